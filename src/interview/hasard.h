@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+
+// Random draws: a uniform whole number from 0 to n - 1.
+class Hasard {
+public:
+    virtual ~Hasard() = default;
+    virtual int Tirage(int n) = 0;
+};
+
+// The application's generator, seeded once from the clock.
+class HasardHorloge : public Hasard {
+public:
+    HasardHorloge();
+    int Tirage(int n) override;
+
+private:
+    std::mt19937 generateur_;
+};

@@ -1,0 +1,41 @@
+#include "text/text.h"
+
+#include "text/error.h"
+
+namespace Text {
+
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string trim(std::string_view text) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string toString(long long value) { return std::to_string(value); }
+
+}  // namespace Text
+
+std::string formatMessage(std::string pattern, const std::string& value) {
+    const auto at = pattern.find("%s");
+    if (at != std::string::npos) pattern.replace(at, 2, value);
+    return pattern;
+}

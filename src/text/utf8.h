@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Utf8 {
+
+void append(std::string& out, char32_t code);
+
+// True when the text is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValid(std::string_view text);
+
+// True when the text holds at least one byte of 0x80 or more.
+bool hasNonAscii(std::string_view text);
+
+// Calls sink for each code point of well-formed UTF-8; invalid bytes give U+FFFD.
+void decode(std::string_view text, const std::function<void(char32_t)>& sink);
+
+}  // namespace Utf8

@@ -1,0 +1,136 @@
+#include "text/cp1252.h"
+#include "text/encoding.h"
+#include "text/error.h"
+#include "text/linelist.h"
+#include "text/text.h"
+#include "text/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(Cp1252, EveryByteSurvivesARoundTrip) {
+    for (int b = 0; b < 256; ++b) {
+        const char32_t code = Cp1252::toUnicode(static_cast<unsigned char>(b));
+        const auto back = Cp1252::fromUnicode(code);
+        ASSERT_TRUE(back.has_value()) << b;
+        EXPECT_EQ(*back, b);
+    }
+}
+
+TEST(Cp1252, KnownMappings) {
+    EXPECT_EQ(Cp1252::toUnicode(0x80), U'\u20AC');
+    EXPECT_EQ(Cp1252::toUnicode(0x92), U'\u2019');
+    EXPECT_EQ(Cp1252::toUnicode(0x81), U'\u0081');  // undefined byte keeps its C1 value
+    EXPECT_EQ(Cp1252::toUnicode(0xE9), U'\u00E9');
+    EXPECT_FALSE(Cp1252::fromUnicode(U'\u4E2D'));
+    EXPECT_FALSE(Cp1252::fromUnicode(U'\u0080'));  // € owns 0x80
+    EXPECT_EQ(Cp1252::fromUtf8("é€"), "\xE9\x80");
+}
+
+TEST(Text, CaseTrimAndSearch) {
+    EXPECT_EQ(Text::lowerAscii("ABC\xC9xyZ"), "abc\xC9xyz");  // É stays
+    EXPECT_EQ(Text::trim("\t \x01 a b \r\n"), "a b");
+    EXPECT_EQ(Text::trim("  "), "");
+    EXPECT_EQ(Text::trim("\xA0x\xA0"), "\xA0x\xA0");  // no-break space is a character
+    EXPECT_TRUE(Text::contains(" le salaire ", " salaire "));
+    EXPECT_FALSE(Text::contains(" le Salaire ", " salaire "));
+}
+
+TEST(Lines, SplitAtEveryLineEnd) {
+    struct Case {
+        std::string text;
+        LineList lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Lines::split(c.text), c.lines) << c.text;
+    EXPECT_EQ(Lines::join({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(Lines::join({}), "");
+}
+
+TEST(Encoding, DecodesUtf8AndKeepsWindows1252) {
+    struct Case {
+        std::string bytes, text;
+    };
+    const Case cases[] = {
+        {"plain ascii", "plain ascii"},
+        {"caf\xE9", "caf\xE9"},                         // not UTF-8: already Windows-1252
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},    // UTF-8 with multi-byte sequences
+        {"\xEF\xBB\xBFligne", "ligne"},                  // the mark is not a character
+        {"\xEF\xBB\xBF", ""},
+        {"\xC3\xA9\xFF", "\xC3\xA9\xFF"},                // invalid UTF-8 is Windows-1252
+        {"\xC0\xAF", "\xC0\xAF"},                        // overlong form is not UTF-8
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeFileText(c.bytes), c.text) << c.bytes;
+}
+
+TEST(Encoding, RefusesAnUnrepresentableCharacterNamingItsLine) {
+    try {
+        decodeFileText("un\r\ndeux\nt\xC3\xA9 \xE4\xB8\xAD");
+        FAIL() << "no error";
+    } catch (const VocarelError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("ligne 3"), std::string::npos) << message;
+        EXPECT_NE(message.find("U+4E2D"), std::string::npos) << message;
+    }
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vocarel-text-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+TEST_F(TextFileTest, WritesCrLfWindows1252AndReadsItBack) {
+    const LineList lines = {"Qualit\xE9", "", "fin \x80"};
+    TextFile::writeLines(path("a.scp"), lines);
+    EXPECT_EQ(TextFile::readBytes(path("a.scp")), "Qualit\xE9\r\n\r\nfin \x80\r\n");
+    EXPECT_EQ(TextFile::readLines(path("a.scp")), lines);
+}
+
+TEST_F(TextFileTest, MissingFileGivesTheOpenMessage) {
+    try {
+        TextFile::readLines(path("absent.dia"));
+        FAIL();
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(std::string(e.what()), "Ne peut ouvrir le fichier " + path("absent.dia"));
+    }
+}
+
+TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    TextFile::writeLines(path("old.dia"), {"old"});
+    ::chmod(path("old.dia").c_str(), 0444);
+    if (::access(path("old.dia").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore modes";
+    EXPECT_THROW(TextFile::writeLines(path("old.dia"), {"new"}), VocarelError);
+    EXPECT_EQ(TextFile::readBytes(path("old.dia")), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileTest, AFolderCannotBeReplaced) {
+    fs::create_directory(path("folder.dia"));
+    EXPECT_THROW(TextFile::writeLines(path("folder.dia"), {"x"}), VocarelError);
+    EXPECT_TRUE(fs::is_directory(path("folder.dia")));
+    EXPECT_THROW(TextFile::readLines(path("folder.dia")), VocarelError);
+}
