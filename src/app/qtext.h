@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The one crossing between the core's Windows-1252 strings and Qt's text.
+QString toQString(const std::string& cp1252);
+// Characters Windows-1252 cannot hold become '?'; text boxes that reach a file
+// refuse them before they get here.
+std::string fromQString(const QString& text);
+// Whether Windows-1252 can hold every character of the text; the first one it
+// cannot hold goes to *refused.
+bool isCp1252(const QString& text, QChar* refused = nullptr);

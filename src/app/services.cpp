@@ -1,0 +1,57 @@
+#include "app/services.h"
+
+#include "app/qtext.h"
+#include "text/error.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+const QString kTitle = QStringLiteral("Vocarel");
+}
+
+void BoxMessages::information(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+}
+
+void BoxMessages::error(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, kTitle, text, QMessageBox::Ok);
+}
+
+std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {
+    const QString name = QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), QString(), filter);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& filter) {
+    // No default suffix: a name typed without an extension is then ignored.
+    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer sous"), QString(),
+                                                      filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+int ExecModalRunner::run(QDialog& dialog) { return dialog.exec(); }
+
+QString errorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler) {
+    QString text;
+    try {
+        handler();
+        return true;
+    } catch (const VocarelError& e) {
+        text = toQString(e.what());
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        text = QStringLiteral("Erreur inattendue");
+    }
+    messages.error(parent, errorBoxText(text));
+    return false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Seams between the windows and what a test must answer in place of a person.
+// Each window receives the services it needs when it is built.
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // An information box with an OK button, under the application title.
+    virtual void information(QWidget* parent, const QString& text) = 0;
+    // The standard error box: the message (full stop rule already applied by
+    // showError), the application title, a stop icon and OK.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // A file name, or nothing when the user cancels. The filter is in Qt's
+    // form, e.g. "Fichiers dialogue (*.dia);;Fichiers script (*.scp)".
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
+};
+
+// Shows a modal window and returns its result when it closes.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual int run(QDialog& dialog) = 0;
+};
+
+// Our help engine, on the help file of the start directory.
+class HelpEngine {
+public:
+    virtual ~HelpEngine() = default;
+    virtual void setHelpFile(const QString& path) = 0;
+    virtual void contents() = 0;
+    virtual void search(const QString& keyword) = 0;
+    virtual void helpOnHelp() = 0;
+    virtual void context(int number) = 0;
+};
+
+// The real implementations.
+class BoxMessages : public Messages {
+public:
+    void information(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
+};
+
+class ExecModalRunner : public ModalRunner {
+public:
+    int run(QDialog& dialog) override;
+};
+
+// The standard error box text: a full stop is added when the last character
+// sorts after "." (letters and digits do).
+QString errorBoxText(const QString& message);
+
+// Runs one handler; any exception it raises is shown in the standard error
+// box, so none crosses Qt's event loop. Returns false when it threw.
+bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/services.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+// Test doubles for the seams: they record what a person would have seen and
+// answer what a person would have answered.
+
+class FakeMessages : public Messages {
+public:
+    void information(QWidget*, const QString& text) override { informations << text; }
+    void error(QWidget*, const QString& text) override { errors << text; }
+    QStringList informations;
+    QStringList errors;
+};
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> openFile(QWidget*, const QString& filter) override {
+        filters << filter;
+        return next(openAnswers);
+    }
+    std::optional<QString> saveFile(QWidget*, const QString& filter) override {
+        filters << filter;
+        ++saveCalls;
+        return next(saveAnswers);
+    }
+    std::deque<std::optional<QString>> openAnswers, saveAnswers;  // empty queue: cancel
+    QStringList filters;
+    int saveCalls = 0;
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Shows the dialog, lets the scripted person act on it, and returns the
+// dialog's result. A dialog the person left open is rejected and hidden, as
+// if its close box had been used, so no window outlives a test.
+class FakeModalRunner : public ModalRunner {
+public:
+    using Person = std::function<void(QDialog&)>;
+    int run(QDialog& dialog) override {
+        ++runs;
+        dialog.setResult(0);
+        dialog.show();
+        dialog.activateWindow();
+        QApplication::processEvents();
+        if (!people.empty()) {
+            Person person = std::move(people.front());
+            people.pop_front();
+            person(dialog);
+        }
+        QApplication::processEvents();
+        if (dialog.isVisible()) dialog.close();
+        if (dialog.isVisible()) dialog.hide();
+        return dialog.result();
+    }
+    std::deque<Person> people;
+    int runs = 0;
+};
+
+// Types any text, accents and characters outside Latin-1 included, as a
+// keyboard would deliver it (QTest::keyClicks only knows Latin-1).
+inline void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
