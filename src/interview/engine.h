@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interview/hasard.h"
+#include "interview/matcher.h"
 #include "interview/script.h"
 #include "text/linelist.h"
 
@@ -37,18 +38,34 @@ public:
 
     // Start, after the identity dialog: false when the name is empty (nothing
     // else changes). Otherwise the interview runs from here on, its lists are
-    // read from the script and the opening phrase is shown; a script without an
-    // Introduction entry throws after the state is set.
+    // read from the script, the matchers built and the opening phrase is shown;
+    // a script without an Introduction entry throws VocarelError after the
+    // state is set, the lists read and the transcript's first line written.
+    // An interview started here offers its score once (see FinDial).
     bool Commence(const std::string& nom, const std::string& prenom, const std::string& titre,
                   const LineList& script);
 
     // One submitted answer, as typed; ignored unless the interview runs.
+    // Echoes it, replies, scores and counts it; the answer past MaxReponses
+    // closes the interview, and when its reply was a conclusion the score
+    // lines follow, with this answer scored and counted. A reply drawn from
+    // an empty list throws VocarelError after the echo, before the scoring.
     void Repond(const std::string& brute);
 
+    // The reply to one prepared answer. A conclusion (the fall-back at or past
+    // MaxReponses) leaves the score lines due for Repond to write.
     void Reponse(const std::string& preparee);
     void CalculScore(const std::string& preparee);
+
+    // Appends the score lines; offers Nom + " " + Prenom and Score to the
+    // best-scores table only once per started interview. An offer that throws
+    // does not count: the exception propagates and a later call offers again.
     void FinDial();
     void Terminer();
+
+    // Mean words per counted answer, halves to the even neighbour; 0 when none.
+    int MoyenneMots() const;
+    LineList LignesScore() const;
 
     Etat etat() const { return etat_; }
     bool reponseOuverte() const { return etat_ == Etat::EnCours; }
@@ -66,4 +83,8 @@ private:
     VueEntretien& vue_;
     OffreScore& offre_;
     Etat etat_ = Etat::Aucun;
+    IndexReponses index_;  // built from listes by Commence
+    MotsScore mots_;
+    bool offreDue_ = false;
+    bool lignesScoreDues_ = false;
 };

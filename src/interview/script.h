@@ -2,14 +2,30 @@
 
 #include "text/linelist.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The recruiter script: a quality line, then the sections Introduction,
 // Dialogue, Conclusion, Positif and Négatif, each closed by the line "\*".
 
+// The entry lines of the five sections, Introduction, Dialogue, Conclusion,
+// Positif and Négatif, as views into the script's lines. Line 0 is not read;
+// a section ends at its marker or at the last line, and a script that ends
+// early leaves the later sections empty.
+using SectionsScript = std::array<std::vector<std::string_view>, 5>;
+SectionsScript DecoupeSections(const LineList& script);
+
+// An entry line's text: at most 1024 characters after its first "-" (from the
+// line's start when it has none), trimmed.
+std::string TexteEntree(std::string_view ligne);
+
 // What an interview takes from a script. Every keyword index entry reads
 // " keyword -n", where n is the 1-based place in Questions of the question
-// of the Dialogue entry that bears the keyword.
+// of the Dialogue entry that bears the keyword's number (the first entry
+// bearing it); keywords that call up no question are not indexed. Keywords are
+// trimmed, lowered and folded; Positif and Négatif words are lowered.
 struct ListesEntretien {
     LineList Intros;
     LineList Questions;
@@ -30,9 +46,12 @@ struct ScriptEdition {
     LineList Fins;       // Conclusion
     LineList Positifs;
     LineList Negatifs;
+
+    bool operator==(const ScriptEdition&) const = default;
 };
 
 ScriptEdition LitScriptEdition(const LineList& script);
 
 // Entries numbered from 0 in every section, five end markers always written.
+// A text holding line breaks takes as many lines, as it would in a text box.
 LineList EcritScript(const ScriptEdition& script);
