@@ -1,8 +1,8 @@
 #include "interview/answer.h"
 
-#include "text/text.h"
-
 #include <array>
+
+#include "text/text.h"
 
 namespace {
 
@@ -10,8 +10,7 @@ namespace {
 // is there because typed French text holds it as often as the straight one.
 constexpr std::array<bool, 256> tableSignes() {
     std::array<bool, 256> t{};
-    for (unsigned char c : std::string_view("&#@,'?;:/!."))
-        t[c] = true;
+    for (unsigned char c : std::string_view("&#@,'?;:/!.")) t[c] = true;
     t[0xA7] = true;  // section sign
     t[0x92] = true;  // typographic apostrophe
     return t;

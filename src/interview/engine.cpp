@@ -55,7 +55,8 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
     if (listes.Intros.empty())
         throw VocarelError(Cp1252::fromUtf8("Le script ne contient aucune phrase d'introduction."));
     std::string phrase = Tire(hasard_, listes.Intros);
-    if (const auto place = phrase.find("[TITRE]"); place != std::string::npos) phrase.replace(place, 7, Titre);
+    if (const auto place = phrase.find("[TITRE]"); place != std::string::npos)
+        phrase.replace(place, 7, Titre);
     vue_.AfficheRecruteur(phrase);
     vue_.AjouteTranscript(phrase);
     return true;
@@ -130,8 +131,7 @@ int Entretien::MoyenneMots() const {
 }
 
 LineList Entretien::LignesScore() const {
-    return {"", "Votre score",
-            Cp1252::fromUtf8("Vous avez réalisé ") + Text::toString(Score) + " points",
+    return {"", "Votre score", Cp1252::fromUtf8("Vous avez réalisé ") + Text::toString(Score) + " points",
             Cp1252::fromUtf8("Longueur moyenne d'une réponse : ") + Text::toString(MoyenneMots()) + " mots"};
 }
 

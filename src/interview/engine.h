@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "interview/hasard.h"
 #include "interview/matcher.h"
 #include "interview/script.h"
 #include "text/linelist.h"
-
-#include <string>
 
 // What the interview writes to: the dialogue window binds these to its boxes.
 class VueEntretien {

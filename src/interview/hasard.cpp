@@ -1,8 +1,8 @@
 #include "interview/hasard.h"
 
-#include "text/error.h"
-
 #include <chrono>
+
+#include "text/error.h"
 
 HasardHorloge::HasardHorloge()
     : generateur_(static_cast<std::mt19937::result_type>(

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "text/linelist.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "text/linelist.h"
 
 // Multi-pattern substring search (Aho-Corasick): one pass over a text finds
 // every pattern that occurs in it, at a cost in proportion to the text's

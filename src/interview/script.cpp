@@ -1,9 +1,9 @@
 #include "interview/script.h"
 
+#include <unordered_map>
+
 #include "interview/answer.h"
 #include "text/text.h"
-
-#include <unordered_map>
 
 namespace {
 
@@ -81,7 +81,7 @@ void LitScriptEntretien(const LineList& script, ListesEntretien& listes) {
     // A keyword calls up the question of the first entry bearing its entry's
     // number, which may come later in the section: numbers are gathered first,
     // keywords resolved after.
-    std::unordered_map<std::string, size_t> placeParNumero;  // 0: that entry's phrase was dropped
+    std::unordered_map<std::string, size_t> placeParNumero;     // 0: that entry's phrase was dropped
     std::vector<std::pair<std::string, std::string>> motsCles;  // keyword, number key
     for (auto ligne : sections[Dialogue]) {
         const size_t barre = ligne.find('/');
@@ -113,7 +113,8 @@ ScriptEdition LitScriptEdition(const LineList& script) {
     if (script.empty()) return edition;
     edition.Qualite = script[0];
     const SectionsScript sections = DecoupeSections(script);
-    LineList* cibles[] = {&edition.Debuts, &edition.Corps, &edition.Fins, &edition.Positifs, &edition.Negatifs};
+    LineList* cibles[] = {&edition.Debuts, &edition.Corps, &edition.Fins, &edition.Positifs,
+                          &edition.Negatifs};
     for (size_t s = 0; s < sections.size(); ++s)
         for (auto ligne : sections[s]) cibles[s]->push_back(TexteEntree(ligne));
     return edition;
@@ -122,7 +123,8 @@ ScriptEdition LitScriptEdition(const LineList& script) {
 LineList EcritScript(const ScriptEdition& script) {
     LineList lignes;
     AjouteLignes(script.Qualite, lignes);
-    for (const LineList* section : {&script.Debuts, &script.Corps, &script.Fins, &script.Positifs, &script.Negatifs}) {
+    for (const LineList* section :
+         {&script.Debuts, &script.Corps, &script.Fins, &script.Positifs, &script.Negatifs}) {
         for (size_t n = 0; n < section->size(); ++n)
             AjouteLignes(Text::toString(static_cast<long long>(n)) + " - " + (*section)[n], lignes);
         lignes.emplace_back(kMarqueur);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "text/linelist.h"
-
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/linelist.h"
 
 // The recruiter script: a quality line, then the sections Introduction,
 // Dialogue, Conclusion, Positif and Négatif, each closed by the line "\*".
@@ -41,9 +41,9 @@ void LitScriptEntretien(const LineList& script, ListesEntretien& listes);
 // What the editor takes from a script and gives back: texts kept as written.
 struct ScriptEdition {
     std::string Qualite;
-    LineList Debuts;     // Introduction
-    LineList Corps;      // Dialogue: keywords "/" phrase
-    LineList Fins;       // Conclusion
+    LineList Debuts;  // Introduction
+    LineList Corps;   // Dialogue: keywords "/" phrase
+    LineList Fins;    // Conclusion
     LineList Positifs;
     LineList Negatifs;
 
