@@ -1,0 +1,70 @@
+#pragma once
+
+#include "interview/engine.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The table of the ten best interview results and its score file.
+//
+// The frame owns one Palmares for the whole run and uses it this way:
+//   at first show:  Palmares.Chargeini(RepDepart + "/" + FichierScores);  // may throw, see below
+//   an interview:   Entretien(hasard, vue, Palmares)  (Palmares is the OffreScore)
+//   "To&p10":       RemplitMeilleurs(Meilleurs, Palmares), then show Meilleurs modally
+//   at closing:     Palmares.Sauveini(RepDepart + "/" + FichierScores);  // may throw
+//
+// All texts are Windows-1252 bytes. Entries are kept as text: Points holds
+// either what MeilleurScore wrote or exactly what the file held.
+
+inline constexpr const char* FichierScores = "Vocarel.ini";
+
+struct EntreePalmares {
+    std::string Candidat;
+    std::string Points;  // empty counts as 0 when a new score is compared with it
+
+    bool operator==(const EntreePalmares&) const = default;
+};
+
+class Palmares : public OffreScore {
+public:
+    static constexpr int NbRangs = 10;
+
+    // Rank 1 (best) to 10; Entrees[0] is rank 1.
+    std::array<EntreePalmares, NbRangs> Entrees;
+
+    EntreePalmares& Rang(int rang) { return Entrees.at(static_cast<size_t>(rang - 1)); }
+    const EntreePalmares& Rang(int rang) const { return Entrees.at(static_cast<size_t>(rang - 1)); }
+
+    // Enters the score above the first entry it equals or beats (an empty
+    // Points counts as 0), moving the lower entries down and dropping the
+    // tenth; a score beating none leaves the table as it is. A stored Points
+    // that is not a whole number, met before the rank is found, throws
+    // VocarelError "'%s' n'est pas une valeur entière correcte" and changes
+    // nothing.
+    void MeilleurScore(const std::string& nom, int score) override;
+
+    // Reads the score file into the table, which is expected empty (start-up):
+    // line k fills rank k when it holds a TAB and is left alone otherwise. No
+    // file: nothing happens. A file that exists but cannot be read throws
+    // VocarelError "Ne peut ouvrir le fichier %s" after the complete lines read
+    // so far have been entered.
+    void Chargeini(const std::string& chemin);
+
+    // Replaces the score file with the ten entries, atomically: on failure the
+    // old file stays whole and VocarelError "Ne peut créer le fichier %s" is
+    // thrown.
+    void Sauveini(const std::string& chemin) const;
+
+    // The file's contents, without the file: what Chargeini and Sauveini read
+    // and write.
+    void Remplit(std::string_view contenu);
+    std::string Texte() const;
+
+    bool operator==(const Palmares& autre) const { return Entrees == autre.Entrees; }
+};
+
+// A score text read as a whole number: leading spaces, an optional sign and
+// decimal digits, nothing after, within 32 bits. Anything else throws
+// VocarelError "'%s' n'est pas une valeur entière correcte".
+int LitEntier(const std::string& texte);

@@ -1,0 +1,121 @@
+#include "scores/meilleurs.h"
+
+#include "scores/palmares.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString texte(TMeilleurs& w, int numero) {
+    auto* label = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(numero));
+    return label ? label->text() : QStringLiteral("<no Label%1>").arg(numero);
+}
+
+}  // namespace
+
+TEST(TMeilleurs, InitFillsTheTwoLabelsOfItsRowOnly) {
+    TMeilleurs w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Les meilleurs scores"));
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(texte(w, n), QString()) << n;
+
+    w.Init("Ren\xE9 <b>Dupont</b> & co", "  42", 1);
+    w.Init("Zo\xE9", "-5", 10);
+    EXPECT_EQ(texte(w, 1), QString::fromUtf8("René <b>Dupont</b> & co"));
+    EXPECT_EQ(texte(w, 2), QStringLiteral("  42"));
+    EXPECT_EQ(texte(w, 19), QString::fromUtf8("Zoé"));
+    EXPECT_EQ(texte(w, 20), QStringLiteral("-5"));
+    EXPECT_EQ(w.findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText) << "a name is never markup";
+    EXPECT_TRUE(w.findChild<QLabel*>("Label20")->alignment() & Qt::AlignRight);
+
+    for (int row : {0, 11, -1, 100}) w.Init("faux", "999", row);
+    for (int n = 3; n <= 18; ++n) EXPECT_EQ(texte(w, n), QString()) << n;
+    EXPECT_EQ(texte(w, 1), QString::fromUtf8("René <b>Dupont</b> & co"));
+    EXPECT_EQ(texte(w, 20), QStringLiteral("-5"));
+}
+
+TEST(TMeilleurs, RowsAreOrderedFromTheTop) {
+    TMeilleurs w;
+    w.show();
+    QApplication::processEvents();
+    for (int r = 2; r <= 10; ++r) {
+        auto* haut = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(2 * r - 3));
+        auto* bas = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(2 * r - 1));
+        EXPECT_LT(haut->mapTo(&w, QPoint()).y(), bas->mapTo(&w, QPoint()).y()) << r;
+        auto* score = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(2 * r));
+        EXPECT_GT(score->mapTo(&w, QPoint()).x(), bas->mapTo(&w, QPoint()).x()) << r;
+    }
+    auto* panel = w.findChild<QFrame*>("Panel1");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(w.findChild<QPushButton*>("Button1")->parentWidget(), panel);
+    EXPECT_LT(panel->geometry().bottom(), w.findChild<QLabel*>("Label1")->mapTo(&w, QPoint()).y());
+    w.close();
+}
+
+TEST(TMeilleurs, RemplitMeilleursShowsTheTableAsItIsNow) {
+    TMeilleurs w;
+    Palmares p;
+    p.MeilleurScore("Ann", 70);
+    p.MeilleurScore("Bob", 90);
+    RemplitMeilleurs(w, p);
+    EXPECT_EQ(texte(w, 1), QStringLiteral("Bob"));
+    EXPECT_EQ(texte(w, 2), QStringLiteral("90"));
+    EXPECT_EQ(texte(w, 3), QStringLiteral("Ann"));
+    EXPECT_EQ(texte(w, 4), QStringLiteral("70"));
+
+    // An emptied table empties the rows again: nothing is left from before.
+    RemplitMeilleurs(w, Palmares{});
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(texte(w, n), QString()) << n;
+}
+
+TEST(TMeilleurs, EnterOnFermerClosesEscapeDoesNot) {
+    TMeilleurs w;
+    auto* fermer = w.findChild<QPushButton*>("Button1");
+    ASSERT_TRUE(fermer);
+    EXPECT_EQ(fermer->text(), QStringLiteral("Fermer"));
+
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.focusWidget(), fermer);
+
+    QTest::keyClick(fermer, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "Escape closed the window";
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible()) << "Escape closed the window";
+
+    QTest::keyClick(fermer, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible()) << "Enter left the window open";
+
+    // Shown again, as the frame does: the close box closes it too, and so does a click.
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    w.show();
+    QTest::mouseClick(fermer, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(TMeilleurs, EnterEndsTheModalRun) {
+    TMeilleurs w;
+    bool ouverteApresEchap = false;
+    // Runs inside exec(): the keys go to the widget that has the focus, as typed keys would.
+    QTimer::singleShot(0, &w, [&] {
+        QWidget* cible = w.focusWidget() ? w.focusWidget() : &w;
+        QTest::keyClick(cible, Qt::Key_Escape);
+        ouverteApresEchap = w.isVisible();
+        QTest::keyClick(cible, Qt::Key_Enter);
+        // Should the window ignore Enter, end the run so the test fails rather than waits.
+        if (w.isVisible()) w.done(42);
+    });
+    EXPECT_NE(w.exec(), 42) << "Enter did not close the window";
+    EXPECT_TRUE(ouverteApresEchap);
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) EXPECT_FALSE(fenetre->isVisible()) << fenetre->objectName().toStdString();
+}
