@@ -41,7 +41,7 @@ std::string cannotOpen(const std::string& path) {
 }
 
 std::string cannotCreate(const std::string& path) {
-    return formatMessage("Ne peut créer le fichier %s", Cp1252::fromUtf8(path));
+    return formatMessage(Cp1252::fromUtf8("Ne peut créer le fichier %s"), Cp1252::fromUtf8(path));
 }
 
 std::string readBytes(const std::string& path) {
