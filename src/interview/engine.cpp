@@ -90,6 +90,8 @@ void Entretien::Reponse(const std::string& preparee) {
 
     Trouvees.clear();
     for (const auto& occurrence : index_.Cherche(SansAccents(preparee))) {
+        // The lists are public: a caller may have shortened Questions since the start.
+        if (static_cast<size_t>(occurrence.question) >= listes.Questions.size()) continue;
         std::string& question = listes.Questions[occurrence.question];
         if (question.starts_with('*')) continue;
         Trouvees.push_back(question);
