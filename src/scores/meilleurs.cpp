@@ -1,15 +1,14 @@
 #include "scores/meilleurs.h"
 
-#include "app/qtext.h"
-#include "scores/palmares.h"
-
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/qtext.h"
+#include "scores/palmares.h"
 
 namespace {
 constexpr int LargeurScore = 80;

@@ -5,7 +5,6 @@
 // (RemplitMeilleurs does all ten), and nothing flows back to the table.
 
 #include <QDialog>
-
 #include <array>
 #include <string>
 

@@ -1,13 +1,14 @@
 #include "scores/palmares.h"
 
-#include "text/cp1252.h"
-#include "text/error.h"
-#include "text/textfile.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ void Palmares::Chargeini(const std::string& chemin) {
             ::close(fd);
             // What was read stays in the table, but not a line cut short.
             const size_t dernier = contenu.rfind('\r');
-            Remplit(dernier == std::string::npos ? std::string_view() : std::string_view(contenu).substr(0, dernier + 1));
+            Remplit(dernier == std::string::npos ? std::string_view()
+                                                 : std::string_view(contenu).substr(0, dernier + 1));
             throw VocarelError(TextFile::cannotOpen(chemin));
         }
         if (n == 0) break;

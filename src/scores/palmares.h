@@ -1,10 +1,10 @@
 #pragma once
 
-#include "interview/engine.h"
-
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "interview/engine.h"
 
 // The table of the ten best interview results and its score file.
 //

@@ -1,6 +1,6 @@
 #include "scores/meilleurs.h"
 
-#include "scores/palmares.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFrame>
@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "scores/palmares.h"
 
 namespace {
 
@@ -117,5 +118,6 @@ TEST(TMeilleurs, EnterEndsTheModalRun) {
     });
     EXPECT_NE(w.exec(), 42) << "Enter did not close the window";
     EXPECT_TRUE(ouverteApresEchap);
-    for (QWidget* fenetre : QApplication::topLevelWidgets()) EXPECT_FALSE(fenetre->isVisible()) << fenetre->objectName().toStdString();
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        EXPECT_FALSE(fenetre->isVisible()) << fenetre->objectName().toStdString();
 }

@@ -1,17 +1,17 @@
 #include "scores/palmares.h"
 
-#include "text/cp1252.h"
-#include "text/error.h"
-#include "text/textfile.h"
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,8 @@ Palmares table(const Lignes& lignes) {
 
 std::string montre(const Palmares& p) {
     std::string s;
-    for (int r = 1; r <= Palmares::NbRangs; ++r) s += std::to_string(r) + "=" + p.Rang(r).Candidat + "/" + p.Rang(r).Points + " ";
+    for (int r = 1; r <= Palmares::NbRangs; ++r)
+        s += std::to_string(r) + "=" + p.Rang(r).Candidat + "/" + p.Rang(r).Points + " ";
     return s;
 }
 
@@ -65,24 +66,34 @@ TEST(MeilleurScore, EntersAtTheFirstRankItEqualsOrBeats) {
     dernierRemplace.push_back({"x", "10"});
 
     const Cas cas[] = {
-        {"equal scores: the newer goes above", Palmares{}, {{"a", 50}, {"b", 70}, {"c", 70}, {"d", 10}},
+        {"equal scores: the newer goes above",
+         Palmares{},
+         {{"a", 50}, {"b", 70}, {"c", 70}, {"d", 10}},
          table({{"c", "70"}, {"b", "70"}, {"a", "50"}, {"d", "10"}})},
         {"full table, 95 pushes the 10 out", dixAUn(), {{"x", 95}}, table(avec95)},
         {"full table, 5 is not entered", dixAUn(), {{"x", 5}}, dixAUn()},
         {"full table, 10 replaces the former 10", dixAUn(), {{"x", 10}}, table(dernierRemplace)},
         {"empty rows count as 0: a negative score stays out", Palmares{}, {{"x", -1}}, Palmares{}},
-        {"negative against scores of 0 or more", table({{"a", "3"}, {"b", "0"}}), {{"x", -5}},
+        {"negative against scores of 0 or more",
+         table({{"a", "3"}, {"b", "0"}}),
+         {{"x", -5}},
          table({{"a", "3"}, {"b", "0"}})},
         {"a negative score goes above one at least as low",
-         table({{"a", "-10"}, {"b", "-20"}, {"c", "-30"}}), {{"x", -20}, {"y", -40}},
+         table({{"a", "-10"}, {"b", "-20"}, {"c", "-30"}}),
+         {{"x", -20}, {"y", -40}},
          table({{"a", "-10"}, {"x", "-20"}, {"b", "-20"}, {"c", "-30"}})},
         {"0 takes the first empty row", table({{"a", "5"}}), {{"x", 0}}, table({{"a", "5"}, {"x", "0"}})},
         {"stored text with blanks compares as its number and stays as read",
-         table({{"a", "  42"}, {"b", "+7"}}), {{"x", 41}, {"y", 42}},
+         table({{"a", "  42"}, {"b", "+7"}}),
+         {{"x", 41}, {"y", 42}},
          table({{"y", "42"}, {"a", "  42"}, {"x", "41"}, {"b", "+7"}})},
-        {"same name twice takes two rows, empty name kept", Palmares{}, {{"", 3}, {"", 3}, {"Jean Dupont ", 0}},
+        {"same name twice takes two rows, empty name kept",
+         Palmares{},
+         {{"", 3}, {"", 3}, {"Jean Dupont ", 0}},
          table({{"", "3"}, {"", "3"}, {"Jean Dupont ", "0"}})},
-        {"extreme scores written as decimal numbers", Palmares{}, {{"max", INT32_MAX}, {"zero", 0}},
+        {"extreme scores written as decimal numbers",
+         Palmares{},
+         {{"max", INT32_MAX}, {"zero", 0}},
          table({{"max", "2147483647"}, {"zero", "0"}})},
     };
     for (const auto& c : cas) {
@@ -113,16 +124,23 @@ TEST(MeilleurScore, BadStoredScoreFailsOnlyWhenTheScanReachesIt) {
 
 TEST(LitEntier, AcceptsLeadingSpacesSignAndDigitsWithin32Bits) {
     const std::pair<std::string, int> bons[] = {
-        {"0", 0},           {"42", 42},         {"   42", 42},       {"+7", 7},
-        {"-7", -7},         {"  -3", -3},       {"007", 7},         {"-0", 0},
-        {"2147483647", INT32_MAX},              {"-2147483648", INT32_MIN},
+        {"0", 0},
+        {"42", 42},
+        {"   42", 42},
+        {"+7", 7},
+        {"-7", -7},
+        {"  -3", -3},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
         {"000000000000002147483647", INT32_MAX},
     };
     for (const auto& [texte, valeur] : bons) EXPECT_EQ(LitEntier(texte), valeur) << texte;
 
-    const std::string mauvais[] = {"",    " ",    "-",   "+",    "42 ", "4 2",  "- 4", "\t42", "x",
-                                   "1.5", "0x10", "$10", "--1", "+-1", "4e2", "2147483648",
-                                   "-2147483649", "99999999999999999999"};
+    const std::string mauvais[] = {"",    " ",    "-",   "+",          "42 ",         "4 2",
+                                   "- 4", "\t42", "x",   "1.5",        "0x10",        "$10",
+                                   "--1", "+-1",  "4e2", "2147483648", "-2147483649", "99999999999999999999"};
     for (const auto& texte : mauvais) {
         try {
             LitEntier(texte);
@@ -153,9 +171,14 @@ TEST(ScoreFile, ReadsLinesAtCrOnly) {
         {"CR alone ends a line", "Ann\t70\rBob\t50\r", table({{"Ann", "70"}, {"Bob", "50"}})},
         {"LF before CR stays in the line", "a\t1\n\rb\t2", table({{"a", "1\n"}, {"b", "2"}})},
         {"CR CR LF gives an empty line", "a\t1\r\r\nb\t2", table({{"a", "1"}, {"", ""}, {"b", "2"}})},
-        {"Ctrl-Z ends the file inside a line", "Ann\t70\r\nBob\t5\x1A" "0\r\nCid\t1\r\n",
+        {"Ctrl-Z ends the file inside a line",
+         "Ann\t70\r\nBob\t5\x1A"
+         "0\r\nCid\t1\r\n",
          table({{"Ann", "70"}, {"Bob", "5"}})},
-        {"Ctrl-Z first", "\x1A" "Ann\t70\r\n", Palmares{}},
+        {"Ctrl-Z first",
+         "\x1A"
+         "Ann\t70\r\n",
+         Palmares{}},
         {"lines without TAB keep their rank empty", "\r\nAnn\t70\r\nsans tabulation\r\nBob\t5\r\n",
          table({{"", ""}, {"Ann", "70"}, {"", ""}, {"Bob", "5"}})},
         {"a TAB alone is an empty entry", "\t\r\nAnn\t1\r\n", table({{"", ""}, {"Ann", "1"}})},
@@ -183,7 +206,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::string ini() const { return (dir_ / FichierScores).string(); }
-    size_t fichiers() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
+    size_t fichiers() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    }
     fs::path dir_;
 };
 
