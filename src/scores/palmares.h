@@ -9,10 +9,14 @@
 // The table of the ten best interview results and its score file.
 //
 // The frame owns one Palmares for the whole run and uses it this way:
-//   at first show:  Palmares.Chargeini(RepDepart + "/" + FichierScores);  // may throw, see below
-//   an interview:   Entretien(hasard, vue, Palmares)  (Palmares is the OffreScore)
-//   "To&p10":       RemplitMeilleurs(Meilleurs, Palmares), then show Meilleurs modally
-//   at closing:     Palmares.Sauveini(RepDepart + "/" + FichierScores);  // may throw
+//   at first show:  Palmares.Chargeini(RepDepart + "/" + FichierScores);
+//                   a throw here is shown once; the lines read so far stay
+//   an interview:   Entretien(hasard, vue, Palmares)  (Palmares is the OffreScore;
+//                   TMainForm::MeilleurScore may equally forward to it)
+//   "To&p10":       RemplitMeilleurs(Meilleurs, Palmares) (scores/meilleurs.h),
+//                   then show Meilleurs modally
+//   at closing:     Palmares.Sauveini(RepDepart + "/" + FichierScores);
+//                   a throw here leaves the old file whole
 //
 // All texts are Windows-1252 bytes. Entries are kept as text: Points holds
 // either what MeilleurScore wrote or exactly what the file held.
