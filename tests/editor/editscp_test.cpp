@@ -1,0 +1,490 @@
+#include "app/cp1252edit.h"
+#include "editor/editscp.h"
+#include "app/fakes.h"
+#include "text/cp1252.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const char* const M = "\\*";
+
+// Script lines written in UTF-8, as the core holds them.
+LineList S(std::initializer_list<const char*> lignes) {
+    LineList script;
+    for (const char* l : lignes) script.push_back(Cp1252::fromUtf8(l));
+    return script;
+}
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The entry lines of the five sections of a written script.
+std::vector<LineList> Sections(const LineList& script) {
+    std::vector<LineList> sections(1);
+    for (size_t i = 1; i < script.size(); ++i) {
+        if (script[i] == M)
+            sections.emplace_back();
+        else
+            sections.back().push_back(script[i]);
+    }
+    sections.pop_back();
+    return sections;
+}
+
+QStringList Items(const QListWidget* liste) {
+    QStringList items;
+    for (int i = 0; i < liste->count(); ++i) items << liste->item(i)->text();
+    return items;
+}
+
+void Clic(QAbstractButton* bouton) { QTest::mouseClick(bouton, Qt::LeftButton); }
+
+// What a person types over the whole text of a box; "\n" is the Enter key.
+void Remplace(QPlainTextEdit* memo, const QString& texte) {
+    memo->setFocus();
+    memo->selectAll();
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (i > 0) QTest::keyClick(memo, Qt::Key_Return);
+        typeText(memo, lignes[i]);
+    }
+}
+
+void Remplace(QLineEdit* edit, const QString& texte) {
+    edit->setFocus();
+    edit->selectAll();
+    if (texte.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        typeText(edit, texte);
+}
+
+void ClicItem(QListWidget* liste, int ligne) {
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+}
+
+class EditScpTest : public ::testing::Test {
+protected:
+    // One opening as the dialogue window makes it: Init, the modal window,
+    // Result. Returns whether the script text was replaced.
+    bool Ouvre(LineList& script, const std::function<void()>& personne) {
+        EditScp.Init(script);
+        runner.people.push_back([&](QDialog&) { personne(); });
+        runner.run(EditScp);
+        return EditScp.Result(script);
+    }
+
+    void Onglet(int page) {
+        QTabBar* barre = EditScp.PageControl1->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
+        ASSERT_EQ(EditScp.PageControl1->currentIndex(), page);
+    }
+
+    void TearDown() override {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+
+    TEditScp EditScp;
+    FakeModalRunner runner;
+};
+
+TEST_F(EditScpTest, ALoadFollowedByOkRewritesTheScriptInItsOwnForm) {
+    struct Case {
+        const char* name;
+        LineList avant;
+        LineList apres;
+    };
+    const Case cases[] = {
+        {"renumbered, trimmed, sorted, lines after the fifth marker gone",
+         S({"  Directeur du personnel ", "5-Bonjour [TITRE]", "  7 -   Asseyez-vous  ", "Bienvenue", "\\* ", M,
+            "3 - salaire,argent/  Parlons salaire  ", "9 -Bonjour", M, "", M, "1 - zèbre", "2 - Arbre", "3 - maison",
+            M, "0 - paresse", M, "après", M}),
+         S({"  Directeur du personnel ", "0 - Bonjour [TITRE]", "1 - Asseyez-vous", "2 - Bienvenue", "3 - \\*", M,
+            "0 - salaire,argent/  Parlons salaire", "1 - Bonjour", M, "0 - ", M, "0 - Arbre", "1 - maison",
+            "2 - zèbre", M, "0 - paresse", M})},
+        {"one line", S({"Recruteur"}), S({"Recruteur", M, M, M, M, M})},
+        {"no marker at all", S({"Q", "Un", "Deux"}), S({"Q", "0 - Un", "1 - Deux", M, M, M, M, M})},
+        {"ends after the Conclusion marker", S({"Q", M, M, "Fin", M}), S({"Q", M, M, "0 - Fin", M, M, M})},
+    };
+    for (const auto& c : cases) {
+        LineList script = c.avant;
+        const bool change = Ouvre(script, [&] { Clic(EditScp.Button1); });
+        EXPECT_TRUE(change) << c.name;
+        EXPECT_EQ(script, c.apres) << c.name;
+    }
+}
+
+TEST_F(EditScpTest, InitFillsTheFirstPageAndTheSortedLists) {
+    LineList script = S({"Qualité", "0 - Première", "1 - Seconde", M, "0 - k/Phrase", M, "0 - Fin", M, "0 - zèbre",
+                         "1 - Étude", "2 - arbre", "3 - Arbre", "4 - etude", M, "0 - b", "1 - A", M});
+    Ouvre(script, [&] {
+        EXPECT_EQ(EditScp.PageControl1->currentWidget(), EditScp.TabSheet1);
+        EXPECT_EQ(EditScp.windowTitle(), Q("Script"));
+        EXPECT_EQ(EditScp.Edit7->text(), Q("Qualité"));
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Première"));
+        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+        // The other phrase pages are filled when they are entered.
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
+        EXPECT_EQ(Items(EditScp.ListBox1), QStringList({Q("arbre"), Q("Arbre"), Q("Étude"), Q("etude"), Q("zèbre")}));
+        EXPECT_EQ(Items(EditScp.ListBox2), QStringList({Q("A"), Q("b")}));
+        Onglet(1);
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Phrase"));
+        EXPECT_EQ(EditScp.Edit1->text(), Q("k"));
+        Onglet(2);
+        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin"));
+    });
+}
+
+TEST_F(EditScpTest, AnnulerAndTheCloseBoxLeaveTheScriptAlone) {
+    const LineList original = S({"Q", "0 - Un", "1 - Deux", M, M, M, "0 - mot", M, M});
+    LineList script = original;
+    const auto modifie = [&] {
+        Remplace(EditScp.Memo1, Q("Changé"));
+        QTest::keyClick(EditScp.Memo1, Qt::Key_PageDown);
+        Remplace(EditScp.Edit7, Q("Autre"));
+        // Enter and Escape press neither button.
+        QTest::keyClick(EditScp.Edit7, Qt::Key_Return);
+        QTest::keyClick(EditScp.Edit7, Qt::Key_Escape);
+        EditScp.Button1->setFocus();
+        QTest::keyClick(EditScp.Button1, Qt::Key_Return);
+        EXPECT_TRUE(EditScp.isVisible());
+    };
+    EXPECT_FALSE(Ouvre(script, [&] {
+        modifie();
+        Clic(EditScp.Button2);
+        EXPECT_FALSE(EditScp.isVisible());
+    }));
+    EXPECT_EQ(script, original);
+
+    // After an "OK", a closing by the close box still applies nothing.
+    EXPECT_TRUE(Ouvre(script, [&] { Clic(EditScp.Button1); }));
+    const LineList ecrit = script;
+    EXPECT_FALSE(Ouvre(script, [&] {
+        modifie();
+        EditScp.close();
+    }));
+    EXPECT_EQ(script, ecrit);
+}
+
+TEST_F(EditScpTest, BrowsingStoresTheShownEntryWithButtonsAndPageKeys) {
+    LineList script = S({"Q", "0 - Un", "1 - Deux", "2 - Trois", M, M, "0 - Fin un", "1 - Fin deux", M, M, M});
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Remplace(EditScp.Memo1, Q("Un bis"));
+        QTest::keyClick(EditScp.Memo1, Qt::Key_PageDown);
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Deux"));
+        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
+        Clic(EditScp.SpeedButton2);
+        Clic(EditScp.SpeedButton2);  // on the last entry: stays, stores
+        EXPECT_EQ(EditScp.Label14->text(), Q("3"));
+        Remplace(EditScp.Memo1, Q("Trois\nlignes"));
+        QTest::keyClick(EditScp.Memo1, Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Deux"));
+        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
+        Clic(EditScp.SpeedButton1);
+        Clic(EditScp.SpeedButton1);  // on the first entry: stays
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un bis"));
+        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+
+        // Each page stores into its own list only.
+        Onglet(2);
+        Clic(EditScp.SpeedButton6);
+        Remplace(EditScp.Memo3, Q("Fin modifiée"));
+        QTest::keyClick(EditScp.Memo3, Qt::Key_PageUp);
+        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin un"));
+        Clic(EditScp.SpeedButton6);
+        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin modifiée"));
+
+        // Entering a page again shows its first entry; what was typed is lost.
+        Onglet(0);
+        Clic(EditScp.SpeedButton2);
+        Clic(EditScp.SpeedButton2);
+        Onglet(2);
+        Onglet(0);
+        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un bis"));
+        Remplace(EditScp.Memo1, Q("Jamais stocké"));
+        Clic(EditScp.Button1);
+    }));
+    EXPECT_EQ(script, S({"Q", "0 - Un bis", "1 - Deux", "2 - Trois", "lignes", M, M, "0 - Fin un",
+                         "1 - Fin modifiée", M, M, M}));
+}
+
+TEST_F(EditScpTest, PageKeysAreLeftToTheMemoAndAnEmptyListStoresNothing) {
+    LineList script = S({"Q", M, M, M, M, M});
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(2);
+        QStringList lignes;
+        for (int i = 0; i < 80; ++i) lignes << QString::number(i);
+        EditScp.Memo3->setPlainText(lignes.join(QLatin1Char('\n')));
+        EditScp.Memo3->moveCursor(QTextCursor::Start);
+        QTest::keyClick(EditScp.Memo3, Qt::Key_PageDown);
+        EXPECT_GT(EditScp.Memo3->textCursor().position(), 0);  // the memo moved too
+        QTest::keyClick(EditScp.Memo3, Qt::Key_PageUp);
+        Clic(EditScp.SpeedButton4);
+        Clic(EditScp.SpeedButton6);
+        EXPECT_EQ(EditScp.Memo3->toPlainText(), lignes.join(QLatin1Char('\n')));
+        EXPECT_EQ(EditScp.Label16->text(), Q("1"));
+        Clic(EditScp.Button1);
+    }));
+    EXPECT_EQ(script, S({"Q", M, M, M, M, M}));
+}
+
+// The three phrase pages share one shape: the same steps give the same lists.
+TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
+    struct Page {
+        int onglet;
+        QToolButton *precedent, *suivant, *ajouter, *supprimer;
+        QPlainTextEdit* memo;
+        QLabel* compteur;
+        // Stored forms: passing over a Dialogue entry gives it a "/".
+        const char* premiere;
+        const char* nouvelle;
+    };
+    const Page pages[] = {
+        {0, EditScp.SpeedButton1, EditScp.SpeedButton2, EditScp.SpeedButton10, EditScp.SpeedButton12,
+         EditScp.Memo1, EditScp.Label14, "e1", "Nouvelle"},
+        {1, EditScp.SpeedButton3, EditScp.SpeedButton5, EditScp.SpeedButton9, EditScp.SpeedButton11, EditScp.Memo2,
+         EditScp.Label15, "/e1", "/Nouvelle"},
+        {2, EditScp.SpeedButton4, EditScp.SpeedButton6, EditScp.SpeedButton7, EditScp.SpeedButton8, EditScp.Memo3,
+         EditScp.Label16, "e1", "Nouvelle"},
+    };
+    const LineList original = S({"Q", "0 - e1", "1 - e2", "2 - e3", M, "0 - e1", "1 - e2", "2 - e3", M, "0 - e1",
+                                 "1 - e2", "2 - e3", M, M, M});
+    for (const auto& p : pages) {
+        LineList script = original;
+        EXPECT_TRUE(Ouvre(script, [&] {
+            if (p.onglet == 0) Onglet(1);
+            Onglet(p.onglet);
+            Clic(p.suivant);
+            Clic(p.supprimer);  // entry 2 of 3: the former entry 3 moves up
+            EXPECT_EQ(p.memo->toPlainText(), Q("e3"));
+            EXPECT_EQ(p.compteur->text(), Q("2"));
+            Clic(p.supprimer);  // entry 2 of 2: back to entry 1
+            EXPECT_EQ(p.memo->toPlainText(), Q("e1"));
+            EXPECT_EQ(p.compteur->text(), Q("1"));
+            Remplace(p.memo, Q("perdu"));
+            Clic(p.ajouter);  // drops what was typed
+            EXPECT_EQ(p.memo->toPlainText(), Q(""));
+            EXPECT_EQ(p.compteur->text(), Q("2"));
+            Remplace(p.memo, Q("Nouvelle"));
+            Clic(p.suivant);  // the new entry is the last: stored in place
+            EXPECT_EQ(p.compteur->text(), Q("2"));
+            Clic(p.ajouter);
+            EXPECT_EQ(p.compteur->text(), Q("3"));
+            Clic(EditScp.Button1);
+        })) << p.onglet;
+        auto sections = Sections(script);
+        ASSERT_EQ(sections.size(), 5u);
+        for (int s = 0; s < 3; ++s) {
+            const LineList attendu =
+                s == p.onglet ? LineList{std::string("0 - ") + p.premiere, std::string("1 - ") + p.nouvelle, "2 - "}
+                              : LineList{"0 - e1", "1 - e2", "2 - e3"};
+            EXPECT_EQ(sections[s], attendu) << p.onglet << " " << s;
+        }
+    }
+}
+
+TEST_F(EditScpTest, DeletingTheOnlyDialogueEntryLeavesItsKeywordsUnstored) {
+    LineList script = S({"Q", M, "0 - prix,argent/Combien ?", M, M, M, M});
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(1);
+        Clic(EditScp.SpeedButton11);
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
+        EXPECT_EQ(EditScp.Edit1->text(), Q("prix"));
+        EXPECT_EQ(EditScp.Edit2->text(), Q("argent"));
+        EXPECT_EQ(EditScp.Label15->text(), Q("1"));
+        Remplace(EditScp.Memo2, Q("Rien"));
+        Clic(EditScp.SpeedButton11);  // on an empty list: only empties the memo
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
+        Remplace(EditScp.Memo2, Q("Toujours rien"));
+        Clic(EditScp.SpeedButton5);
+        Clic(EditScp.Button1);
+    }));
+    EXPECT_EQ(script, S({"Q", M, M, M, M, M}));
+}
+
+TEST_F(EditScpTest, DialogueKeywordBoxes) {
+    LineList script = S({"Q", M, "0 - a,b,c,d,e,f/Quelle question ?", "1 - Bonjour", "2 - x/Combien ?", M, M, M, M});
+    QLineEdit* const boites[] = {EditScp.Edit1, EditScp.Edit2, EditScp.Edit3, EditScp.Edit4, EditScp.Edit5};
+    const auto mots = [&] {
+        QStringList textes;
+        for (QLineEdit* b : boites) textes << b->text();
+        return textes;
+    };
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(1);
+        EXPECT_EQ(mots(), QStringList({"a", "b", "c", "d", "e"}));  // the sixth is shown nowhere
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Quelle question ?"));
+        QTest::keyClick(EditScp.Memo2, Qt::Key_PageDown);  // rewrites the entry though nothing was typed
+        EXPECT_EQ(mots(), QStringList({"", "", "", "", ""}));
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Bonjour"));
+        Clic(EditScp.SpeedButton5);
+        EXPECT_EQ(mots(), QStringList({"x", "", "", "", ""}));
+
+        Remplace(EditScp.Edit1, Q(""));
+        Remplace(EditScp.Edit2, Q("salaire"));
+        Remplace(EditScp.Edit4, Q("m,n"));  // a comma typed in one box
+        Remplace(EditScp.Memo2, Q("Combien ?"));
+        Clic(EditScp.SpeedButton5);
+        Clic(EditScp.SpeedButton3);
+        Clic(EditScp.SpeedButton5);
+        EXPECT_EQ(mots(), QStringList({"", "salaire", "m", "n", ""}));
+        Clic(EditScp.Button1);
+    }));
+    EXPECT_EQ(Sections(script)[1],
+              S({"0 - a,b,c,d,e/Quelle question ?", "1 - /Bonjour", "2 - ,salaire,m,n/Combien ?"}));
+}
+
+// "Positif" and "Négatif" share one shape.
+TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
+    struct Page {
+        int onglet;
+        QLineEdit* edit;
+        QListWidget* liste;
+        QPushButton *ajouter, *supprimer;
+    };
+    const Page pages[] = {{3, EditScp.Edit6, EditScp.ListBox1, EditScp.Button3, EditScp.Button5},
+                          {4, EditScp.Edit8, EditScp.ListBox2, EditScp.Button4, EditScp.Button6}};
+    for (const auto& p : pages) {
+        LineList script = S({"Q", M, M, M, "0 - gamma", "1 - alpha", "2 - beta", M, "0 - gamma", "1 - alpha",
+                             "2 - beta", M});
+        EXPECT_TRUE(Ouvre(script, [&] {
+            Onglet(p.onglet);
+            const auto items = [&] { return Items(p.liste); };
+            const auto choisi = [&] {
+                const auto s = p.liste->selectedItems();
+                return s.isEmpty() ? -1 : p.liste->row(s.first());
+            };
+            EXPECT_EQ(items(), QStringList({"alpha", "beta", "gamma"}));
+            EXPECT_EQ(choisi(), -1);
+
+            Clic(p.ajouter);
+            EXPECT_EQ(EditScp.focusWidget(), p.edit);
+            typeText(p.edit, Q("Motivé"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"alpha", "beta", "gamma", Q("Motivé")}));
+            EXPECT_EQ(choisi(), 3);
+            QTest::keyClick(p.edit, Qt::Key_Return);  // no longer adding: replaces by the same text
+            EXPECT_EQ(items().size(), 4);
+
+            ClicItem(p.liste, 1);
+            EXPECT_EQ(p.edit->text(), Q("beta"));
+            Remplace(p.edit, Q("zeta"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"alpha", "zeta", "gamma", Q("Motivé")}));  // not sorted again
+            EXPECT_EQ(p.edit->text(), Q("zeta"));
+
+            Clic(p.supprimer);
+            EXPECT_EQ(choisi(), -1);
+            QTest::keyClick(p.edit, Qt::Key_Return);  // no selection, no adding: nothing
+            EXPECT_EQ(items(), QStringList({"alpha", "gamma", Q("Motivé")}));
+
+            // "Ajouter" then "Supprimer": the selected word goes, adding goes on.
+            ClicItem(p.liste, 0);
+            Clic(p.ajouter);
+            Clic(p.supprimer);
+            typeText(p.edit, Q("GAMMA"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivé")}));  // after the equal word
+            EXPECT_EQ(choisi(), 1);
+
+            // Selecting ends the adding mode.
+            Clic(p.ajouter);
+            typeText(p.edit, Q("oublié"));
+            QTest::keyClick(p.liste, Qt::Key_Down);
+            EXPECT_EQ(p.edit->text(), Q("Motivé"));
+            typeText(p.edit, Q("s"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivés")}));
+
+            // An empty word is a word; so is a second equal one.
+            Clic(p.ajouter);
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            Clic(p.ajouter);
+            typeText(p.edit, Q("gamma"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"", "gamma", "GAMMA", "gamma", Q("Motivés")}));
+            Clic(EditScp.Button1);
+        })) << p.onglet;
+        const auto sections = Sections(script);
+        const LineList autre = S({"0 - alpha", "1 - beta", "2 - gamma"});
+        const LineList edite = S({"0 - ", "1 - gamma", "2 - GAMMA", "3 - gamma", "4 - Motivés"});
+        EXPECT_EQ(sections[3], p.onglet == 3 ? edite : autre);
+        EXPECT_EQ(sections[4], p.onglet == 4 ? edite : autre);
+    }
+}
+
+TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
+    LineList script = S({"Q", "0 - Un", "1 - Deux", M, "0 - k1,k2/Phrase un", M, "0 - Fin", M, "0 - mot", M, M});
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(1);
+        Remplace(EditScp.Memo2, Q("tapé dans Memo2"));
+        Onglet(2);
+        Remplace(EditScp.Memo3, Q("tapé dans Memo3"));
+        Onglet(4);
+        Remplace(EditScp.Edit8, Q("négatif gardé"));
+        Onglet(3);
+        ClicItem(EditScp.ListBox1, 0);
+        Clic(EditScp.Button3);
+        typeText(EditScp.Edit6, Q("positif gardé"));
+        Onglet(0);
+        Clic(EditScp.SpeedButton2);
+        Clic(EditScp.Button1);
+    }));
+    const LineList apresPremiere = script;
+
+    // The same script again: the boxes of the pages not yet entered keep
+    // their text, the lists are read again and nothing is selected.
+    EXPECT_FALSE(Ouvre(script, [&] {
+        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un"));
+        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("tapé dans Memo2"));
+        EXPECT_EQ(EditScp.Edit1->text(), Q("k1"));
+        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("tapé dans Memo3"));
+        EXPECT_EQ(EditScp.Edit6->text(), Q("positif gardé"));
+        EXPECT_EQ(EditScp.Edit8->text(), Q("négatif gardé"));
+        EXPECT_EQ(Items(EditScp.ListBox1), QStringList({"mot"}));
+        EXPECT_TRUE(EditScp.ListBox1->selectedItems().isEmpty());
+        Onglet(3);
+        QTest::keyClick(EditScp.Edit6, Qt::Key_Return);  // the load ended the adding mode
+        EXPECT_EQ(Items(EditScp.ListBox1), QStringList({"mot"}));
+        Clic(EditScp.Button3);  // adding, left on at the closing
+        Onglet(0);
+        Clic(EditScp.SpeedButton2);
+        Clic(EditScp.Button2);
+    }));
+    EXPECT_EQ(script, apresPremiere);
+
+    // An empty script: lists empty, everything else as it was left.
+    LineList vide;
+    EXPECT_TRUE(Ouvre(vide, [&] {
+        EXPECT_EQ(EditScp.Edit7->text(), Q("Q"));
+        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Deux"));
+        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
+        EXPECT_EQ(EditScp.ListBox1->count(), 0);
+        Clic(EditScp.SpeedButton2);  // nothing is shown at place 2 of an empty list
+        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
+        Clic(EditScp.SpeedButton10);
+        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+        Remplace(EditScp.Memo1, Q("Salut"));
+        Clic(EditScp.SpeedButton2);
+        Onglet(3);
+        Remplace(EditScp.Edit6, Q("neuf"));
+        QTest::keyClick(EditScp.Edit6, Qt::Key_Return);  // still adding since the last opening
+        Clic(EditScp.Button1);
+    }));
+    EXPECT_EQ(vide, S({"Q", "0 - Salut", M, M, M, "0 - neuf", M, M}));
+}
+
+}  // namespace
