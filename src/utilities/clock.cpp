@@ -1,12 +1,12 @@
 #include "utilities/clock.h"
 
-#include "text/cp1252.h"
-#include "text/error.h"
-#include "utilities/calendar.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "utilities/calendar.h"
 
 namespace {
 
@@ -21,11 +21,16 @@ struct FieldRule {
 
 FieldRule ruleOf(ClockField field) {
     switch (field) {
-    case ClockField::Hour: return {false, 0, 2, 0, 23, 2};
-    case ClockField::Minute: return {false, 3, 2, 0, 59, 2};
-    case ClockField::Day: return {true, 0, 2, 1, 31, 2};
-    case ClockField::Month: return {true, 3, 2, 1, 12, 2};
-    case ClockField::Year: return {true, 6, 4, 1900, 2099, 4};
+        case ClockField::Hour:
+            return {false, 0, 2, 0, 23, 2};
+        case ClockField::Minute:
+            return {false, 3, 2, 0, 59, 2};
+        case ClockField::Day:
+            return {true, 0, 2, 1, 31, 2};
+        case ClockField::Month:
+            return {true, 3, 2, 1, 12, 2};
+        case ClockField::Year:
+            return {true, 6, 4, 1900, 2099, 4};
     }
     return {false, 0, 2, 0, 0, 2};
 }
@@ -53,7 +58,8 @@ std::tm toTm(const ClockTime& time) {
 }
 
 ClockTime fromTm(const std::tm& fields) {
-    return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+    return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+            fields.tm_hour,        fields.tm_min,     fields.tm_sec};
 }
 
 }  // namespace
@@ -88,7 +94,8 @@ int toInteger(const std::string& text) {
     }
     const long long limit = negative ? 2147483648LL : 2147483647LL;
     if (i == digits || i != text.size() || value > limit)
-        throw VocarelError(formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), text));
+        throw VocarelError(
+            formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), text));
     return static_cast<int>(negative ? -value : value);
 }
 

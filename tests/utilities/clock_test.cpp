@@ -1,13 +1,13 @@
-#include "text/cp1252.h"
-#include "text/error.h"
 #include "utilities/clock.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
+
+#include "clock_fakes.h"
+#include "text/cp1252.h"
+#include "text/error.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST(ClockFields, StepStaysWithinTheBoundsAndKeepsTheRest) {
         {ClockField::Year, "20/10/2099", 1, "20/10/2099"},
         {ClockField::Year, "20/10/1900", -1, "20/10/1900"},
         {ClockField::Year, "20/10/1999", 1, "20/10/2000"},
-        {ClockField::Year, "20/10/98", 1, "20/10/1999"},  // a two-digit year reads 19xx and becomes four digits
+        {ClockField::Year, "20/10/98", 1,
+         "20/10/1999"},  // a two-digit year reads 19xx and becomes four digits
         {ClockField::Year, "20/10/98", -1, "20/10/1997"},
         {ClockField::Year, "20/10/00", -1, "20/10/1900"},
     };
@@ -62,10 +63,8 @@ TEST(ClockFields, CharactersThatAreNoWholeNumberRaiseTheConversionMessage) {
         const char* quoted;
     };
     const Case cases[] = {
-        {"8h:05:03", "20/10/1998", "'8h'"},
-        {"08:05:03", "2/10/1998", "'0/'"},
-        {"08:05:03", "20/10/19 8", "'19 8'"},
-        {"08:05:03", "20/10/", "''"},
+        {"8h:05:03", "20/10/1998", "'8h'"},   {"08:05:03", "2/10/1998", "'0/'"},
+        {"08:05:03", "20/10/19 8", "'19 8'"}, {"08:05:03", "20/10/", "''"},
         {"08:05 AM", "20/10/1998", "'AM'"},
     };
     for (const auto& c : cases) {
@@ -73,7 +72,8 @@ TEST(ClockFields, CharactersThatAreNoWholeNumberRaiseTheConversionMessage) {
             Clock::shownTime(c.time, c.date);
             ADD_FAILURE() << c.time << " " << c.date << " was read";
         } catch (const VocarelError& e) {
-            EXPECT_EQ(Cp1252::toUtf8(e.what()), std::string(c.quoted) + " n'est pas une valeur entière correcte");
+            EXPECT_EQ(Cp1252::toUtf8(e.what()),
+                      std::string(c.quoted) + " n'est pas une valeur entière correcte");
         }
     }
     EXPECT_THROW(Clock::stepField("xx:05:03", ClockField::Hour, 1), VocarelError);
@@ -82,24 +82,9 @@ TEST(ClockFields, CharactersThatAreNoWholeNumberRaiseTheConversionMessage) {
     EXPECT_THROW(Clock::toInteger("99999999999"), VocarelError);
 }
 
-// Runs the tests under a given zone and puts the runner's zone back after.
 class ClockZone : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        setenv("TZ", "Europe/Paris", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
+    ScopedTimeZone paris{"Europe/Paris"};
 };
 
 TEST_F(ClockZone, LocalTimeBecomesUtcByTheDaylightSavingRules) {
