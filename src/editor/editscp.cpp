@@ -1,13 +1,8 @@
 #include "editor/editscp.h"
 
-#include "app/cp1252edit.h"
-#include "app/qtext.h"
-#include "editor/pages.h"
-#include "interview/script.h"
-
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +13,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QToolTip>
-
 #include <limits>
+
+#include "app/cp1252edit.h"
+#include "app/qtext.h"
+#include "editor/pages.h"
+#include "interview/script.h"
 
 namespace {
 
@@ -36,9 +34,12 @@ constexpr quint16 kPageDown = 34;
 // Only the keys the memo handlers look at have a code here.
 quint16 CodeVirtuel(int cle) {
     switch (cle) {
-        case Qt::Key_PageUp: return kPageUp;
-        case Qt::Key_PageDown: return kPageDown;
-        default: return 0;
+        case Qt::Key_PageUp:
+            return kPageUp;
+        case Qt::Key_PageDown:
+            return kPageDown;
+        default:
+            return 0;
     }
 }
 
@@ -97,11 +98,6 @@ QToolButton* Outil(QWidget* parent, const char* nom, Dessin dessin, const QStrin
     return bouton;
 }
 
-// A refused character is explained next to the box that refused it.
-void MontreRefus(QWidget* boite, QChar c) {
-    QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())), refusedCharacterText(c), boite);
-}
-
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
     auto* bouton = new QPushButton(texte, parent);
     bouton->setObjectName(QLatin1String(nom));
@@ -139,7 +135,8 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         auto* validateur = new Cp1252Validator(edit);
         edit->setValidator(validateur);
-        connect(validateur, &Cp1252Validator::refused, this, [edit](QChar c) { MontreRefus(edit, c); });
+        // A refused character only beeps, as a full box would.
+        connect(validateur, &Cp1252Validator::refused, this, [] { QApplication::beep(); });
         return edit;
     };
     const auto memo = [this](const char* nom, QWidget* parent) {
@@ -147,7 +144,7 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
         boite->setObjectName(QLatin1String(nom));
         boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         boite->installEventFilter(this);
-        connect(boite, &Cp1252PlainTextEdit::refused, this, [boite](QChar c) { MontreRefus(boite, c); });
+        connect(boite, &Cp1252PlainTextEdit::refused, this, [] { QApplication::beep(); });
         return boite;
     };
     const auto compteur = [](const char* nom, QWidget* parent) {
@@ -158,7 +155,7 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
         return label;
     };
     // Précédent, Suivant, Ajouter, Supprimer, then the counter.
-    const auto outils = [](QWidget* page, QBoxLayout* colonne, std::initializer_list<QToolButton*> boutons,
+    const auto outils = [](QBoxLayout* colonne, std::initializer_list<QToolButton*> boutons,
                            QLabel* compteur) {
         auto* rangee = new QHBoxLayout;
         rangee->setSpacing(2);
@@ -168,7 +165,6 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
             rangee->addWidget(b);
         }
         rangee->addSpacing(12);
-        rangee->addWidget(Etiquette(page, QStringLiteral("N°")));
         rangee->addWidget(compteur);
         rangee->addStretch();
         colonne->addLayout(rangee);
@@ -194,8 +190,9 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
     Edit7 = ligne("Edit7", TabSheet1);
     {
         auto* colonne = new QVBoxLayout(TabSheet1);
-        colonne->addWidget(Etiquette(TabSheet1, QStringLiteral("Indiquez ici les phrases de début du dialogue")));
-        outils(TabSheet1, colonne, {SpeedButton1, SpeedButton2, SpeedButton10, SpeedButton12}, Label14);
+        colonne->addWidget(
+            Etiquette(TabSheet1, QStringLiteral("Indiquez ici les phrases de début du dialogue")));
+        outils(colonne, {SpeedButton1, SpeedButton2, SpeedButton10, SpeedButton12}, Label14);
         colonne->addWidget(Memo1, 1);
         colonne->addSpacing(4);
         colonne->addWidget(Etiquette(TabSheet1, QStringLiteral("Qualité de l'interlocuteur")));
@@ -218,7 +215,7 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
     {
         auto* colonne = new QVBoxLayout(TabSheet2);
         colonne->addWidget(Etiquette(TabSheet2, QStringLiteral("Indiquez ici le corps du dialogue")));
-        outils(TabSheet2, colonne, {SpeedButton3, SpeedButton5, SpeedButton9, SpeedButton11}, Label15);
+        outils(colonne, {SpeedButton3, SpeedButton5, SpeedButton9, SpeedButton11}, Label15);
         auto* rangee = new QHBoxLayout;
         rangee->addWidget(Memo2, 1);
         auto* grille = new QGridLayout;
@@ -244,8 +241,9 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
     Memo3 = memo("Memo3", TabSheet3);
     {
         auto* colonne = new QVBoxLayout(TabSheet3);
-        colonne->addWidget(Etiquette(TabSheet3, QStringLiteral("Indiquez ici les phrases de fin du dialogue")));
-        outils(TabSheet3, colonne, {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8}, Label16);
+        colonne->addWidget(
+            Etiquette(TabSheet3, QStringLiteral("Indiquez ici les phrases de fin du dialogue")));
+        outils(colonne, {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8}, Label16);
         colonne->addWidget(Memo3, 1);
     }
 
@@ -278,14 +276,14 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
     Edit6 = ligne("Edit6", TabSheet4);
     Button3 = Bouton(TabSheet4, "Button3", QStringLiteral("Ajouter"));
     Button5 = Bouton(TabSheet4, "Button5", QStringLiteral("Supprimer"));
-    pageMots(TabSheet4, QStringLiteral("Indiquez ici une liste de mots positifs"), Edit6, ListBox1, "ListBox1",
-             Button3, Button5);
+    pageMots(TabSheet4, QStringLiteral("Indiquez ici une liste de mots positifs"), Edit6, ListBox1,
+             "ListBox1", Button3, Button5);
     TabSheet5 = page("TabSheet5", QStringLiteral("Négatif"));
     Edit8 = ligne("Edit8", TabSheet5);
     Button4 = Bouton(TabSheet5, "Button4", QStringLiteral("Ajouter"));
     Button6 = Bouton(TabSheet5, "Button6", QStringLiteral("Supprimer"));
-    pageMots(TabSheet5, QStringLiteral("Indiquez ici une liste de mots négatifs"), Edit8, ListBox2, "ListBox2",
-             Button4, Button6);
+    pageMots(TabSheet5, QStringLiteral("Indiquez ici une liste de mots négatifs"), Edit8, ListBox2,
+             "ListBox2", Button4, Button6);
 
     Button2 = Bouton(this, "Button2", QStringLiteral("Annuler"));
     Button1 = Bouton(this, "Button1", QStringLiteral("OK"));
@@ -506,9 +504,15 @@ bool TEditScp::eventFilter(QObject* watched, QEvent* e) {
 
 void TEditScp::Stocke(Page page) {
     switch (page) {
-        case Page::Debut: Phrases::Stocke(Debuts, PosDebut, fromQString(Memo1->toPlainText())); break;
-        case Page::Corps: Ecrit2(); break;
-        case Page::Fin: Phrases::Stocke(Fins, PosFin, fromQString(Memo3->toPlainText())); break;
+        case Page::Debut:
+            Phrases::Stocke(Debuts, PosDebut, fromQString(Memo1->toPlainText()));
+            break;
+        case Page::Corps:
+            Ecrit2();
+            break;
+        case Page::Fin:
+            Phrases::Stocke(Fins, PosFin, fromQString(Memo3->toPlainText()));
+            break;
     }
 }
 
@@ -518,7 +522,9 @@ void TEditScp::Montre(Page page) {
         case Page::Debut:
             if ((entree = Phrases::Entree(Debuts, PosDebut))) Memo1->setPlainText(toQString(*entree));
             break;
-        case Page::Corps: Lit2(); break;
+        case Page::Corps:
+            Lit2();
+            break;
         case Page::Fin:
             if ((entree = Phrases::Entree(Fins, PosFin))) Memo3->setPlainText(toQString(*entree));
             break;
@@ -527,9 +533,15 @@ void TEditScp::Montre(Page page) {
 
 void TEditScp::MetCompteur(Page page) {
     switch (page) {
-        case Page::Debut: Label14->setText(toQString(Phrases::Compteur(PosDebut))); break;
-        case Page::Corps: Label15->setText(toQString(Phrases::Compteur(PosCorps))); break;
-        case Page::Fin: Label16->setText(toQString(Phrases::Compteur(PosFin))); break;
+        case Page::Debut:
+            Label14->setText(toQString(Phrases::Compteur(PosDebut)));
+            break;
+        case Page::Corps:
+            Label15->setText(toQString(Phrases::Compteur(PosCorps)));
+            break;
+        case Page::Fin:
+            Label16->setText(toQString(Phrases::Compteur(PosFin)));
+            break;
     }
 }
 
@@ -543,9 +555,15 @@ void TEditScp::Precedent(Page page) {
 void TEditScp::Suivant(Page page) {
     Stocke(page);
     switch (page) {
-        case Page::Debut: Phrases::Suivant(Debuts, PosDebut); break;
-        case Page::Corps: Phrases::Suivant(Corps, PosCorps); break;
-        case Page::Fin: Phrases::Suivant(Fins, PosFin); break;
+        case Page::Debut:
+            Phrases::Suivant(Debuts, PosDebut);
+            break;
+        case Page::Corps:
+            Phrases::Suivant(Corps, PosCorps);
+            break;
+        case Page::Fin:
+            Phrases::Suivant(Fins, PosFin);
+            break;
     }
     Montre(page);
     MetCompteur(page);
@@ -553,9 +571,15 @@ void TEditScp::Suivant(Page page) {
 
 void TEditScp::Ajoute(Page page) {
     switch (page) {
-        case Page::Debut: Phrases::Ajoute(Debuts, PosDebut); break;
-        case Page::Corps: Phrases::Ajoute(Corps, PosCorps); break;
-        case Page::Fin: Phrases::Ajoute(Fins, PosFin); break;
+        case Page::Debut:
+            Phrases::Ajoute(Debuts, PosDebut);
+            break;
+        case Page::Corps:
+            Phrases::Ajoute(Corps, PosCorps);
+            break;
+        case Page::Fin:
+            Phrases::Ajoute(Fins, PosFin);
+            break;
     }
     Montre(page);
     MetCompteur(page);

@@ -5,11 +5,10 @@
 // pages edit them (rules in editor/pages.h); Result writes them back through
 // the core's writer, only after "OK". Hidden between uses, so boxes persist.
 
-#include "text/linelist.h"
-
 #include <QDialog>
-
 #include <cstdint>
+
+#include "text/linelist.h"
 
 class Cp1252PlainTextEdit;
 class QLabel;

@@ -1,8 +1,8 @@
 #include "editor/pages.h"
 
-#include "text/text.h"
-
 #include <algorithm>
+
+#include "text/text.h"
 
 namespace {
 
@@ -110,10 +110,9 @@ std::string AssembleDialogue(const MotsCles& mots, std::string_view phrase) {
 
 bool AvantMot(std::string_view a, std::string_view b) {
     const std::string ca = CleTri(a), cb = CleTri(b);
-    return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(),
-                                        [](char x, char y) {
-                                            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-                                        });
+    return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
 }
 
 size_t PlaceMot(const LineList& mots, std::string_view mot) {
@@ -123,8 +122,7 @@ size_t PlaceMot(const LineList& mots, std::string_view mot) {
 }
 
 LineList TrieMots(LineList mots) {
-    std::stable_sort(mots.begin(), mots.end(), [](const std::string& a, const std::string& b) {
-        return AvantMot(a, b);
-    });
+    std::stable_sort(mots.begin(), mots.end(),
+                     [](const std::string& a, const std::string& b) { return AvantMot(a, b); });
     return mots;
 }

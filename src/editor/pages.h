@@ -1,12 +1,12 @@
 #pragma once
 
-#include "text/linelist.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "text/linelist.h"
 
 // The script editor's rules that are more than widget plumbing: moving over
 // the entries of a phrase page, splitting a Dialogue entry into its keyword

@@ -1,7 +1,6 @@
-#include "app/cp1252edit.h"
 #include "editor/editscp.h"
-#include "app/fakes.h"
-#include "text/cp1252.h"
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +10,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include "app/cp1252edit.h"
+#include "app/fakes.h"
+#include "text/cp1252.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ void Remplace(QLineEdit* edit, const QString& texte) {
 }
 
 void ClicItem(QListWidget* liste, int ligne) {
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(ligne)).center());
 }
 
 class EditScpTest : public ::testing::Test {
@@ -107,12 +109,12 @@ TEST_F(EditScpTest, ALoadFollowedByOkRewritesTheScriptInItsOwnForm) {
     };
     const Case cases[] = {
         {"renumbered, trimmed, sorted, lines after the fifth marker gone",
-         S({"  Directeur du personnel ", "5-Bonjour [TITRE]", "  7 -   Asseyez-vous  ", "Bienvenue", "\\* ", M,
-            "3 - salaire,argent/  Parlons salaire  ", "9 -Bonjour", M, "", M, "1 - zèbre", "2 - Arbre", "3 - maison",
-            M, "0 - paresse", M, "après", M}),
-         S({"  Directeur du personnel ", "0 - Bonjour [TITRE]", "1 - Asseyez-vous", "2 - Bienvenue", "3 - \\*", M,
-            "0 - salaire,argent/  Parlons salaire", "1 - Bonjour", M, "0 - ", M, "0 - Arbre", "1 - maison",
-            "2 - zèbre", M, "0 - paresse", M})},
+         S({"  Directeur du personnel ", "5-Bonjour [TITRE]", "  7 -   Asseyez-vous  ", "Bienvenue", "\\* ",
+            M, "3 - salaire,argent/  Parlons salaire  ", "9 -Bonjour", M, "", M, "1 - zèbre", "2 - Arbre",
+            "3 - maison", M, "0 - paresse", M, "après", M}),
+         S({"  Directeur du personnel ", "0 - Bonjour [TITRE]", "1 - Asseyez-vous", "2 - Bienvenue",
+            "3 - \\*", M, "0 - salaire,argent/  Parlons salaire", "1 - Bonjour", M, "0 - ", M, "0 - Arbre",
+            "1 - maison", "2 - zèbre", M, "0 - paresse", M})},
         {"one line", S({"Recruteur"}), S({"Recruteur", M, M, M, M, M})},
         {"no marker at all", S({"Q", "Un", "Deux"}), S({"Q", "0 - Un", "1 - Deux", M, M, M, M, M})},
         {"ends after the Conclusion marker", S({"Q", M, M, "Fin", M}), S({"Q", M, M, "0 - Fin", M, M, M})},
@@ -126,8 +128,9 @@ TEST_F(EditScpTest, ALoadFollowedByOkRewritesTheScriptInItsOwnForm) {
 }
 
 TEST_F(EditScpTest, InitFillsTheFirstPageAndTheSortedLists) {
-    LineList script = S({"Qualité", "0 - Première", "1 - Seconde", M, "0 - k/Phrase", M, "0 - Fin", M, "0 - zèbre",
-                         "1 - Étude", "2 - arbre", "3 - Arbre", "4 - etude", M, "0 - b", "1 - A", M});
+    LineList script =
+        S({"Qualité", "0 - Première", "1 - Seconde", M, "0 - k/Phrase", M, "0 - Fin", M, "0 - zèbre",
+           "1 - Étude", "2 - arbre", "3 - Arbre", "4 - etude", M, "0 - b", "1 - A", M});
     Ouvre(script, [&] {
         EXPECT_EQ(EditScp.PageControl1->currentWidget(), EditScp.TabSheet1);
         EXPECT_EQ(EditScp.windowTitle(), Q("Script"));
@@ -136,7 +139,8 @@ TEST_F(EditScpTest, InitFillsTheFirstPageAndTheSortedLists) {
         EXPECT_EQ(EditScp.Label14->text(), Q("1"));
         // The other phrase pages are filled when they are entered.
         EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
-        EXPECT_EQ(Items(EditScp.ListBox1), QStringList({Q("arbre"), Q("Arbre"), Q("Étude"), Q("etude"), Q("zèbre")}));
+        EXPECT_EQ(Items(EditScp.ListBox1),
+                  QStringList({Q("arbre"), Q("Arbre"), Q("Étude"), Q("etude"), Q("zèbre")}));
         EXPECT_EQ(Items(EditScp.ListBox2), QStringList({Q("A"), Q("b")}));
         Onglet(1);
         EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Phrase"));
@@ -144,6 +148,31 @@ TEST_F(EditScpTest, InitFillsTheFirstPageAndTheSortedLists) {
         Onglet(2);
         EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin"));
     });
+}
+
+TEST_F(EditScpTest, ToolButtonsHintTheirRoleAndBoxesTakeOnlyWindows1252) {
+    const std::pair<QToolButton*, const char*> outils[] = {
+        {EditScp.SpeedButton1, "Précédent"}, {EditScp.SpeedButton2, "Suivant"},
+        {EditScp.SpeedButton10, "Ajouter"},  {EditScp.SpeedButton12, "Supprimer"},
+        {EditScp.SpeedButton3, "Précédent"}, {EditScp.SpeedButton5, "Suivant"},
+        {EditScp.SpeedButton9, "Ajouter"},   {EditScp.SpeedButton11, "Supprimer"},
+        {EditScp.SpeedButton4, "Précédent"}, {EditScp.SpeedButton6, "Suivant"},
+        {EditScp.SpeedButton7, "Ajouter"},   {EditScp.SpeedButton8, "Supprimer"},
+    };
+    for (const auto& [bouton, conseil] : outils) {
+        EXPECT_EQ(bouton->toolTip(), Q(conseil)) << bouton->objectName().toStdString();
+        EXPECT_TRUE(bouton->text().isEmpty() && !bouton->icon().isNull());
+    }
+
+    QWidget* const boites[] = {EditScp.Memo1, EditScp.Memo2, EditScp.Memo3, EditScp.Edit1,
+                               EditScp.Edit2, EditScp.Edit3, EditScp.Edit4, EditScp.Edit5,
+                               EditScp.Edit6, EditScp.Edit7, EditScp.Edit8};
+    for (QWidget* boite : boites) {
+        typeText(boite, Q("é€中"));
+        const auto* memo = qobject_cast<QPlainTextEdit*>(boite);
+        const QString texte = memo ? memo->toPlainText() : qobject_cast<QLineEdit*>(boite)->text();
+        EXPECT_EQ(texte, Q("é€")) << boite->objectName().toStdString();
+    }
 }
 
 TEST_F(EditScpTest, AnnulerAndTheCloseBoxLeaveTheScriptAlone) {
@@ -178,7 +207,8 @@ TEST_F(EditScpTest, AnnulerAndTheCloseBoxLeaveTheScriptAlone) {
 }
 
 TEST_F(EditScpTest, BrowsingStoresTheShownEntryWithButtonsAndPageKeys) {
-    LineList script = S({"Q", "0 - Un", "1 - Deux", "2 - Trois", M, M, "0 - Fin un", "1 - Fin deux", M, M, M});
+    LineList script =
+        S({"Q", "0 - Un", "1 - Deux", "2 - Trois", M, M, "0 - Fin un", "1 - Fin deux", M, M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
         Remplace(EditScp.Memo1, Q("Un bis"));
         QTest::keyClick(EditScp.Memo1, Qt::Key_PageDown);
@@ -254,13 +284,13 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
     const Page pages[] = {
         {0, EditScp.SpeedButton1, EditScp.SpeedButton2, EditScp.SpeedButton10, EditScp.SpeedButton12,
          EditScp.Memo1, EditScp.Label14, "e1", "Nouvelle"},
-        {1, EditScp.SpeedButton3, EditScp.SpeedButton5, EditScp.SpeedButton9, EditScp.SpeedButton11, EditScp.Memo2,
-         EditScp.Label15, "/e1", "/Nouvelle"},
-        {2, EditScp.SpeedButton4, EditScp.SpeedButton6, EditScp.SpeedButton7, EditScp.SpeedButton8, EditScp.Memo3,
-         EditScp.Label16, "e1", "Nouvelle"},
+        {1, EditScp.SpeedButton3, EditScp.SpeedButton5, EditScp.SpeedButton9, EditScp.SpeedButton11,
+         EditScp.Memo2, EditScp.Label15, "/e1", "/Nouvelle"},
+        {2, EditScp.SpeedButton4, EditScp.SpeedButton6, EditScp.SpeedButton7, EditScp.SpeedButton8,
+         EditScp.Memo3, EditScp.Label16, "e1", "Nouvelle"},
     };
-    const LineList original = S({"Q", "0 - e1", "1 - e2", "2 - e3", M, "0 - e1", "1 - e2", "2 - e3", M, "0 - e1",
-                                 "1 - e2", "2 - e3", M, M, M});
+    const LineList original = S({"Q", "0 - e1", "1 - e2", "2 - e3", M, "0 - e1", "1 - e2", "2 - e3", M,
+                                 "0 - e1", "1 - e2", "2 - e3", M, M, M});
     for (const auto& p : pages) {
         LineList script = original;
         EXPECT_TRUE(Ouvre(script, [&] {
@@ -287,9 +317,9 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
         auto sections = Sections(script);
         ASSERT_EQ(sections.size(), 5u);
         for (int s = 0; s < 3; ++s) {
-            const LineList attendu =
-                s == p.onglet ? LineList{std::string("0 - ") + p.premiere, std::string("1 - ") + p.nouvelle, "2 - "}
-                              : LineList{"0 - e1", "1 - e2", "2 - e3"};
+            const LineList attendu = s == p.onglet ? LineList{std::string("0 - ") + p.premiere,
+                                                              std::string("1 - ") + p.nouvelle, "2 - "}
+                                                   : LineList{"0 - e1", "1 - e2", "2 - e3"};
             EXPECT_EQ(sections[s], attendu) << p.onglet << " " << s;
         }
     }
@@ -315,7 +345,8 @@ TEST_F(EditScpTest, DeletingTheOnlyDialogueEntryLeavesItsKeywordsUnstored) {
 }
 
 TEST_F(EditScpTest, DialogueKeywordBoxes) {
-    LineList script = S({"Q", M, "0 - a,b,c,d,e,f/Quelle question ?", "1 - Bonjour", "2 - x/Combien ?", M, M, M, M});
+    LineList script =
+        S({"Q", M, "0 - a,b,c,d,e,f/Quelle question ?", "1 - Bonjour", "2 - x/Combien ?", M, M, M, M});
     QLineEdit* const boites[] = {EditScp.Edit1, EditScp.Edit2, EditScp.Edit3, EditScp.Edit4, EditScp.Edit5};
     const auto mots = [&] {
         QStringList textes;
@@ -357,8 +388,8 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
     const Page pages[] = {{3, EditScp.Edit6, EditScp.ListBox1, EditScp.Button3, EditScp.Button5},
                           {4, EditScp.Edit8, EditScp.ListBox2, EditScp.Button4, EditScp.Button6}};
     for (const auto& p : pages) {
-        LineList script = S({"Q", M, M, M, "0 - gamma", "1 - alpha", "2 - beta", M, "0 - gamma", "1 - alpha",
-                             "2 - beta", M});
+        LineList script = S(
+            {"Q", M, M, M, "0 - gamma", "1 - alpha", "2 - beta", M, "0 - gamma", "1 - alpha", "2 - beta", M});
         EXPECT_TRUE(Ouvre(script, [&] {
             Onglet(p.onglet);
             const auto items = [&] { return Items(p.liste); };
@@ -426,7 +457,8 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
 }
 
 TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
-    LineList script = S({"Q", "0 - Un", "1 - Deux", M, "0 - k1,k2/Phrase un", M, "0 - Fin", M, "0 - mot", M, M});
+    LineList script =
+        S({"Q", "0 - Un", "1 - Deux", M, "0 - k1,k2/Phrase un", M, "0 - Fin", M, "0 - mot", M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(1);
         Remplace(EditScp.Memo2, Q("tapé dans Memo2"));

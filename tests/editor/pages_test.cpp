@@ -1,7 +1,8 @@
 #include "editor/pages.h"
-#include "text/cp1252.h"
 
 #include <gtest/gtest.h>
+
+#include "text/cp1252.h"
 
 namespace {
 
