@@ -58,8 +58,10 @@ void SpinButton::paintEvent(QPaintEvent*) {
 }
 
 void SpinButton::step(Arrow arrow) {
+    stepping_ = true;
     if (arrow == Arrow::Up) emit upClick();
     if (arrow == Arrow::Down) emit downClick();
+    stepping_ = false;
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event) {
@@ -72,11 +74,11 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void SpinButton::repeat() {
-    // The arrow repeats only while the pointer stays on it, as a held button does.
-    const QPoint pointer = mapFromGlobal(QCursor::pos());
-    if (held_ == Arrow::None) return repeater_->stop();
+    // A step that opened a message box must not be repeated underneath it.
+    if (held_ == Arrow::None || stepping_) return release();
     repeater_->start(kRepeatMs);
-    if (arrowRect(held_).contains(pointer)) step(held_);
+    // The arrow repeats only while the pointer stays on it, as a held button does.
+    if (arrowRect(held_).contains(mapFromGlobal(QCursor::pos()))) step(held_);
 }
 
 void SpinButton::release() {

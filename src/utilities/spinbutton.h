@@ -33,5 +33,6 @@ private:
     QRect arrowRect(Arrow arrow) const;
 
     Arrow held_ = Arrow::None;
+    bool stepping_ = false;
     QTimer* repeater_;
 };
