@@ -143,6 +143,8 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
         auto* boite = new Cp1252PlainTextEdit(parent);
         boite->setObjectName(QLatin1String(nom));
         boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Tab moves on to the next box; Enter starts a new line.
+        boite->setTabChangesFocus(true);
         boite->installEventFilter(this);
         connect(boite, &Cp1252PlainTextEdit::refused, this, [] { QApplication::beep(); });
         return boite;
