@@ -1,8 +1,8 @@
 #include "utilities/calculator.h"
 
-#include "text/error.h"
-
 #include <cmath>
+
+#include "text/error.h"
 
 namespace {
 
@@ -17,20 +17,31 @@ int Calculatrice::boutonDuCaractere(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     switch (c) {
         case ',':
-        case '.': return BoutonVirgule;
-        case '=': return BoutonEgal;
-        case '+': return BoutonPlus;
-        case '-': return BoutonMoins;
-        case '*': return BoutonFois;
-        case '/': return BoutonDivise;
+        case '.':
+            return BoutonVirgule;
+        case '=':
+            return BoutonEgal;
+        case '+':
+            return BoutonPlus;
+        case '-':
+            return BoutonMoins;
+        case '*':
+            return BoutonFois;
+        case '/':
+            return BoutonDivise;
         case 'X':
-        case 'x': return BoutonInverse;
+        case 'x':
+            return BoutonInverse;
         case 'S':
-        case 's': return BoutonRacine;
+        case 's':
+            return BoutonRacine;
         case 'C':
-        case 'c': return BoutonEfface;
-        case '\x1b': return BoutonFermer;
-        default: return AucunBouton;
+        case 'c':
+            return BoutonEfface;
+        case '\x1b':
+            return BoutonFermer;
+        default:
+            return AucunBouton;
     }
 }
 
@@ -68,16 +79,23 @@ void Calculatrice::Evalue() {
     const long double a = Accumulateur.toExtended();
     long double resultat = a;
     switch (Operateur) {
-        case '+': resultat = a + b; break;
-        case '-': resultat = a - b; break;
-        case '*': resultat = a * b; break;
+        case '+':
+            resultat = a + b;
+            break;
+        case '-':
+            resultat = a - b;
+            break;
+        case '*':
+            resultat = a * b;
+            break;
         case '/':
             if (b == 0)
                 throw VocarelError(a == 0 ? MessagesFlottants::operationIncorrecte()
                                           : MessagesFlottants::divisionParZero());
             resultat = a / b;
             break;
-        default: break;
+        default:
+            break;
     }
     Accumulateur = Real48::from(resultat);
     Affichage = ecrireNombre(Accumulateur.toExtended(), kChiffresTenus);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "utilities/real48.h"
-
 #include <string>
+
+#include "utilities/real48.h"
 
 // The desk calculator without its window: the display text and the state
 // that the buttons move. Operations apply strictly from left to right. A

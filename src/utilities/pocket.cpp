@@ -1,8 +1,5 @@
 #include "utilities/pocket.h"
 
-#include "app/qtext.h"
-#include "app/services.h"
-
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +9,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "app/qtext.h"
+#include "app/services.h"
 
 namespace {
 
@@ -51,10 +51,9 @@ struct Place {
 
 // By button number: the grid of four rows, "Fermer" alone in the sixth column.
 const Place kPlaces[20] = {
-    {"0", 3, 1},   {"1", 2, 0},   {"2", 2, 1},   {"3", 2, 2},     {"4", 1, 0},
-    {"5", 1, 1},   {"6", 1, 2},   {"7", 0, 0},   {"8", 0, 1},     {"9", 0, 2},
-    {",", 3, 0},   {"=", 3, 2},   {"+", 0, 3},   {"-", 1, 3},     {"*", 2, 3},
-    {"/", 3, 3},   {"1/x", 0, 4}, {"sqr", 1, 4}, {"C", 2, 4},     {"Fermer", 3, 5},
+    {"0", 3, 1}, {"1", 2, 0}, {"2", 2, 1},   {"3", 2, 2},   {"4", 1, 0}, {"5", 1, 1},      {"6", 1, 2},
+    {"7", 0, 0}, {"8", 0, 1}, {"9", 0, 2},   {",", 3, 0},   {"=", 3, 2}, {"+", 0, 3},      {"-", 1, 3},
+    {"*", 2, 3}, {"/", 3, 3}, {"1/x", 0, 4}, {"sqr", 1, 4}, {"C", 2, 4}, {"Fermer", 3, 5},
 };
 
 // Tab order by button number: "1" to "9", "0", then the rest in order.
@@ -118,7 +117,8 @@ TPocket::TPocket(Messages& messages, QWidget* parent)
     }
     grid->setColumnMinimumWidth(5, 74);
     for (int i = 0; i + 1 < 20; ++i)
-        setTabOrder(Button[static_cast<std::size_t>(kTabOrder[i])], Button[static_cast<std::size_t>(kTabOrder[i + 1])]);
+        setTabOrder(Button[static_cast<std::size_t>(kTabOrder[i])],
+                    Button[static_cast<std::size_t>(kTabOrder[i + 1])]);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -212,24 +212,60 @@ bool TPocket::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TPocket::Button0Click() { Pas([this] { Calcul.Chiffre(0); }); }
-void TPocket::Button1Click() { Pas([this] { Calcul.Chiffre(1); }); }
-void TPocket::Button2Click() { Pas([this] { Calcul.Chiffre(2); }); }
-void TPocket::Button3Click() { Pas([this] { Calcul.Chiffre(3); }); }
-void TPocket::Button4Click() { Pas([this] { Calcul.Chiffre(4); }); }
-void TPocket::Button5Click() { Pas([this] { Calcul.Chiffre(5); }); }
-void TPocket::Button6Click() { Pas([this] { Calcul.Chiffre(6); }); }
-void TPocket::Button7Click() { Pas([this] { Calcul.Chiffre(7); }); }
-void TPocket::Button8Click() { Pas([this] { Calcul.Chiffre(8); }); }
-void TPocket::Button9Click() { Pas([this] { Calcul.Chiffre(9); }); }
-void TPocket::Button10Click() { Pas([this] { Calcul.Virgule(); }); }
-void TPocket::Button11Click() { Pas([this] { Calcul.Evalue(); }); }
-void TPocket::Button12Click() { Pas([this] { Calcul.Operation('+'); }); }
-void TPocket::Button13Click() { Pas([this] { Calcul.Operation('-'); }); }
-void TPocket::Button14Click() { Pas([this] { Calcul.Operation('*'); }); }
-void TPocket::Button15Click() { Pas([this] { Calcul.Operation('/'); }); }
-void TPocket::Button16Click() { Pas([this] { Calcul.Inverse(); }); }
-void TPocket::Button17Click() { Pas([this] { Calcul.Racine(); }); }
+void TPocket::Button0Click() {
+    Pas([this] { Calcul.Chiffre(0); });
+}
+void TPocket::Button1Click() {
+    Pas([this] { Calcul.Chiffre(1); });
+}
+void TPocket::Button2Click() {
+    Pas([this] { Calcul.Chiffre(2); });
+}
+void TPocket::Button3Click() {
+    Pas([this] { Calcul.Chiffre(3); });
+}
+void TPocket::Button4Click() {
+    Pas([this] { Calcul.Chiffre(4); });
+}
+void TPocket::Button5Click() {
+    Pas([this] { Calcul.Chiffre(5); });
+}
+void TPocket::Button6Click() {
+    Pas([this] { Calcul.Chiffre(6); });
+}
+void TPocket::Button7Click() {
+    Pas([this] { Calcul.Chiffre(7); });
+}
+void TPocket::Button8Click() {
+    Pas([this] { Calcul.Chiffre(8); });
+}
+void TPocket::Button9Click() {
+    Pas([this] { Calcul.Chiffre(9); });
+}
+void TPocket::Button10Click() {
+    Pas([this] { Calcul.Virgule(); });
+}
+void TPocket::Button11Click() {
+    Pas([this] { Calcul.Evalue(); });
+}
+void TPocket::Button12Click() {
+    Pas([this] { Calcul.Operation('+'); });
+}
+void TPocket::Button13Click() {
+    Pas([this] { Calcul.Operation('-'); });
+}
+void TPocket::Button14Click() {
+    Pas([this] { Calcul.Operation('*'); });
+}
+void TPocket::Button15Click() {
+    Pas([this] { Calcul.Operation('/'); });
+}
+void TPocket::Button16Click() {
+    Pas([this] { Calcul.Inverse(); });
+}
+void TPocket::Button17Click() {
+    Pas([this] { Calcul.Racine(); });
+}
 void TPocket::Button18Click() { Efface(); }
 void TPocket::Button19Click() {
     guarded(messages_, this, [this] { reject(); });

@@ -4,12 +4,11 @@
 // character through the key map, runs one of its steps under the standard
 // error guard, and Label1 then shows the core's display text.
 
-#include "utilities/calculator.h"
-
 #include <QDialog>
-
 #include <array>
 #include <functional>
+
+#include "utilities/calculator.h"
 
 class Messages;
 class QLabel;

@@ -1,13 +1,14 @@
 #include "utilities/real48.h"
 
-#include "text/cp1252.h"
-#include "text/error.h"
+#include <locale.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+
+#include "text/cp1252.h"
+#include "text/error.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ std::string ecrireNombre(long double value, int chiffres) {
     digits.resize(static_cast<std::size_t>(chiffres));
     if (up) {
         int k = chiffres - 1;
-        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
+        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
+            digits[static_cast<std::size_t>(k--)] = '0';
         if (k >= 0)
             ++digits[static_cast<std::size_t>(k)];
         else {

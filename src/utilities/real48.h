@@ -29,8 +29,8 @@ public:
 
 private:
     bool negative_ = false;
-    std::uint8_t exponent_ = 0;       // biased by 129
-    std::uint64_t significand_ = 0;   // 40 bits, leading 1 included
+    std::uint8_t exponent_ = 0;      // biased by 129
+    std::uint64_t significand_ = 0;  // 40 bits, leading 1 included
 };
 
 // Reads a number as the calculator's display holds it: blanks, optional sign,

@@ -1,5 +1,3 @@
-#include "text/cp1252.h"
-#include "text/error.h"
 #include "utilities/calculator.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +5,9 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "text/cp1252.h"
+#include "text/error.h"
 
 namespace {
 
@@ -20,16 +21,35 @@ void tape(Calculatrice& c, char key, std::vector<std::string>& errors) {
             return;
         }
         switch (bouton) {
-            case Calculatrice::BoutonVirgule: c.Virgule(); break;
-            case Calculatrice::BoutonEgal: c.Evalue(); break;
-            case Calculatrice::BoutonPlus: c.Operation('+'); break;
-            case Calculatrice::BoutonMoins: c.Operation('-'); break;
-            case Calculatrice::BoutonFois: c.Operation('*'); break;
-            case Calculatrice::BoutonDivise: c.Operation('/'); break;
-            case Calculatrice::BoutonInverse: c.Inverse(); break;
-            case Calculatrice::BoutonRacine: c.Racine(); break;
-            case Calculatrice::BoutonEfface: c.Efface(); break;
-            default: break;
+            case Calculatrice::BoutonVirgule:
+                c.Virgule();
+                break;
+            case Calculatrice::BoutonEgal:
+                c.Evalue();
+                break;
+            case Calculatrice::BoutonPlus:
+                c.Operation('+');
+                break;
+            case Calculatrice::BoutonMoins:
+                c.Operation('-');
+                break;
+            case Calculatrice::BoutonFois:
+                c.Operation('*');
+                break;
+            case Calculatrice::BoutonDivise:
+                c.Operation('/');
+                break;
+            case Calculatrice::BoutonInverse:
+                c.Inverse();
+                break;
+            case Calculatrice::BoutonRacine:
+                c.Racine();
+                break;
+            case Calculatrice::BoutonEfface:
+                c.Efface();
+                break;
+            default:
+                break;
         }
     } catch (const VocarelError& e) {
         errors.push_back(Cp1252::toUtf8(e.what()));
@@ -92,7 +112,9 @@ TEST(Calculatrice, KeySequences) {
         {"reciprocal of zero", {{"0x", "0"}}, {kDivision}},
         {"zero by zero", {{"0/0=", "0"}}, {kIncorrecte}},
         {"root of a negative", {{"0-4=", "-4"}, {"s", "-4"}}, {kIncorrecte}},
-        {"second operand unreadable", {{"2+1,2,3=", "1,2,3"}, {"4", "1,2,34"}}, {"'1,2,3' n'est pas une valeur flottante correcte"}},
+        {"second operand unreadable",
+         {{"2+1,2,3=", "1,2,3"}, {"4", "1,2,34"}},
+         {"'1,2,3' n'est pas une valeur flottante correcte"}},
         {"unreadable argument of sqr", {{"2+,,s", ",,"}}, {"',,' n'est pas une valeur flottante correcte"}},
         {"second operand too large", {{"2+" + kFortyNines + "=", kFortyNines}}, {kDebordement}},
         {"result too large", {{kTwentyNines + "*" + kTwentyNines + "=", kTwentyNines}}, {kDebordement}},

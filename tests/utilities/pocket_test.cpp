@@ -1,10 +1,12 @@
-#include "app/fakes.h"
 #include "utilities/pocket.h"
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "app/fakes.h"
 
 namespace {
 
@@ -69,7 +71,8 @@ TEST_F(PocketTest, TypedKeysWhicheverButtonHasTheFocus) {
 TEST_F(PocketTest, AnOverflowingReciprocalIsOnTheDisplayWhenTheBoxAppears) {
     pocket.show();
     // Rounds to 2^-128, whose reciprocal is beyond the 6-byte range.
-    QTest::keyClicks(button(11), QStringLiteral(",") + QString(38, QLatin1Char('0')) + "29387358770557187699x");
+    QTest::keyClicks(button(11),
+                     QStringLiteral(",") + QString(38, QLatin1Char('0')) + "29387358770557187699x");
     EXPECT_EQ(messages.errors, QStringList{QString::fromUtf8("Débordement flottant.")});
     EXPECT_EQ(messages.shownWithError, QStringList{QStringLiteral("3,40282366920938E38")});
     EXPECT_FALSE(pocket.calculatrice().enCalcul());
@@ -77,7 +80,7 @@ TEST_F(PocketTest, AnOverflowingReciprocalIsOnTheDisplayWhenTheBoxAppears) {
 }
 
 TEST_F(PocketTest, ButtonsCaptionsAndTabOrder) {
-    const char* const captions[20] = {"0", "1", "2", "3", "4", "5",   "6",   "7", "8",     "9",
+    const char* const captions[20] = {"0", "1", "2", "3", "4", "5", "6",   "7",   "8", "9",
                                       ",", "=", "+", "-", "*", "/", "1/x", "sqr", "C", "Fermer"};
     for (int n = 0; n < 20; ++n) {
         ASSERT_NE(button(n), nullptr) << n;

@@ -1,11 +1,12 @@
-#include "text/cp1252.h"
-#include "text/error.h"
 #include "utilities/real48.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+
+#include "text/cp1252.h"
+#include "text/error.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST(Real48, RoundsTheSignificandTo40BitsTiesAwayFromZero) {
 }
 
 TEST(Real48, BeyondTheLargestMagnitudeOverflows) {
-    const long double beyond[] = {std::ldexp(1.0L, 127), kLargest + std::ldexp(1.0L, 86), -std::ldexp(1.0L, 200),
-                                  HUGE_VALL};
+    const long double beyond[] = {std::ldexp(1.0L, 127), kLargest + std::ldexp(1.0L, 86),
+                                  -std::ldexp(1.0L, 200), HUGE_VALL};
     for (long double v : beyond) EXPECT_EQ(messageOf([&] { Real48::from(v); }), "Débordement flottant") << v;
 }
 
@@ -64,9 +65,9 @@ TEST(Real48, ReadsTheDisplayWithTheDecimalComma) {
         const char* text;
         long double value;
     };
-    const Case cases[] = {{"007", 7},        {"5,", 5},           {",5", 0.5L},        {",", 0},
-                          {"-,25", -0.25L},  {" +1,5E3 ", 1500},  {"1e-2", 0.01L},     {"2,5E+1", 25},
-                          {"0,1", 0.1L},     {"1E-5000", 0},      {"-0", 0}};
+    const Case cases[] = {{"007", 7},       {"5,", 5},          {",5", 0.5L},    {",", 0},
+                          {"-,25", -0.25L}, {" +1,5E3 ", 1500}, {"1e-2", 0.01L}, {"2,5E+1", 25},
+                          {"0,1", 0.1L},    {"1E-5000", 0},     {"-0", 0}};
     for (const auto& c : cases) EXPECT_EQ(lireNombre(c.text), c.value) << c.text;
 }
 
