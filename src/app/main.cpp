@@ -1,10 +1,39 @@
+#include "app/application.h"
+#include "app/helpengine.h"
+#include "app/mainform.h"
+#include "app/produit.h"
+#include "app/services.h"
+#include "interview/hasard.h"
+#include "utilities/clock.h"
+#include "utilities/clocksetter.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Vocarel");
-    window.show();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    initResources();
+    auto splash = std::make_unique<TSplash>();
+    splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    QApplication::setApplicationName(QStringLiteral("Vocarel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vocarel"));
+    BoxMessages messages;
+    QtFileDialogs files;
+    ExecModalRunner modals;
+    HelpWindow help;
+    HasardHorloge hasard;
+    SystemClockReader clock;
+    SystemClockSetter clockSetter;
+    Application application({messages, files, modals, help, hasard, clock, clockSetter});
+
+    splash.reset();
+    application.MainForm->show();
     return app.exec();
 }

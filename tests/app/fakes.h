@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
 #include <QStringList>
 #include <QWidget>
 
@@ -55,6 +57,7 @@ public:
     using Person = std::function<void(QDialog&)>;
     int run(QDialog& dialog) override {
         ++runs;
+        QPointer<QWidget> previous = QApplication::activeWindow();
         dialog.setResult(0);
         dialog.show();
         dialog.activateWindow();
@@ -67,6 +70,11 @@ public:
         QApplication::processEvents();
         if (dialog.isVisible()) dialog.close();
         if (dialog.isVisible()) dialog.hide();
+        // As after a real modal window, the window that opened it is active again.
+        if (previous && previous->isVisible()) {
+            previous->activateWindow();
+            QTest::qWaitForWindowActive(previous);
+        }
         return dialog.result();
     }
     std::deque<Person> people;
@@ -83,3 +91,16 @@ inline void typeText(QWidget* widget, const QString& text) {
         QApplication::sendEvent(widget, &release);
     }
 }
+
+// Records what was asked of the help engine.
+class FakeHelp : public HelpEngine {
+public:
+    void setHelpFile(const QString& path) override { file = path; }
+    void contents() override { calls << QStringLiteral("contents"); }
+    void search(const QString& keyword) override { calls << QStringLiteral("search:") + keyword; }
+    void helpOnHelp() override { calls << QStringLiteral("helpOnHelp"); }
+    void context(int number) override { calls << QStringLiteral("context:%1").arg(number); }
+    QString file;
+    QStringList calls;
+};
+

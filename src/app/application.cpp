@@ -1,0 +1,37 @@
+#include "app/application.h"
+
+#include "app/mainform.h"
+#include "app/produit.h"
+#include "app/services.h"
+#include "editor/editscp.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "scores/meilleurs.h"
+#include "utilities/calendrier.h"
+#include "utilities/horloge.h"
+#include "utilities/pocket.h"
+
+Application::Application(const Services& s) {
+    initResources();
+    MainForm = std::make_unique<TMainForm>(s.messages, s.files, s.modals, s.help, s.clock);
+    QWidget* frame = MainForm.get();
+    AboutBox = new TAboutBox(frame);
+    Nouveau = new TNouveau(s.messages, frame);
+    Dial = new TDial(s.messages, s.files, s.modals, s.hasard, *MainForm, *Nouveau);
+    EditScp = new TEditScp(frame);
+    Calendrier = new TCalendrier(s.clock, frame);
+    Horloge = new THorloge(s.messages, s.clock, s.clockSetter, frame);
+    Pocket = new TPocket(s.messages, frame);
+    Meilleurs = new TMeilleurs(frame);
+
+    ModalRunner& modals = s.modals;
+    TEditScp* editeur = EditScp;
+    Dial->setEditeur([&modals, editeur](LineList& script) {
+        editeur->Init(script);
+        modals.run(*editeur);
+        return editeur->Result(script);
+    });
+    MainForm->setFenetres({Dial, AboutBox, Calendrier, Horloge, Pocket, Meilleurs});
+}
+
+Application::~Application() = default;

@@ -1,0 +1,51 @@
+#pragma once
+
+// Every window of the program, created once in the start-up order and wired
+// to one another; the services they use are given from outside, so a test
+// builds the whole program with its own doubles.
+
+#include <memory>
+
+class ClockReader;
+class ClockSetter;
+class FileDialogs;
+class Hasard;
+class HelpEngine;
+class Messages;
+class ModalRunner;
+class TAboutBox;
+class TCalendrier;
+class TDial;
+class TEditScp;
+class THorloge;
+class TMainForm;
+class TMeilleurs;
+class TNouveau;
+class TPocket;
+
+struct Services {
+    Messages& messages;
+    FileDialogs& files;
+    ModalRunner& modals;
+    HelpEngine& help;
+    Hasard& hasard;
+    ClockReader& clock;
+    ClockSetter& clockSetter;
+};
+
+class Application {
+public:
+    explicit Application(const Services& services);
+    ~Application();
+
+    std::unique_ptr<TMainForm> MainForm;
+    // Owned by MainForm, as Qt children.
+    TAboutBox* AboutBox;
+    TDial* Dial;
+    TNouveau* Nouveau;
+    TEditScp* EditScp;
+    TCalendrier* Calendrier;
+    THorloge* Horloge;
+    TPocket* Pocket;
+    TMeilleurs* Meilleurs;
+};

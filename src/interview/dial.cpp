@@ -1,0 +1,290 @@
+#include "interview/dial.h"
+
+#include "app/cp1252edit.h"
+#include "app/qtext.h"
+#include "app/services.h"
+#include "interview/extension.h"
+#include "interview/nouveau.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFiltre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
+
+std::string nomFichier(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+QPlainTextEdit* memo(QPlainTextEdit* box, const char* name, QWidget* parent) {
+    box->setParent(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QGroupBox* groupe(const char* name, const QString& title, QWidget* content, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+QString texteDe(const LineList& lines) {
+    QStringList out;
+    for (const auto& line : lines) out << toQString(line);
+    return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
+             TNouveau& nouveau, QWidget* parent)
+    : QWidget(parent),
+      messages_(messages),
+      files_(files),
+      modals_(modals),
+      nouveau_(nouveau),
+      entretien_(hasard, *this, offre) {
+    setObjectName("Dial");
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName("Notebook1");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Notebook1);
+
+    auto* page0 = new QWidget;
+    Memo1 = memo(new QPlainTextEdit, "Memo1", page0);
+    Memo2 = static_cast<Cp1252PlainTextEdit*>(memo(new Cp1252PlainTextEdit, "Memo2", page0));
+    Memo3 = memo(new QPlainTextEdit, "Memo3", page0);
+    Memo1->setReadOnly(true);
+    Memo3->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo3->setFocusPolicy(Qt::ClickFocus);
+    Memo2->setProperty("helpContext", 2);
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    for (auto* box : {Memo1, static_cast<QPlainTextEdit*>(Memo2), Memo3}) box->setFont(large);
+    GroupBox1 = groupe("GroupBox1", QStringLiteral("Le recruteur"), Memo1, page0);
+    GroupBox2 = groupe("GroupBox2", QStringLiteral("Votre réponse"), Memo2, page0);
+    GroupBox3 = groupe("GroupBox3", QStringLiteral("Vous avez dit"), Memo3, page0);
+
+    auto* page1 = new QWidget;
+    Memo4 = new Cp1252PlainTextEdit(page1);
+    Memo4->setObjectName("Memo4");
+    (new QVBoxLayout(page1))->addWidget(Memo4);
+
+    auto* page2 = new QWidget;
+    Memo5 = memo(new QPlainTextEdit, "Memo5", page2);
+    Memo5->setReadOnly(true);
+    Memo5->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(page2))->addWidget(Memo5);
+
+    Notebook1->addWidget(page0);
+    Notebook1->addWidget(page1);
+    Notebook1->addWidget(page2);
+
+    Memo2->installEventFilter(this);
+    Memo1->installEventFilter(this);
+    Memo3->installEventFilter(this);
+    connect(Notebook1, &QStackedWidget::currentChanged, this, &TDial::Notebook1PageChanged);
+    connect(Memo4, &QPlainTextEdit::textChanged, this, [this] {
+        if (ecritTranscript_) return;
+        transcriptModifie_ = true;
+        transcriptSansLigne_ = Memo4->document()->isEmpty();
+    });
+    connect(Memo2, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
+    connect(Memo4, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
+    Memo2->setReadOnly(true);
+    setFocusProxy(Memo2);
+}
+
+void TDial::runGuarded(const std::function<void()>& handler) { guarded(messages_, this, handler); }
+
+void TDial::setScriptText(const LineList& script) {
+    script_ = script;
+    Memo5->setPlainText(texteDe(script_));
+}
+
+LineList TDial::transcript() const {
+    LineList lines;
+    if (transcriptSansLigne_) return lines;
+    for (const QString& line : Memo4->toPlainText().split(QLatin1Char('\n'))) lines.push_back(fromQString(line));
+    return lines;
+}
+
+void TDial::FormShow() {
+    Notebook1->setCurrentIndex(0);
+    setWindowTitle(QString());
+    if (QFile::exists(QStringLiteral("Recrut.scp")))
+        runGuarded([this] { setScriptText(TextFile::readLines("Recrut.scp")); });
+    Memo2->setReadOnly(true);
+    Memo2->setFocus();
+    FichierDialogue.clear();
+    FichierScript = QStringLiteral("Recrut.scp");
+    scriptModifie_ = false;
+    metCaptionRecruteur();
+}
+
+void TDial::metCaptionRecruteur() {
+    if (!script_.empty()) GroupBox1->setTitle(toQString(script_[0]));
+}
+
+void TDial::Nouveaudial() {
+    if (!entretien_.Prepare(script_)) {
+        messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
+        return;
+    }
+    std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
+    modals_.run(nouveau_);
+    nouveau_.Result(nom, prenom, titre);
+    entretien_.Nom = nom;
+    entretien_.Prenom = prenom;
+    entretien_.Titre = titre;
+    if (nom.empty()) return;
+    setWindowTitle(toQString(prenom + " " + nom));
+    Notebook1->setCurrentIndex(0);
+    Memo2->setReadOnly(false);
+    Memo2->setFocus();
+    entretien_.Commence(nom, prenom, titre, script_);
+    Memo2->setFocus();
+    transcriptModifie_ = true;
+}
+
+void TDial::Terminer() {
+    entretien_.Terminer();
+    Memo2->setReadOnly(!entretien_.reponseOuverte());
+}
+
+void TDial::Dialogue() { Notebook1->setCurrentIndex(0); }
+void TDial::Recap() { Notebook1->setCurrentIndex(1); }
+
+void TDial::Notebook1PageChanged(int page) {
+    if (page == 0) Memo2->setFocus();
+}
+
+void TDial::Ouvrir(const QString& fichier) {
+    const std::string extension = ExtensionFichier(fromQString(fichier));
+    if (extension == ".DIA") {
+        const LineList lines = TextFile::readLines(nomFichier(fichier));
+        ecritTranscript_ = true;
+        Memo4->setPlainText(texteDe(lines));
+        ecritTranscript_ = false;
+        transcriptSansLigne_ = lines.empty();
+        if (!lines.empty()) setWindowTitle(toQString(lines[0]));
+        transcriptModifie_ = false;
+        FichierDialogue = fichier;
+    } else if (extension == ".SCP") {
+        setScriptText(TextFile::readLines(nomFichier(fichier)));
+        scriptModifie_ = false;
+        FichierScript = fichier;
+    }
+    metCaptionRecruteur();
+}
+
+void TDial::SaveAs() {
+    const auto name = files_.saveFile(this, kFiltre);
+    if (!name) return;
+    const std::string extension = ExtensionFichier(fromQString(*name));
+    if (extension == ".DIA") FichierDialogue = *name;
+    if (extension == ".SCP") FichierScript = *name;
+}
+
+void TDial::Sauver() {
+    if (FichierScript.isEmpty() || FichierDialogue.isEmpty()) SaveAs();
+    if (!FichierScript.isEmpty()) {
+        if (scriptModifie_) TextFile::writeLines(nomFichier(FichierScript), script_);
+        scriptModifie_ = false;
+    }
+    if (!FichierDialogue.isEmpty()) {
+        if (transcriptModifie_) TextFile::writeLines(nomFichier(FichierDialogue), transcript());
+        transcriptModifie_ = false;
+    }
+}
+
+void TDial::Script() {
+    if (!editeur_) return;
+    LineList script = script_;
+    if (editeur_(script)) {
+        setScriptText(script);
+        scriptModifie_ = true;
+    }
+}
+
+void TDial::NouveauScp() {
+    setScriptText({});
+    scriptModifie_ = false;
+}
+
+void TDial::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TDial::FormResize() {
+    const int h = frameGeometry().height() / 4;
+    const int width = frameGeometry().width() - 30;
+    GroupBox1->setGeometry(10, 10, width, h);
+    GroupBox2->setGeometry(10, h + 20, width, h);
+    GroupBox3->setGeometry(10, 2 * h + 30, width, h);
+}
+
+bool TDial::Memo2KeyPress(QChar key) {
+    if (key != QChar('\r')) return false;
+    if (Memo2->isReadOnly()) return true;
+    runGuarded([this] { soumetReponse(); });
+    return true;
+}
+
+void TDial::soumetReponse() {
+    const std::string brute = fromQString(Memo2->toPlainText());
+    Memo2->clear();
+    try {
+        entretien_.Repond(brute);
+    } catch (...) {
+        Memo2->setReadOnly(!entretien_.reponseOuverte());
+        throw;
+    }
+    Memo2->setReadOnly(!entretien_.reponseOuverte());
+}
+
+bool TDial::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Memo2 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return Memo2KeyPress(QChar('\r'));
+    }
+    if ((watched == Memo1 || watched == Memo3) && e->type() == QEvent::MouseButtonPress) {
+        // Memo1Click, Memo3Click: the answer box keeps the focus.
+        Memo2->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TDial::AfficheRecruteur(const std::string& phrase) { Memo1->setPlainText(toQString(phrase)); }
+
+void TDial::AfficheEcho(const std::string& reponse) { Memo3->setPlainText(toQString(reponse)); }
+
+void TDial::VideTranscript() {
+    ecritTranscript_ = true;
+    Memo4->clear();
+    ecritTranscript_ = false;
+    transcriptSansLigne_ = true;
+    transcriptModifie_ = true;
+}
+
+void TDial::AjouteTranscript(const std::string& ligne) {
+    ecritTranscript_ = true;
+    // An empty box has no line yet: the first line replaces nothing.
+    if (transcriptSansLigne_)
+        Memo4->setPlainText(toQString(ligne));
+    else
+        Memo4->appendPlainText(toQString(ligne));
+    ecritTranscript_ = false;
+    transcriptSansLigne_ = false;
+    transcriptModifie_ = true;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// The dialogue window: runs the interview engine (Entretien) in its three boxes
+// and holds the transcript (Memo4) and the script text (Memo5) with their files.
+// Boxes are the engine's view; commands of the frame call the operations below.
+
+#include "interview/engine.h"
+#include "text/linelist.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class Cp1252PlainTextEdit;
+class FileDialogs;
+class Messages;
+class ModalRunner;
+class QGroupBox;
+class QPlainTextEdit;
+class QStackedWidget;
+class TNouveau;
+
+class TDial : public QWidget, private VueEntretien {
+    Q_OBJECT
+public:
+    // The editor is reached through a function so that this window needs no
+    // more than "edit this script text, tell me whether it changed".
+    using Editeur = std::function<bool(LineList& script)>;
+
+    TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
+          TNouveau& nouveau, QWidget* parent = nullptr);
+
+    void FormShow();
+    void Nouveaudial();
+    void Terminer();
+    void Dialogue();
+    void Recap();
+    void Ouvrir(const QString& fichier);
+    void SaveAs();
+    void Sauver();
+    void Script();
+    void NouveauScp();
+
+    void setEditeur(Editeur editeur) { editeur_ = std::move(editeur); }
+
+    LineList scriptText() const { return script_; }
+    void setScriptText(const LineList& script);
+    LineList transcript() const;
+    bool scriptModifie() const { return scriptModifie_; }
+    bool transcriptModifie() const { return transcriptModifie_; }
+    QString FichierDialogue, FichierScript;
+
+    Entretien& entretien() { return entretien_; }
+
+    QStackedWidget* Notebook1;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+    QPlainTextEdit *Memo1, *Memo3, *Memo5;
+    Cp1252PlainTextEdit *Memo2, *Memo4;
+
+signals:
+    void refusedCharacter(QChar character);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormResize();
+    bool Memo2KeyPress(QChar key);
+    void Notebook1PageChanged(int page);
+    void soumetReponse();
+    void metCaptionRecruteur();
+    void runGuarded(const std::function<void()>& handler);
+
+    void AfficheRecruteur(const std::string& phrase) override;
+    void AfficheEcho(const std::string& reponse) override;
+    void VideTranscript() override;
+    void AjouteTranscript(const std::string& ligne) override;
+
+    Messages& messages_;
+    FileDialogs& files_;
+    ModalRunner& modals_;
+    TNouveau& nouveau_;
+    Entretien entretien_;
+    Editeur editeur_;
+    LineList script_{""};
+    bool scriptModifie_ = false;
+    bool transcriptModifie_ = false;
+    bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
+    // A box shows no difference between no line and one empty line.
+    bool transcriptSansLigne_ = true;
+};

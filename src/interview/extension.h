@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The extension that decides what a file is: its last "." and at most three
+// characters after it, upper case (A-Z only); empty without a ".".
+std::string ExtensionFichier(std::string_view name);

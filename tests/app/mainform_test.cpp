@@ -1,0 +1,219 @@
+#include "app/application.h"
+#include "app/cp1252edit.h"
+#include "app/fakes.h"
+#include "app/mainform.h"
+#include "app/qtext.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "scores/meilleurs.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
+#include "utilities/clock_fakes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HasardZero : public Hasard {
+public:
+    int Tirage(int) override { return 0; }
+};
+
+const LineList kScript{"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
+                       "\\*", "0 - Au revoir et merci.", "\\*", "\\*", "\\*"};
+
+// The whole program, built with doubles, started in a temporary folder.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        TextFile::writeLines("Recrut.scp", kScript);
+        start();
+    }
+    void TearDown() override {
+        if (app) app->MainForm->close();
+        app.reset();
+        QDir::setCurrent(previous);
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    void start() {
+        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter});
+        app->MainForm->show();
+        app->MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
+    }
+    QAction* action(const char* name) { return app->MainForm->findChild<QAction*>(name); }
+    QToolButton* tool(const char* name) { return app->MainForm->findChild<QToolButton*>(name); }
+    void interview(const QString& nom, int answers) {
+        modals.people.push_back([nom](QDialog& d) {
+            auto& n = static_cast<TNouveau&>(d);
+            n.Edit1->setText(nom);
+            QTest::mouseClick(n.Button2, Qt::LeftButton);
+        });
+        action("Commencerdialogue1")->trigger();
+        for (int i = 0; i < answers; ++i) {
+            typeText(app->Dial->Memo2, QStringLiteral("Une réponse assez longue et motivée"));
+            QTest::keyClick(app->Dial->Memo2, Qt::Key_Return);
+        }
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    FakeHelp help;
+    HasardZero hasard;
+    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
+    RecordingClockSetter clockSetter;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* status;
+        const char* shortcut;
+    };
+    const Row rows[] = {
+        {"Nouveau1", "&Nouveau", "Nouveau script", ""},
+        {"OpenItem", "&Ouvrir...", "Ouvrir un fichier", "Ctrl+O"},
+        {"SaveItem", "&Enregistrer", "Enregistrer le fichier en cours", "Ctrl+S"},
+        {"Enregistrersous1", "Enregistrer &sous...", "Enregistrer sous un autre nom", ""},
+        {"ExitItem", "&Quitter", "Quitter l'application", "Alt+X"},
+        {"Copier1", "&Copier", "Copier", "Ctrl+C"},
+        {"Coller1", "Co&ller", "Coller", "Ctrl+V"},
+        {"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", "F2"},
+        {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", ""},
+        {"Top101", "To&p10", "Meilleurs du top 10", ""},
+        {"Script1", "&Script", "Script", ""},
+        {"Calendrier1", "&Calendrier", "Calendrier", ""},
+        {"Calculatrice1", "C&alculatrice", "Calculatrice", ""},
+        {"Horloge1", "&Horloge", "Horloge", ""},
+        {"Dialogue1", "&Dialogue", "Dialogue", ""},
+        {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", ""},
+        {"Sommaire1", "&Sommaire", "Sommaire de l'aide", ""},
+        {"Rechercher1", "&Rechercher", "Rechercher", ""},
+        {"Utiliserlaide1", "&Utiliser l'aide", "Utiliser l'aide", ""},
+        {"About1", "&A propos", "Informations sur le logiciel, la version", ""},
+    };
+    for (const Row& r : rows) {
+        QAction* a = action(r.name);
+        ASSERT_TRUE(a) << r.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(r.caption)) << r.name;
+        EXPECT_EQ(a->statusTip(), QString::fromUtf8(r.status)) << r.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.shortcut))) << r.name;
+    }
+    QStringList titles;
+    for (QAction* a : app->MainForm->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires", QString::fromUtf8("&Fenêtre"),
+                                   "&Aide"}));
+}
+
+TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
+    struct Row {
+        const char* name;
+        const char* tooltip;
+        const char* status;
+    };
+    const Row rows[] = {{"SpeedButton1", "Nouveau script", "Nouveau script"},
+                        {"OpenBtn", "Ouvrir", ""},
+                        {"SaveBtn", "Enregistrer", ""},
+                        {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue"},
+                        {"SpeedButton3", "Terminer dialogue", "Terminer dialogue"},
+                        {"SpeedButton4", "Récapitulatif", "Récapitulatif"},
+                        {"SpeedButton5", "Script", "Script"}};
+    for (const Row& r : rows) {
+        QToolButton* b = tool(r.name);
+        ASSERT_TRUE(b) << r.name;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(r.tooltip));
+        app->MainForm->StatusPanel0->setText(QStringLiteral("avant"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(b, &enter);
+        EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString::fromUtf8(r.status)) << r.name;
+    }
+    app->MainForm->Timer1Timer();
+    EXPECT_EQ(app->MainForm->StatusPanel1->text(), QStringLiteral("14:05:09"));
+}
+
+TEST_F(MainFormTest, ShowingRemembersTheStartFolderAndLoadsTheScript) {
+    EXPECT_EQ(app->MainForm->RepDepart, QDir::currentPath());
+    EXPECT_EQ(help.file, QDir(dir.path()).filePath("Vocarel.hlp"));
+    EXPECT_EQ(app->Dial->scriptText(), kScript);
+    EXPECT_TRUE(app->Dial->isVisible());
+}
+
+TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
+    app->Dial->Memo2->setFocus();
+    modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_F2);
+    EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(files.filters, QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(files.saveCalls, 1);
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_F1);
+    EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:2")});
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(app->MainForm->isVisible());
+    EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
+}
+
+TEST_F(MainFormTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
+    QDir(dir.path()).mkdir("dossier.dia");
+    files.openAnswers.push_back(dir.filePath("dossier.dia"));
+    action("OpenItem")->trigger();
+    ASSERT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(messages.errors[0], QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
+    EXPECT_TRUE(app->MainForm->isVisible());
+    action("Rcapitulatif1")->trigger();
+    EXPECT_EQ(app->Dial->Notebook1->currentIndex(), 1);
+}
+
+TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart) {
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
+    QString shownName, shownScore;
+    modals.people.push_back([&](QDialog& d) {
+        shownName = d.findChild<QLabel*>("Label1")->text();
+        shownScore = d.findChild<QLabel*>("Label2")->text();
+    });
+    action("Top101")->trigger();
+    EXPECT_EQ(shownName, QStringLiteral("Dupont "));
+    EXPECT_FALSE(shownScore.isEmpty());
+
+    app->MainForm->close();
+    app.reset();
+    start();
+    EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Points), shownScore);
+    EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
+}
+
+TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
+    app->Dial->Recap();
+    auto* memo = app->Dial->Memo4;
+    memo->setPlainText(QStringLiteral("abc"));
+    memo->setFocus();
+    memo->selectAll();
+    action("Copier1")->trigger();
+    memo->moveCursor(QTextCursor::End);
+    action("Coller1")->trigger();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcabc"));
+}
+
+}  // namespace

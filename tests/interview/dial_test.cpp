@@ -1,0 +1,296 @@
+#include "app/cp1252edit.h"
+#include "app/qtext.h"
+#include "app/fakes.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/textfile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+
+// Every draw gives the same place, so the script decides what is said.
+class HasardConstant : public Hasard {
+public:
+    int valeur = 0;
+    int Tirage(int n) override { return std::min(valeur, n - 1); }
+};
+
+class OffreEnregistree : public OffreScore {
+public:
+    std::vector<std::pair<std::string, int>> offres;
+    void MeilleurScore(const std::string& nom, int score) override { offres.emplace_back(nom, score); }
+};
+
+const LineList kScript{
+    w("Directrice des ressources humaines"),
+    "0 - Bonjour [TITRE], parlez-moi de vous.",
+    "\\*",
+    "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
+    w("1 - équipe/Aimez-vous le travail en équipe ?"),
+    "\\*",
+    "0 - Merci, nous vous rappellerons.",
+    "\\*",
+    "0 - motiv",
+    "\\*",
+    "0 - paresse",
+    "\\*",
+};
+
+// Works in a temporary folder made current for the test, the way the
+// program runs in its start folder; the runner's folder is given back.
+class DialTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(previous);
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void writeScript(const QString& name, const LineList& script = kScript) {
+        TextFile::writeLines(QFile::encodeName(path(name)).toStdString(), script);
+    }
+
+    // The person fills the identity dialog and presses OK.
+    void answerIdentity(const QString& nom, const QString& prenom, const QString& titre = QString()) {
+        modals.people.push_back([=](QDialog& d) {
+            auto& n = static_cast<TNouveau&>(d);
+            n.Edit1->setText(nom);
+            n.Edit2->setText(prenom);
+            if (!titre.isEmpty()) n.ComboBox1->setEditText(titre);
+            QTest::mouseClick(n.Button2, Qt::LeftButton);
+        });
+    }
+
+    void type(const QString& answer) {
+        typeText(dial.Memo2, answer);
+        QTest::keyClick(dial.Memo2, Qt::Key_Return);
+    }
+
+    QStringList transcript() const {
+        QStringList lines;
+        for (const auto& line : dial.transcript()) lines << toQString(line);
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    HasardConstant hasard;
+    OffreEnregistree offre;
+    TNouveau nouveau{messages};
+    TDial dial{messages, files, modals, hasard, offre, nouveau};
+};
+
+TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+    EXPECT_EQ(dial.scriptText(), kScript);
+    EXPECT_FALSE(dial.scriptModifie());
+    EXPECT_TRUE(dial.Memo2->isReadOnly());
+    EXPECT_EQ(dial.FichierScript, QStringLiteral("Recrut.scp"));
+    EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
+}
+
+TEST_F(DialTest, WithoutScriptAnInterviewDoesNotStart) {
+    dial.FormShow();
+    EXPECT_EQ(dial.GroupBox1->title(), QString());
+    dial.Nouveaudial();
+    EXPECT_EQ(messages.informations, QStringList{QString::fromUtf8("Aucun script n'est chargé")});
+    EXPECT_EQ(modals.runs, 0);
+}
+
+TEST_F(DialTest, AWholeInterviewTypedInTheAnswerBox) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    answerIdentity(QStringLiteral("  Dupont "), QStringLiteral("Jean"), QStringLiteral("Maître"));
+    dial.Nouveaudial();
+
+    EXPECT_EQ(dial.windowTitle(), QStringLiteral("Jean Dupont"));
+    EXPECT_FALSE(dial.Memo2->isReadOnly());
+    EXPECT_EQ(dial.Memo1->toPlainText(), QString::fromUtf8("Bonjour Maître, parlez-moi de vous."));
+    EXPECT_TRUE(dial.transcriptModifie());
+
+    type(QStringLiteral("Mon salaire, bien sûr."));
+    EXPECT_EQ(dial.Memo3->toPlainText(), QStringLiteral("Mon salaire, bien sûr."));
+    EXPECT_EQ(dial.Memo2->toPlainText(), QString());
+    EXPECT_EQ(dial.Memo1->toPlainText(), QStringLiteral("Quel salaire souhaitez-vous obtenir ?"));
+    type(QStringLiteral("ok"));  // two characters: the recruiter listens
+    EXPECT_EQ(dial.Memo1->toPlainText(), QStringLiteral("Je vous écoute..."));
+    // MaxReponses is 15: sixteen answers close the interview.
+    for (int i = 2; i < 16; ++i) type(QStringLiteral("Je suis motivé par ce poste"));
+    EXPECT_TRUE(dial.Memo2->isReadOnly());
+    QTest::keyClicks(dial.Memo2, QStringLiteral("encore"));
+    QTest::keyClick(dial.Memo2, Qt::Key_Return);
+    EXPECT_EQ(dial.Memo2->toPlainText(), QString());
+
+    const QStringList lines = transcript();
+    ASSERT_GE(lines.size(), 6 + 28);
+    EXPECT_EQ(lines.mid(0, 6), (QStringList{QStringLiteral("Jean Dupont"),
+                                            QString::fromUtf8("Bonjour Maître, parlez-moi de vous."),
+                                            QStringLiteral("Mon salaire, bien sûr."),
+                                            QStringLiteral("Quel salaire souhaitez-vous obtenir ?"),
+                                            QStringLiteral("ok"), QStringLiteral("Je vous écoute...")}));
+    EXPECT_EQ(lines.size(), 2 + 2 * 16 + 4);  // the closing answer's conclusion brings the score lines
+    EXPECT_EQ(lines[lines.size() - 5], QStringLiteral("Merci, nous vous rappellerons."));
+    EXPECT_EQ(lines[lines.size() - 3], QStringLiteral("Votre score"));
+
+    dial.Terminer();
+    EXPECT_EQ(transcript().size(), lines.size() + 4);
+    ASSERT_EQ(offre.offres.size(), 1u);
+    EXPECT_EQ(offre.offres[0].first, "Dupont Jean");
+}
+
+TEST_F(DialTest, CancelledIdentityStartsNothing) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    dial.Nouveaudial();
+    EXPECT_EQ(dial.windowTitle(), QString());
+    EXPECT_TRUE(dial.Memo2->isReadOnly());
+    EXPECT_TRUE(transcript().isEmpty());
+}
+
+TEST_F(DialTest, AScriptWithoutIntroductionShowsTheErrorAndKeepsWhatWasDone) {
+    writeScript("Recrut.scp", {"Recruteur", "\\*", "0 - a/Une question assez longue ?", "\\*"});
+    dial.FormShow();
+    answerIdentity(QStringLiteral("Durand"), QStringLiteral("Anne"));
+    // The frame's guard shows what the command throws.
+    EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Nouveaudial(); }));
+    EXPECT_EQ(messages.errors,
+              QStringList{QString::fromUtf8("Le script ne contient aucune phrase d'introduction.")});
+    EXPECT_EQ(dial.windowTitle(), QStringLiteral("Anne Durand"));
+    EXPECT_FALSE(dial.Memo2->isReadOnly());
+    EXPECT_EQ(transcript(), QStringList{QStringLiteral("Anne Durand")});
+}
+
+TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
+    QDir(dir.path()).mkpath("a.b");
+    TextFile::writeLines(QFile::encodeName(path("a.b/entretien.Dia")).toStdString(),
+                         {w("Zoé Martin"), "Bonjour"});
+    writeScript("autre.SCP", {"Chef de projet", "\\*"});
+
+    dial.Ouvrir(path("a.b/entretien.Dia"));
+    EXPECT_EQ(dial.windowTitle(), QString::fromUtf8("Zoé Martin"));
+    EXPECT_EQ(transcript(), (QStringList{QString::fromUtf8("Zoé Martin"), QStringLiteral("Bonjour")}));
+    EXPECT_FALSE(dial.transcriptModifie());
+    EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
+
+    dial.Ouvrir(path("autre.SCP"));
+    EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Chef de projet"));
+    EXPECT_EQ(dial.FichierScript, path("autre.SCP"));
+
+    dial.Ouvrir(path("a.b/sans-extension"));  // the last "." is in the folder: nothing opens
+    EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
+
+    try {
+        dial.Ouvrir(path("absent.dia"));
+        FAIL();
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(toQString(e.what()), QStringLiteral("Ne peut ouvrir le fichier ") + path("absent.dia"));
+    }
+    EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
+}
+
+TEST_F(DialTest, SavesOnlyModifiedTextsToTheirNames) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    // At start nothing is modified: the save dialog opens for the transcript name, nothing is written.
+    files.saveAnswers.push_back(path("vide.dia"));
+    dial.Sauver();
+    EXPECT_EQ(files.saveCalls, 1);
+    EXPECT_FALSE(QFile::exists(path("vide.dia")));
+    EXPECT_EQ(dial.FichierDialogue, path("vide.dia"));
+
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    type(QStringLiteral("Une réponse"));
+    dial.Sauver();
+    EXPECT_EQ(files.saveCalls, 1);
+    const LineList saved = TextFile::readLines(QFile::encodeName(path("vide.dia")).toStdString());
+    EXPECT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[2], w("Une réponse"));
+    EXPECT_FALSE(dial.transcriptModifie());
+}
+
+TEST_F(DialTest, SaveAsRules) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    // A ".scp" name while no transcript name is set: Sauver asks a second time.
+    files.saveAnswers = {path("neuf.scp"), std::nullopt};
+    dial.SaveAs();
+    dial.Sauver();
+    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_EQ(dial.FichierScript, path("neuf.scp"));
+    EXPECT_FALSE(QFile::exists(path("neuf.scp")));  // not modified: only the name changed
+
+    files.saveAnswers = {path("sans_extension"), path("x.txt")};
+    dial.SaveAs();
+    dial.SaveAs();
+    EXPECT_EQ(dial.FichierScript, path("neuf.scp"));
+    EXPECT_TRUE(dial.FichierDialogue.isEmpty());
+}
+
+TEST_F(DialTest, AFailedWriteKeepsTheTextItsNameAndItsFlag) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    QDir(dir.path()).mkdir("dossier.dia");
+    files.saveAnswers.push_back(path("dossier.dia"));
+    EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Sauver(); }));
+    ASSERT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(messages.errors[0], QStringLiteral("Ne peut créer le fichier %1.").arg(path("dossier.dia")));
+    EXPECT_TRUE(dial.transcriptModifie());
+    EXPECT_EQ(dial.FichierDialogue, path("dossier.dia"));
+}
+
+TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    bool ok = false;
+    dial.setEditeur([&ok](LineList& script) {
+        script[0] = "Nouveau recruteur";
+        return ok;
+    });
+    dial.Script();
+    EXPECT_EQ(dial.scriptText(), kScript);
+    EXPECT_FALSE(dial.scriptModifie());
+    ok = true;
+    dial.Script();
+    EXPECT_EQ(dial.scriptText()[0], "Nouveau recruteur");
+    EXPECT_TRUE(dial.scriptModifie());
+    // The recruiter box keeps its caption until a file is opened.
+    EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+    dial.Sauver();
+    EXPECT_EQ(TextFile::readLines("Recrut.scp")[0], "Nouveau recruteur");
+
+    dial.NouveauScp();
+    EXPECT_TRUE(dial.scriptText().empty());
+    EXPECT_FALSE(dial.scriptModifie());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "app/fakes.h"
+#include "interview/nouveau.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    std::string nom, prenom, titre;
+};
+
+class NouveauTest : public ::testing::Test {
+protected:
+    Outcome show(const std::function<void(TNouveau&)>& person) {
+        modals.people.push_back([&](QDialog& d) { person(static_cast<TNouveau&>(d)); });
+        modals.run(dialog);
+        Outcome out{"ancien", "prenom avant", "titre avant"};
+        dialog.Result(out.nom, out.prenom, out.titre);
+        return out;
+    }
+
+    FakeMessages messages;
+    FakeModalRunner modals;
+    TNouveau dialog{messages};
+};
+
+TEST_F(NouveauTest, OkAndEnterAcceptTrimmedTexts) {
+    const std::function<void(TNouveau&)> accept[] = {
+        [](TNouveau& d) { QTest::mouseClick(d.Button2, Qt::LeftButton); },
+        [](TNouveau& d) { QTest::keyClick(d.Edit1, Qt::Key_Return); },
+        [](TNouveau& d) { QTest::keyClick(d.Edit2, Qt::Key_Enter); },
+        [](TNouveau& d) { QTest::keyClick(d.ComboBox1->lineEdit(), Qt::Key_Return); },
+    };
+    for (const auto& how : accept) {
+        const Outcome out = show([&](TNouveau& d) {
+            d.Edit1->setText(QStringLiteral("  Dupont "));
+            d.Edit2->setText(QStringLiteral("\tJean"));
+            d.ComboBox1->setEditText(QStringLiteral(" Docteur "));
+            how(d);
+        });
+        EXPECT_EQ(out.nom, "Dupont");
+        EXPECT_EQ(out.prenom, "Jean");
+        EXPECT_EQ(out.titre, "Docteur");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST_F(NouveauTest, CancelEmptiesOnlyTheName) {
+    const std::function<void(TNouveau&)> cancel[] = {
+        [](TNouveau& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); },
+        [](TNouveau& d) { QTest::keyClick(d.Edit1, Qt::Key_Escape); },
+        [](TNouveau& d) { d.close(); },  // the title bar's close box
+    };
+    for (const auto& how : cancel) {
+        const Outcome out = show([&](TNouveau& d) {
+            d.Edit1->setText(QStringLiteral("Dupont"));
+            how(d);
+        });
+        EXPECT_EQ(out.nom, "");
+        EXPECT_EQ(out.prenom, "prenom avant");
+        EXPECT_EQ(out.titre, "titre avant");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST_F(NouveauTest, AnEmptyNameKeepsTheDialogOpen) {
+    bool stillOpen = false;
+    QString titleAfter;
+    const Outcome out = show([&](TNouveau& d) {
+        d.Edit2->setText(QStringLiteral("Jean"));
+        d.ComboBox1->setEditText(QStringLiteral("Madame"));
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        stillOpen = d.isVisible();
+        titleAfter = d.ComboBox1->currentText();
+        d.Edit1->setText(QStringLiteral("  "));  // blanks pass the dialog, then trim to nothing
+        QTest::keyClick(d.Edit2, Qt::Key_Return);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(messages.informations, QStringList{QStringLiteral("Il manque le nom")});
+    EXPECT_EQ(titleAfter, QStringLiteral("Monsieur"));
+    EXPECT_EQ(out.nom, "");
+    EXPECT_EQ(out.prenom, "Jean");
+}
+
+TEST_F(NouveauTest, TypedNamesAreOfferedAgainAndTheTitleIsReset) {
+    show([](TNouveau& d) {
+        EXPECT_EQ(d.ComboBox1->count(), 3);
+        EXPECT_EQ(d.ComboBox1->itemText(1), QStringLiteral("Madame"));
+        d.Edit1->setText(QStringLiteral("Martin"));
+        d.ComboBox1->setCurrentIndex(2);
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+    });
+    dialog.FormActivate();  // what the next showing does
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Martin"));
+    EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Monsieur"));
+}
+
+}  // namespace
