@@ -252,6 +252,10 @@ std::vector<HelpIndexEntry> HelpFile::search(std::string_view typed) const {
     std::vector<HelpIndexEntry> found;
     for (auto& entry : index())
         if (matchesPartialKey(helpFold(entry.MotCle), key)) found.push_back(std::move(entry));
+    // Keywords that begin with the typed text come before those where only an
+    // inner word does: "sco" lists "score" before "meilleurs scores".
+    std::stable_partition(found.begin(), found.end(),
+                          [&](const HelpIndexEntry& e) { return helpFold(e.MotCle).starts_with(key); });
     return found;
 }
 

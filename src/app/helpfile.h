@@ -53,7 +53,8 @@ public:
     // Every keyword of every topic, sorted without regard to case or accents.
     std::vector<HelpIndexEntry> index() const;
     // Partial-key search: the entries whose keyword, or one of its words,
-    // begins with the typed text (case and accents ignored). Empty: all.
+    // begins with the typed text (case and accents ignored), whole-keyword
+    // matches first. Empty: all.
     std::vector<HelpIndexEntry> search(std::string_view typed) const;
 
     // The topic as a small HTML page (Windows-1252); links read "sujet:id".

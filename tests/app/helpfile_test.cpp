@@ -115,6 +115,14 @@ TEST(HelpFile, PartialKeySearchMatchesTheStartOfAKeywordOrOfOneOfItsWords) {
     }
 }
 
+TEST(HelpFile, PartialKeySearchListsWholeKeywordMatchesFirst) {
+    const HelpFile file = parseHelpFile(lines({"@sujet a", "@titre A", "@index meilleurs scores",
+                                               "@index Scores", "@index sommaire", "@index score"}));
+    std::vector<std::string> found;
+    for (const auto& e : file.search("sco")) found.push_back(e.MotCle);
+    EXPECT_EQ(found, (std::vector<std::string>{"score", "Scores", "meilleurs scores"}));
+}
+
 TEST(HelpFile, FoldsCaseAccentsAndLigatures) {
     EXPECT_EQ(helpFold(Cp1252::fromUtf8("ÉlÈve À l'ŒUVRE, ça ÿ Ñ")), "eleve a l'oeuvre, ca y n");
     EXPECT_EQ(helpFold(Cp1252::fromUtf8("l’aide")), "l'aide");
