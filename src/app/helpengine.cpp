@@ -118,7 +118,10 @@ HelpWindow::HelpWindow(QWidget* parent, QStringList fallbackFolders)
 
 QStringList HelpWindow::defaultDataFolders() {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    QStringList folders{QDir::cleanPath(exeDir + "/../" VOCAREL_DATA_REL)};
+    // The data folder is installed relative to the program unless the build
+    // was configured with an absolute one.
+    const QString data = QStringLiteral(VOCAREL_DATA_REL);
+    QStringList folders{QDir::isAbsolutePath(data) ? data : QDir::cleanPath(exeDir + "/../" + data)};
     // A program started from its build tree reads the data of its sources.
     if (QFileInfo::exists(exeDir + "/CMakeCache.txt")) folders << QStringLiteral(VOCAREL_SOURCE_DATA);
     return folders;
