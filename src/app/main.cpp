@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     QApplication::setApplicationName(QStringLiteral("Vocarel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vocarel"));
     BoxMessages messages;
     QtFileDialogs files;
     ExecModalRunner modals;

@@ -1,5 +1,7 @@
 #include "scores/palmares.h"
 
+#include "text/text.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,37 +17,13 @@ namespace {
 constexpr size_t PointsMax = 255;
 constexpr char FinDeFichier = '\x1A';
 
-[[noreturn]] void pasEntier(const std::string& texte) {
-    throw VocarelError(formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), texte));
-}
 
 }  // namespace
-
-int LitEntier(const std::string& texte) {
-    size_t i = 0;
-    while (i < texte.size() && texte[i] == ' ') ++i;
-    bool negatif = false;
-    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
-    if (i == texte.size()) pasEntier(texte);
-    // Counted on the negative side, which holds one more value than the positive.
-    int64_t valeur = 0;
-    for (; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (c < '0' || c > '9') pasEntier(texte);
-        valeur = valeur * 10 - (c - '0');
-        if (valeur < INT32_MIN) pasEntier(texte);
-    }
-    if (!negatif) {
-        valeur = -valeur;
-        if (valeur > INT32_MAX) pasEntier(texte);
-    }
-    return static_cast<int>(valeur);
-}
 
 void Palmares::MeilleurScore(const std::string& nom, int score) {
     for (int i = 0; i < NbRangs; ++i) {
         const std::string& points = Entrees[i].Points;
-        const int v = points.empty() ? 0 : LitEntier(points);
+        const int v = points.empty() ? 0 : Text::toInteger(points);
         if (score >= v) {
             for (int j = NbRangs - 1; j > i; --j) Entrees[j] = std::move(Entrees[j - 1]);
             Entrees[i] = {nom, std::to_string(score)};

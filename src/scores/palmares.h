@@ -67,8 +67,3 @@ public:
 
     bool operator==(const Palmares& autre) const { return Entrees == autre.Entrees; }
 };
-
-// A score text read as a whole number: leading spaces, an optional sign and
-// decimal digits, nothing after, within 32 bits. Anything else throws
-// VocarelError "'%s' n'est pas une valeur entière correcte".
-int LitEntier(const std::string& texte);

@@ -1,6 +1,9 @@
 #include "text/text.h"
 
+#include "text/cp1252.h"
 #include "text/error.h"
+
+#include <cstdint>
 
 namespace Text {
 
@@ -31,6 +34,30 @@ bool contains(std::string_view text, std::string_view part) {
 }
 
 std::string toString(long long value) { return std::to_string(value); }
+
+int toInteger(const std::string& text) {
+    const auto notInteger = [&text] {
+        return VocarelError(formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), text));
+    };
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) throw notInteger();
+    // Counted on the negative side, which holds one more value than the positive.
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') throw notInteger();
+        value = value * 10 - (c - '0');
+        if (value < INT32_MIN) throw notInteger();
+    }
+    if (!negative) {
+        value = -value;
+        if (value > INT32_MAX) throw notInteger();
+    }
+    return static_cast<int>(value);
+}
 
 }  // namespace Text
 

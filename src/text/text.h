@@ -18,4 +18,9 @@ bool contains(std::string_view text, std::string_view part);
 
 std::string toString(long long value);
 
+// A whole number as the program's conversions read it: leading blanks, an
+// optional sign, decimal digits, nothing after, within 32 bits. Anything else
+// throws VocarelError "'%s' n'est pas une valeur entière correcte".
+int toInteger(const std::string& text);
+
 }  // namespace Text

@@ -1,5 +1,7 @@
 #include "utilities/clock.h"
 
+#include "text/text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -81,26 +83,8 @@ std::string dateText(const ClockTime& time) {
     return zeroPadded(time.day, 2) + "/" + zeroPadded(time.month, 2) + "/" + zeroPadded(time.year, 4);
 }
 
-int toInteger(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const std::size_t digits = i;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL) break;
-    }
-    const long long limit = negative ? 2147483648LL : 2147483647LL;
-    if (i == digits || i != text.size() || value > limit)
-        throw VocarelError(
-            formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), text));
-    return static_cast<int>(negative ? -value : value);
-}
-
 int readField(const std::string& text, ClockField field) {
-    const int value = toInteger(characters(text, ruleOf(field)));
+    const int value = Text::toInteger(characters(text, ruleOf(field)));
     if (field == ClockField::Year && value < 100) return 1900 + value;
     return value;
 }
@@ -121,7 +105,7 @@ ClockTime shownTime(const std::string& timeText, const std::string& dateText) {
     time.day = readField(dateText, ClockField::Day);
     time.hour = readField(timeText, ClockField::Hour);
     time.minute = readField(timeText, ClockField::Minute);
-    time.second = toInteger(timeText.size() > 6 ? timeText.substr(6, 2) : std::string());
+    time.second = Text::toInteger(timeText.size() > 6 ? timeText.substr(6, 2) : std::string());
     return time;
 }
 

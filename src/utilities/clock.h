@@ -47,11 +47,6 @@ namespace Clock {
 std::string timeText(const ClockTime& time);  // "hh:mm:ss"
 std::string dateText(const ClockTime& time);  // "dd/mm/yyyy"
 
-// A whole number as the conversion routines read it: optional blanks and sign,
-// then decimal digits. Anything else raises VocarelError
-// "'%s' n'est pas une valeur entière correcte".
-int toInteger(const std::string& text);
-
 // Reads one field of its text (the time text for hour and minute, the date
 // text for the others); a year below 100 counts as 1900 plus that value.
 int readField(const std::string& text, ClockField field);

@@ -73,7 +73,7 @@ public:
         // As after a real modal window, the window that opened it is active again.
         if (previous && previous->isVisible()) {
             previous->activateWindow();
-            QTest::qWaitForWindowActive(previous);
+            (void)QTest::qWaitForWindowActive(previous);
         }
         return dialog.result();
     }

@@ -1,4 +1,5 @@
 #include "scores/palmares.h"
+#include "text/text.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -122,7 +123,7 @@ TEST(MeilleurScore, BadStoredScoreFailsOnlyWhenTheScanReachesIt) {
     EXPECT_EQ(p, table({{"y", "150"}, {"a", "100"}, {"b", "cent"}, {"c", "10"}}));
 }
 
-TEST(LitEntier, AcceptsLeadingSpacesSignAndDigitsWithin32Bits) {
+TEST(WholeNumber, AcceptsLeadingSpacesSignAndDigitsWithin32Bits) {
     const std::pair<std::string, int> bons[] = {
         {"0", 0},
         {"42", 42},
@@ -136,14 +137,14 @@ TEST(LitEntier, AcceptsLeadingSpacesSignAndDigitsWithin32Bits) {
         {"-2147483648", INT32_MIN},
         {"000000000000002147483647", INT32_MAX},
     };
-    for (const auto& [texte, valeur] : bons) EXPECT_EQ(LitEntier(texte), valeur) << texte;
+    for (const auto& [texte, valeur] : bons) EXPECT_EQ(Text::toInteger(texte), valeur) << texte;
 
     const std::string mauvais[] = {"",    " ",    "-",   "+",          "42 ",         "4 2",
                                    "- 4", "\t42", "x",   "1.5",        "0x10",        "$10",
                                    "--1", "+-1",  "4e2", "2147483648", "-2147483649", "99999999999999999999"};
     for (const auto& texte : mauvais) {
         try {
-            LitEntier(texte);
+            Text::toInteger(texte);
             ADD_FAILURE() << "accepted '" << texte << "'";
         } catch (const VocarelError& e) {
             EXPECT_EQ(std::string(e.what()), pasEntier(texte));
