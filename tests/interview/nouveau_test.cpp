@@ -33,7 +33,10 @@ TEST_F(NouveauTest, OkAndEnterAcceptTrimmedTexts) {
         [](TNouveau& d) { QTest::mouseClick(d.Button2, Qt::LeftButton); },
         [](TNouveau& d) { QTest::keyClick(d.Edit1, Qt::Key_Return); },
         [](TNouveau& d) { QTest::keyClick(d.Edit2, Qt::Key_Enter); },
-        [](TNouveau& d) { QTest::keyClick(d.ComboBox1->lineEdit(), Qt::Key_Return); },
+        [](TNouveau& d) {
+            d.ComboBox1->setFocus();
+            QTest::keyClick(d.ComboBox1, Qt::Key_Return);
+        },
     };
     for (const auto& how : accept) {
         const Outcome out = show([&](TNouveau& d) {
