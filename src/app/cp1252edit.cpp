@@ -14,7 +14,7 @@ QValidator::State Cp1252Validator::validate(QString& input, int&) const {
 
 void Cp1252PlainTextEdit::keyPressEvent(QKeyEvent* event) {
     QChar bad;
-    if (!event->text().isEmpty() && !isCp1252(event->text(), &bad)) {
+    if (!isReadOnly() && !event->text().isEmpty() && !isCp1252(event->text(), &bad)) {
         emit refused(bad);
         event->accept();
         return;

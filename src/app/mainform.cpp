@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 
+#include "app/cp1252edit.h"
 #include "app/hint.h"
 #include "app/integrity.h"
 #include "app/qtext.h"
@@ -200,6 +201,8 @@ void TMainForm::setFenetres(const Fenetres& fenetres) {
                                                                Qt::WindowTitleHint);
     dialWindow_->setSystemMenu(nullptr);
     dialWindow_->showMaximized();
+    connect(fenetres_.Dial, &TDial::refusedCharacter, this,
+            [this](QChar character) { ShowHint(refusedCharacterText(character)); });
 }
 
 void TMainForm::runGuarded(const std::function<void()>& handler) { guarded(messages_, this, handler); }

@@ -204,6 +204,18 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
 }
 
+TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
+    auto* menu = app->MainForm->findChild<QMenu*>("Utilitaires1");
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(menu, &f1);
+    EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:6")});
+
+    app->Dial->Recap();
+    typeText(app->Dial->Memo4, QString::fromUtf8("ok中"));
+    EXPECT_EQ(app->Dial->Memo4->toPlainText(), QStringLiteral("ok"));
+    EXPECT_TRUE(app->MainForm->StatusPanel0->text().contains(QStringLiteral("U+4E2D")));
+}
+
 TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
     app->Dial->Recap();
     auto* memo = app->Dial->Memo4;
