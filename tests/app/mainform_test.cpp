@@ -3,6 +3,7 @@
 #include "app/fakes.h"
 #include "app/mainform.h"
 #include "app/qtext.h"
+#include "editor/editscp.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
@@ -214,6 +215,34 @@ TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
     typeText(app->Dial->Memo4, QString::fromUtf8("ok中"));
     EXPECT_EQ(app->Dial->Memo4->toPlainText(), QStringLiteral("ok"));
     EXPECT_TRUE(app->MainForm->StatusPanel0->text().contains(QStringLiteral("U+4E2D")));
+}
+
+TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
+    QDir(dir.path()).mkdir("ailleurs");
+    const QString other = dir.filePath("ailleurs/autre.scp");
+    TextFile::writeLines(QFile::encodeName(other).toStdString(), kScript);
+    files.openAnswers.push_back(other);
+    action("OpenItem")->trigger();
+    EXPECT_EQ(QDir::currentPath(), dir.filePath("ailleurs"));
+
+    modals.people.push_back([](QDialog& d) {
+        auto& editor = static_cast<TEditScp&>(d);
+        editor.Edit7->setText(QStringLiteral("Chef du personnel"));
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);  // OK
+    });
+    action("Script1")->trigger();
+    files.saveAnswers.push_back(std::nullopt);  // no transcript name: the save dialog is cancelled
+    action("SaveItem")->trigger();
+
+    const LineList saved = TextFile::readLines(QFile::encodeName(other).toStdString());
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0], "Chef du personnel");
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString()), kScript);
+
+    // Closing goes back to the start folder: the scores are written there.
+    app->MainForm->close();
+    EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("ailleurs/Vocarel.ini")));
 }
 
 TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
