@@ -1,16 +1,13 @@
 #include "scores/palmares.h"
 
-#include "text/text.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
-
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/text.h"
 #include "text/textfile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -57,29 +54,17 @@ std::string Palmares::Texte() const {
 }
 
 void Palmares::Chargeini(const std::string& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return;  // no file yet: it is created at closing
-        throw VocarelError(TextFile::cannotOpen(chemin));
+    struct stat info {};
+    if (::stat(chemin.c_str(), &info) != 0 && errno == ENOENT) return;  // no file yet: created at closing
+    std::string lu;
+    try {
+        Remplit(TextFile::readBytes(chemin, &lu));
+    } catch (const VocarelError&) {
+        // What was read stays in the table, but not a line cut short.
+        const size_t dernier = lu.rfind('\r');
+        Remplit(dernier == std::string::npos ? std::string_view() : std::string_view(lu).substr(0, dernier + 1));
+        throw;
     }
-    std::string contenu;
-    char tampon[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, tampon, sizeof tampon);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            // What was read stays in the table, but not a line cut short.
-            const size_t dernier = contenu.rfind('\r');
-            Remplit(dernier == std::string::npos ? std::string_view()
-                                                 : std::string_view(contenu).substr(0, dernier + 1));
-            throw VocarelError(TextFile::cannotOpen(chemin));
-        }
-        if (n == 0) break;
-        contenu.append(tampon, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    Remplit(contenu);
 }
 
 void Palmares::Sauveini(const std::string& chemin) const { TextFile::writeBytesAtomic(chemin, Texte()); }

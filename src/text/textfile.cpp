@@ -44,7 +44,7 @@ std::string cannotCreate(const std::string& path) {
     return formatMessage(Cp1252::fromUtf8("Ne peut créer le fichier %s"), Cp1252::fromUtf8(path));
 }
 
-std::string readBytes(const std::string& path) {
+std::string readBytes(const std::string& path, std::string* partial) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw VocarelError(cannotOpen(path));
     struct stat info {};
@@ -59,6 +59,7 @@ std::string readBytes(const std::string& path) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
+            if (partial) *partial = std::move(bytes);
             throw VocarelError(cannotOpen(path));
         }
         if (n == 0) break;

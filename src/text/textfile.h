@@ -9,8 +9,9 @@
 // atomically. Paths are in the file system's own encoding.
 namespace TextFile {
 
-// Raw bytes; throws VocarelError "Ne peut ouvrir le fichier %s".
-std::string readBytes(const std::string& path);
+// Raw bytes; throws VocarelError "Ne peut ouvrir le fichier %s". When a read
+// fails midway, what was read before goes to *partial.
+std::string readBytes(const std::string& path, std::string* partial = nullptr);
 
 // Writes into a temporary file of the same folder, then renames it over the
 // target, so that a failed or interrupted write leaves the old file whole.
