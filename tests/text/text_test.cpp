@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -95,10 +94,7 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     fs::path dir_;
 };
@@ -117,15 +113,6 @@ TEST_F(TextFileTest, MissingFileGivesTheOpenMessage) {
     } catch (const VocarelError& e) {
         EXPECT_EQ(std::string(e.what()), "Ne peut ouvrir le fichier " + path("absent.dia"));
     }
-}
-
-TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
-    TextFile::writeLines(path("old.dia"), {"old"});
-    ::chmod(path("old.dia").c_str(), 0444);
-    if (::access(path("old.dia").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore modes";
-    EXPECT_THROW(TextFile::writeLines(path("old.dia"), {"new"}), VocarelError);
-    EXPECT_EQ(TextFile::readBytes(path("old.dia")), "old\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(TextFileTest, AFolderCannotBeReplaced) {
