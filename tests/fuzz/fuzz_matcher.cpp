@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < index.size(); ++i) {
         std::string cle;
         const size_t n = referencePlain(index[i], nbQuestions, &cle);
-        if (n != 0 && Text::contains(repliee, cle)) attendues.emplace_back(static_cast<int>(i), static_cast<int>(n - 1));
+        if (n != 0 && Text::contains(repliee, cle))
+            attendues.emplace_back(static_cast<int>(i), static_cast<int>(n - 1));
     }
     FUZZ_CHECK(trouvees == attendues);
     // Asked twice, the automaton answers the same (it stamps what it reported).

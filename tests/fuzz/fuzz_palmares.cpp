@@ -1,6 +1,7 @@
 // The score file reader, its writer read back, and the whole-number reader
 // its points go through.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -58,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Palmares apres = palmares;
     try {
         apres.MeilleurScore("Candidat", score);
+        const EntreePalmares nouvelle{"Candidat", std::to_string(score)};
+        const auto& e = apres.Entrees;
+        FUZZ_CHECK(apres == palmares || std::find(e.begin(), e.end(), nouvelle) != e.end());
     } catch (const VocarelError&) {
         FUZZ_CHECK(apres == palmares);
     }

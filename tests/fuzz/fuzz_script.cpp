@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ListesEntretien listes;
     LitScriptEntretien(script, listes);
     for (const auto& q : listes.Questions) FUZZ_CHECK(q.size() > 20 && q.size() <= 1024 && trimmed(q));
-    for (const LineList* l : {&listes.Intros, &listes.Conclusions, &listes.MotsPositifs, &listes.MotsNegatifs})
+    for (const LineList* l :
+         {&listes.Intros, &listes.Conclusions, &listes.MotsPositifs, &listes.MotsNegatifs})
         for (const auto& t : *l) FUZZ_CHECK(t.size() <= 1024 && trimmed(t));
     for (const auto& entree : listes.IndexMotsCles) {
         // Every index entry designates one of the questions.

@@ -5,13 +5,9 @@
 // The tests run as root here, where file modes stop no write: the read-only
 // cases run in a child process that first becomes "nobody".
 
-#include "text/error.h"
-#include "text/textfile.h"
-
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -28,6 +24,9 @@
 #include <functional>
 #include <random>
 #include <set>
+
+#include "text/error.h"
+#include "text/textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -49,8 +48,9 @@ Issue attempt(const std::string& path, std::string_view bytes) {
 
 // Runs the save in a child process, after `prepare` and, as root, after
 // dropping to "nobody" so that file modes apply as they do for a user.
-Issue attemptInChild(const std::string& path, std::string_view bytes, bool asUser,
-                     const std::function<void()>& prepare = [] {}) {
+Issue attemptInChild(
+    const std::string& path, std::string_view bytes, bool asUser,
+    const std::function<void()>& prepare = [] {}) {
     const passwd* nobody = ::getpwnam("nobody");
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -92,8 +92,9 @@ protected:
 
     // The old file and its folder, then one failed save: the file stays as it
     // was, nothing else appears in the folder, and the message names the file.
-    void expectRefusedAndWhole(const fs::path& target, std::string_view newBytes, bool asUser,
-                               const std::function<void()>& prepare = [] {}) {
+    void expectRefusedAndWhole(
+        const fs::path& target, std::string_view newBytes, bool asUser,
+        const std::function<void()>& prepare = [] {}) {
         const fs::path folder = target.parent_path();
         const bool existed = fs::exists(target);
         const std::string old = existed && !fs::is_directory(target) ? TextFile::readBytes(target) : "";
@@ -101,7 +102,8 @@ protected:
 
         const Issue issue = attemptInChild(target.string(), newBytes, asUser, prepare);
         if (issue == NoUser) GTEST_SKIP() << "cannot become the user \"nobody\" to test file modes";
-        EXPECT_EQ(issue, Refused) << "0 refused with the message, 1 saved, 2 another message, 3 another error";
+        EXPECT_EQ(issue, Refused)
+            << "0 refused with the message, 1 saved, 2 another message, 3 another error";
         if (existed && !fs::is_directory(target)) EXPECT_EQ(TextFile::readBytes(target), old);
         EXPECT_EQ(names(folder), before) << "a temporary file was left behind";
     }
@@ -129,7 +131,8 @@ TEST_F(SaveTest, AReadOnlyFileIsNotReplaced) {
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms::all);  // the temporary file could be made here
     TextFile::writeBytesAtomic((folder / "Vocarel.ini").string(), kOld);
-    fs::permissions(folder / "Vocarel.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder / "Vocarel.ini",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     expectRefusedAndWhole(folder / "Vocarel.ini", kNew, true);
 }
 
@@ -183,8 +186,8 @@ TEST_F(SaveTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     // range only spreads the draws, nothing is asserted about time.
     const auto start = std::chrono::steady_clock::now();
     TextFile::writeBytesAtomic(target.string(), oldText);
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(20240615);
     std::uniform_int_distribution<long> delay(0, std::max<long>(200, oneSave.count() * 3 / 2));
 

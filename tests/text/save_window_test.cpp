@@ -5,24 +5,23 @@
 // As root, file modes stop no write: a read-only file or folder is then made
 // with the immutable attribute instead.
 
-#include "app/fakes.h"
-#include "interview/dial.h"
-#include "interview/nouveau.h"
-#include "text/textfile.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <csignal>
 #include <optional>
+
+#include "app/fakes.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -55,7 +54,8 @@ std::optional<QString> makeReadOnly(const QString& path, mode_t mode) {
         return QStringLiteral("chmod failed");
     }
     if (setImmutable(path, true)) return std::nullopt;
-    return QStringLiteral("cannot set the immutable attribute here (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("cannot set the immutable attribute here (%1)")
+        .arg(QString::fromLocal8Bit(strerror(errno)));
 }
 
 void makeWritable(const QString& path) {
@@ -134,12 +134,16 @@ TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, DialSaveTest,
-                         ::testing::Values(Obstacle::ReadOnlyFile, Obstacle::ReadOnlyFolder, Obstacle::FileSizeLimit),
+                         ::testing::Values(Obstacle::ReadOnlyFile, Obstacle::ReadOnlyFolder,
+                                           Obstacle::FileSizeLimit),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Obstacle::ReadOnlyFile: return "ReadOnlyFile";
-                                 case Obstacle::ReadOnlyFolder: return "ReadOnlyFolder";
-                                 case Obstacle::FileSizeLimit: return "FileSizeLimit";
+                                 case Obstacle::ReadOnlyFile:
+                                     return "ReadOnlyFile";
+                                 case Obstacle::ReadOnlyFolder:
+                                     return "ReadOnlyFolder";
+                                 case Obstacle::FileSizeLimit:
+                                     return "FileSizeLimit";
                              }
                              return "";
                          });
