@@ -121,8 +121,9 @@ TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile) {
     TextFile::writeBytesAtomic((folder / "Vocarel.ini").string(), kOld);
     // The file itself is writable: only the folder refuses the temporary file.
     fs::permissions(folder / "Vocarel.ini", fs::perms::all);
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::group_read |
-                                fs::perms::others_exec | fs::perms::others_read);
+    using fs::perms;
+    fs::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                perms::others_read | perms::others_exec);
     expectRefusedAndWhole(folder / "Vocarel.ini", kNew, true);
 }
 
