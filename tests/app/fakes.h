@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QStringList>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
@@ -104,3 +105,9 @@ public:
     QStringList calls;
 };
 
+
+// Every window test ends with no window left open.
+inline void expectNoWindowLeftOpen() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " left open";
+}

@@ -49,7 +49,7 @@ protected:
         if (app) app->MainForm->close();
         app.reset();
         QDir::setCurrent(previous);
-        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        expectNoWindowLeftOpen();
     }
     void start() {
         app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter});

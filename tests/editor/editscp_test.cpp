@@ -93,8 +93,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        expectNoWindowLeftOpen();
     }
 
     TEditScp EditScp;

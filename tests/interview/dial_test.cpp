@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override {
         QDir::setCurrent(previous);
-        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
+        expectNoWindowLeftOpen();
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }

@@ -18,8 +18,7 @@ protected:
     void SetUp() override { window.show(); }
     void TearDown() override {
         window.close();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+        expectNoWindowLeftOpen();
     }
 
     QString caption() const { return window.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }

@@ -22,8 +22,7 @@ protected:
     void SetUp() override { window.show(); }
     void TearDown() override {
         window.close();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+        expectNoWindowLeftOpen();
     }
 
     QString time() const { return label("Label1")->text(); }
