@@ -5,36 +5,16 @@
 // the typed answer, "+word" a Positif word, "-word" a Négatif word, anything
 // else a keyword index entry.
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
 #include "fuzz_check.h"
 #include "interview/answer.h"
 #include "interview/matcher.h"
+#include "interview/plain_rules.h"
 #include "text/text.h"
 
 namespace {
-
-size_t referencePlain(std::string_view entree, size_t nbQuestions, std::string* cle) {
-    const size_t tiret = entree.rfind(" -");
-    if (tiret == std::string_view::npos) return 0;
-    *cle = std::string(entree.substr(0, tiret + 1));
-    const std::string_view ref = entree.substr(tiret + 2, 255);
-    if (ref.empty() || !std::all_of(ref.begin(), ref.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    size_t n = 0;
-    if (std::from_chars(ref.data(), ref.data() + ref.size(), n).ec != std::errc()) return 0;
-    return n <= nbQuestions ? n : 0;
-}
-
-int comptePlain(const LineList& mots, std::string_view preparee) {
-    int n = 0;
-    for (const auto& mot : mots)
-        if (!mot.empty() && Text::contains(preparee, mot)) ++n;
-    return n;
-}
 
 int motsPlain(std::string_view text) {
     int n = 0;
@@ -75,15 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     IndexReponses automate;
     automate.Construit(index, nbQuestions);
-    std::vector<std::pair<int, int>> trouvees, attendues;
+    std::vector<std::pair<int, int>> trouvees;
     for (const auto& o : automate.Cherche(repliee)) trouvees.emplace_back(o.entree, o.question);
-    for (size_t i = 0; i < index.size(); ++i) {
-        std::string cle;
-        const size_t n = referencePlain(index[i], nbQuestions, &cle);
-        if (n != 0 && Text::contains(repliee, cle))
-            attendues.emplace_back(static_cast<int>(i), static_cast<int>(n - 1));
-    }
-    FUZZ_CHECK(trouvees == attendues);
+    FUZZ_CHECK(trouvees == plain::cles(index, nbQuestions, repliee));
     // Asked twice, the automaton answers the same (it stamps what it reported).
     std::vector<std::pair<int, int>> encore;
     for (const auto& o : automate.Cherche(repliee)) encore.emplace_back(o.entree, o.question);
@@ -92,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MotsScore mots;
     mots.Construit(positifs, negatifs);
     const MotsScore::Compte compte = mots.Cherche(preparee);
-    FUZZ_CHECK(compte.positifs == comptePlain(positifs, preparee));
-    FUZZ_CHECK(compte.negatifs == comptePlain(negatifs, preparee));
+    FUZZ_CHECK(compte.positifs == plain::compte(positifs, preparee));
+    FUZZ_CHECK(compte.negatifs == plain::compte(negatifs, preparee));
     return 0;
 }

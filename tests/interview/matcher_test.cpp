@@ -1,5 +1,7 @@
 #include "interview/matcher.h"
 
+#include "interview/plain_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,39 +14,6 @@
 #include "text/text.h"
 
 namespace {
-
-// The plain rules, one substring search per entry and per word, as the
-// reference the automata must agree with.
-size_t referencePlain(std::string_view entree, size_t nbQuestions, std::string* cle) {
-    const size_t tiret = entree.rfind(" -");
-    if (tiret == std::string_view::npos) return 0;
-    *cle = std::string(entree.substr(0, tiret + 1));
-    const std::string_view ref = entree.substr(tiret + 2, 255);
-    if (ref.empty() || !std::all_of(ref.begin(), ref.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    size_t n = 0;
-    if (std::from_chars(ref.data(), ref.data() + ref.size(), n).ec != std::errc()) return 0;
-    return n <= nbQuestions ? n : 0;
-}
-
-std::vector<std::pair<int, int>> clesPlain(const LineList& index, size_t nbQuestions,
-                                           std::string_view repliee) {
-    std::vector<std::pair<int, int>> trouvees;
-    for (size_t i = 0; i < index.size(); ++i) {
-        std::string cle;
-        const size_t n = referencePlain(index[i], nbQuestions, &cle);
-        if (n != 0 && Text::contains(repliee, cle))
-            trouvees.emplace_back(static_cast<int>(i), static_cast<int>(n - 1));
-    }
-    return trouvees;
-}
-
-int comptePlain(const LineList& mots, std::string_view preparee) {
-    int n = 0;
-    for (const auto& mot : mots)
-        if (!mot.empty() && Text::contains(preparee, mot)) ++n;
-    return n;
-}
 
 std::vector<std::pair<int, int>> paires(const std::vector<IndexReponses::Occurrence>& occurrences) {
     std::vector<std::pair<int, int>> out;
@@ -168,11 +137,11 @@ TEST(Matcher, AgreesWithThePlainRulesOnGeneratedLists) {
         mots.Construit(positifs, negatifs);
         for (int r = 0; r < 20; ++r) {
             const std::string texte = g.texte(amorces);
-            ASSERT_EQ(paires(rapide.Cherche(texte)), clesPlain(index, nbQuestions, texte))
+            ASSERT_EQ(paires(rapide.Cherche(texte)), plain::cles(index, nbQuestions, texte))
                 << "essai " << essai << " texte [" << texte << "]";
             const MotsScore::Compte compte = mots.Cherche(texte);
-            ASSERT_EQ(compte.positifs, comptePlain(positifs, texte)) << essai << " [" << texte << "]";
-            ASSERT_EQ(compte.negatifs, comptePlain(negatifs, texte)) << essai << " [" << texte << "]";
+            ASSERT_EQ(compte.positifs, plain::compte(positifs, texte)) << essai << " [" << texte << "]";
+            ASSERT_EQ(compte.negatifs, plain::compte(negatifs, texte)) << essai << " [" << texte << "]";
         }
     }
 }
@@ -243,14 +212,14 @@ TEST(Matcher, EngineAgreesWithThePlainRulesOnGeneratedScripts) {
             LineList trouvees;
             if (preparee.size() > 4) {
                 for (auto [entree, q] :
-                     clesPlain(entretien.listes.IndexMotsCles, questions.size(), SansAccents(preparee))) {
+                     plain::cles(entretien.listes.IndexMotsCles, questions.size(), SansAccents(preparee))) {
                     if (questions[q].starts_with('*')) continue;
                     trouvees.push_back(questions[q]);
                     questions[q] = "*" + questions[q];
                 }
             }
-            score += bandePlain(preparee.size()) + 10 * comptePlain(entretien.listes.MotsPositifs, preparee) -
-                     10 * comptePlain(entretien.listes.MotsNegatifs, preparee);
+            score += bandePlain(preparee.size()) + 10 * plain::compte(entretien.listes.MotsPositifs, preparee) -
+                     10 * plain::compte(entretien.listes.MotsNegatifs, preparee);
             entretien.Repond(brute);
             if (preparee.size() > 4) ASSERT_EQ(entretien.Trouvees, trouvees) << essai << " [" << brute << "]";
             ASSERT_EQ(entretien.listes.Questions, questions) << essai << " [" << brute << "]";
