@@ -115,6 +115,18 @@ TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
     EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
 }
 
+TEST_F(DialTest, TheThreeBoxesShareTheHeightByQuarters) {
+    dial.resize(830, 603);
+    dial.show();
+    QApplication::processEvents();
+    const int h = dial.frameGeometry().height() / 4;
+    const int width = dial.frameGeometry().width() - 30;
+    EXPECT_EQ(dial.GroupBox1->geometry(), QRect(10, 10, width, h));
+    EXPECT_EQ(dial.GroupBox2->geometry(), QRect(10, h + 20, width, h));
+    EXPECT_EQ(dial.GroupBox3->geometry(), QRect(10, 2 * h + 30, width, h));
+    dial.hide();
+}
+
 TEST_F(DialTest, WithoutScriptAnInterviewDoesNotStart) {
     dial.FormShow();
     EXPECT_EQ(dial.GroupBox1->title(), QString());
