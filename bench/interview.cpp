@@ -6,6 +6,7 @@
 
 #include "interview/answer.h"
 #include "interview/engine.h"
+#include "interview/muted.h"
 #include "text/text.h"
 
 namespace {
@@ -16,19 +17,6 @@ public:
 
 private:
     std::mt19937 alea_{12345};
-};
-
-class VueMuette : public VueEntretien {
-public:
-    void AfficheRecruteur(const std::string&) override {}
-    void AfficheEcho(const std::string&) override {}
-    void VideTranscript() override {}
-    void AjouteTranscript(const std::string&) override {}
-};
-
-class OffreMuette : public OffreScore {
-public:
-    void MeilleurScore(const std::string&, int) override {}
 };
 
 class Generateur {

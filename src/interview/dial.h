@@ -51,7 +51,6 @@ public:
     bool transcriptModifie() const { return transcriptModifie_; }
     QString FichierDialogue, FichierScript;
 
-    Entretien& entretien() { return entretien_; }
 
     QStackedWidget* Notebook1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;

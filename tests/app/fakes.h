@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
@@ -111,3 +113,21 @@ inline void expectNoWindowLeftOpen() {
     for (const QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " left open";
 }
+
+// A temporary folder made current for the life of a test, as the program runs
+// in its start folder; the runner's own folder is given back afterwards.
+class ScopedCurrentFolder {
+public:
+    ScopedCurrentFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~ScopedCurrentFolder() { QDir::setCurrent(previous_); }
+    ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+    ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};

@@ -40,15 +40,12 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         TextFile::writeLines("Recrut.scp", kScript);
         start();
     }
     void TearDown() override {
         if (app) app->MainForm->close();
         app.reset();
-        QDir::setCurrent(previous);
         expectNoWindowLeftOpen();
     }
     void start() {
@@ -72,8 +69,7 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
-    QString previous;
+    ScopedCurrentFolder dir;
     FakeMessages messages;
     FakeFileDialogs files;
     FakeModalRunner modals;

@@ -52,17 +52,10 @@ const LineList kScript{
     "\\*",
 };
 
-// Works in a temporary folder made current for the test, the way the
-// program runs in its start folder; the runner's folder is given back.
 class DialTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     void TearDown() override {
-        QDir::setCurrent(previous);
         expectNoWindowLeftOpen();
     }
 
@@ -93,8 +86,7 @@ protected:
         return lines;
     }
 
-    QTemporaryDir dir;
-    QString previous;
+    ScopedCurrentFolder dir;
     FakeMessages messages;
     FakeFileDialogs files;
     FakeModalRunner modals;

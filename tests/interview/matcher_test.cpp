@@ -11,6 +11,7 @@
 
 #include "interview/answer.h"
 #include "interview/engine.h"
+#include "interview/muted.h"
 #include "text/text.h"
 
 namespace {
@@ -149,19 +150,6 @@ TEST(Matcher, AgreesWithThePlainRulesOnGeneratedLists) {
 class HasardFixe : public Hasard {
 public:
     int Tirage(int n) override { return n - 1; }
-};
-
-class VueMuette : public VueEntretien {
-public:
-    void AfficheRecruteur(const std::string&) override {}
-    void AfficheEcho(const std::string&) override {}
-    void VideTranscript() override {}
-    void AjouteTranscript(const std::string&) override {}
-};
-
-class OffreMuette : public OffreScore {
-public:
-    void MeilleurScore(const std::string&, int) override {}
 };
 
 int bandePlain(size_t longueur) {
