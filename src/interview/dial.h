@@ -51,7 +51,6 @@ public:
     bool transcriptModifie() const { return transcriptModifie_; }
     QString FichierDialogue, FichierScript;
 
-
     QStackedWidget* Notebook1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
     QPlainTextEdit *Memo1, *Memo3, *Memo5;
