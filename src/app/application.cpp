@@ -2,7 +2,7 @@
 
 #include "app/mainform.h"
 #include "app/produit.h"
-#include "app/services.h"
+#include "shell/services.h"
 #include "editor/editscp.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"

@@ -16,7 +16,8 @@ void initResources();
 QLabel* productPicture(QWidget* parent, QSize size, const char* name);
 
 inline const QString kMakersNotice = QStringLiteral("© 2026 Les développeurs de Vocarel");
-inline const QString kVersion = QStringLiteral("Version 2.0");
+// The version is written once, in the build (project()).
+inline const QString kVersion = QStringLiteral("Version " VOCAREL_VERSION);
 
 class TSplash : public QWidget {
     Q_OBJECT

@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <limits>
 
-#include "app/cp1252edit.h"
-#include "app/qtext.h"
+#include "shell/cp1252edit.h"
+#include "shell/qtext.h"
 #include "editor/pages.h"
 #include "interview/script.h"
 
@@ -129,8 +129,8 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kLargeur, kHauteur);
 
-    const auto ligne = [this](const char* nom, QWidget* parent) {
-        auto* edit = new QLineEdit(parent);
+    const auto ligne = [this](const char* nom, QWidget* page) {
+        auto* edit = new QLineEdit(page);
         edit->setObjectName(QLatin1String(nom));
         edit->setMaxLength(std::numeric_limits<int>::max());
         auto* validateur = new Cp1252Validator(edit);
@@ -139,8 +139,8 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
         connect(validateur, &Cp1252Validator::refused, this, [] { QApplication::beep(); });
         return edit;
     };
-    const auto memo = [this](const char* nom, QWidget* parent) {
-        auto* boite = new Cp1252PlainTextEdit(parent);
+    const auto memo = [this](const char* nom, QWidget* page) {
+        auto* boite = new Cp1252PlainTextEdit(page);
         boite->setObjectName(QLatin1String(nom));
         boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         // Tab moves on to the next box; Enter starts a new line.
@@ -149,8 +149,8 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
         connect(boite, &Cp1252PlainTextEdit::refused, this, [] { QApplication::beep(); });
         return boite;
     };
-    const auto compteur = [](const char* nom, QWidget* parent) {
-        auto* label = new QLabel(QStringLiteral("1"), parent);
+    const auto compteur = [](const char* nom, QWidget* page) {
+        auto* label = new QLabel(QStringLiteral("1"), page);
         label->setObjectName(QLatin1String(nom));
         label->setMinimumWidth(40);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -158,7 +158,7 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
     };
     // Précédent, Suivant, Ajouter, Supprimer, then the counter.
     const auto outils = [](QBoxLayout* colonne, std::initializer_list<QToolButton*> boutons,
-                           QLabel* compteur) {
+                           QLabel* compte) {
         auto* rangee = new QHBoxLayout;
         rangee->setSpacing(2);
         int i = 0;
@@ -167,7 +167,7 @@ TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
             rangee->addWidget(b);
         }
         rangee->addSpacing(12);
-        rangee->addWidget(compteur);
+        rangee->addWidget(compte);
         rangee->addStretch();
         colonne->addLayout(rangee);
     };

@@ -1,8 +1,8 @@
 #include "interview/dial.h"
 
-#include "app/cp1252edit.h"
-#include "app/qtext.h"
-#include "app/services.h"
+#include "shell/cp1252edit.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
 #include "text/cp1252.h"

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/cp1252edit.h"
-#include "app/qtext.h"
-#include "app/services.h"
+#include "shell/cp1252edit.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
 #include "text/text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qtext.h"
+#include "shell/qtext.h"
 #include "scores/palmares.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "app/qtext.h"
+#include "shell/qtext.h"
 #include "text/cp1252.h"
 
 namespace {

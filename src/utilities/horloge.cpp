@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/qtext.h"
-#include "app/services.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
 #include "text/cp1252.h"
 #include "utilities/calendar.h"
 #include "utilities/spinbutton.h"

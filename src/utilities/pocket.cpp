@@ -10,8 +10,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/qtext.h"
-#include "app/services.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/cp1252edit.h"
-#include "app/fakes.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
 #include "text/cp1252.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/helpfile.h"
+#include "help/helpfile.h"
 #include "fuzz_check.h"
 #include "text/encoding.h"
 #include "text/error.h"

@@ -209,7 +209,9 @@ TEST(Matcher, EngineAgreesWithThePlainRulesOnGeneratedScripts) {
             score += bandePlain(preparee.size()) + 10 * plain::compte(entretien.listes.MotsPositifs, preparee) -
                      10 * plain::compte(entretien.listes.MotsNegatifs, preparee);
             entretien.Repond(brute);
-            if (preparee.size() > 4) ASSERT_EQ(entretien.Trouvees, trouvees) << essai << " [" << brute << "]";
+            if (preparee.size() > 4) {
+                ASSERT_EQ(entretien.Trouvees, trouvees) << essai << " [" << brute << "]";
+            }
             ASSERT_EQ(entretien.listes.Questions, questions) << essai << " [" << brute << "]";
             ASSERT_EQ(entretien.Score, score) << essai << " [" << brute << "]";
         }

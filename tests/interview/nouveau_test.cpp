@@ -1,4 +1,4 @@
-#include "app/fakes.h"
+#include "shell/fakes.h"
 #include "interview/nouveau.h"
 
 #include <QComboBox>

@@ -104,7 +104,9 @@ protected:
         if (issue == NoUser) GTEST_SKIP() << "cannot become the user \"nobody\" to test file modes";
         EXPECT_EQ(issue, Refused)
             << "0 refused with the message, 1 saved, 2 another message, 3 another error";
-        if (existed && !fs::is_directory(target)) EXPECT_EQ(TextFile::readBytes(target), old);
+        if (existed && !fs::is_directory(target)) {
+            EXPECT_EQ(TextFile::readBytes(target), old);
+        }
         EXPECT_EQ(names(folder), before) << "a temporary file was left behind";
     }
 

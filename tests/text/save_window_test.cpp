@@ -18,7 +18,7 @@
 #include <csignal>
 #include <optional>
 
-#include "app/fakes.h"
+#include "shell/fakes.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "text/textfile.h"
@@ -136,8 +136,8 @@ TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
 INSTANTIATE_TEST_SUITE_P(Obstacles, DialSaveTest,
                          ::testing::Values(Obstacle::ReadOnlyFile, Obstacle::ReadOnlyFolder,
                                            Obstacle::FileSizeLimit),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& cas) {
+                             switch (cas.param) {
                                  case Obstacle::ReadOnlyFile:
                                      return "ReadOnlyFile";
                                  case Obstacle::ReadOnlyFolder:

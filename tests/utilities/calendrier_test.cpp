@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/fakes.h"
+#include "shell/fakes.h"
 #include "clock_fakes.h"
 #include "utilities/monthgrid.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/fakes.h"
+#include "shell/fakes.h"
 #include "clock_fakes.h"
 #include "text/cp1252.h"
 #include "utilities/spinbutton.h"

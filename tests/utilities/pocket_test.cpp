@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/fakes.h"
+#include "shell/fakes.h"
 
 namespace {
 

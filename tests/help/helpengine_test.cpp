@@ -1,4 +1,4 @@
-#include "app/helpengine.h"
+#include "help/helpengine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "fakes.h"
+#include "shell/fakes.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/helpfile.h"
-#include "app/services.h"
+#include "help/helpfile.h"
+#include "shell/services.h"
 
 class QLabel;
 class QLineEdit;

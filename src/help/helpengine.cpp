@@ -1,4 +1,4 @@
-#include "app/helpengine.h"
+#include "help/helpengine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/qtext.h"
+#include "shell/qtext.h"
 #include "text/error.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "app/cp1252edit.h"
-#include "app/qtext.h"
-#include "app/services.h"
-#include "fakes.h"
+#include "shell/cp1252edit.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
+#include "shell/fakes.h"
 #include "text/cp1252.h"
 #include "text/error.h"
 

@@ -1,6 +1,6 @@
-#include "app/cp1252edit.h"
+#include "shell/cp1252edit.h"
 
-#include "app/qtext.h"
+#include "shell/qtext.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

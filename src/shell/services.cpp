@@ -1,6 +1,6 @@
-#include "app/services.h"
+#include "shell/services.h"
 
-#include "app/qtext.h"
+#include "shell/qtext.h"
 #include "text/error.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/hint.h"
+#include "shell/hint.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/qtext.h"
+#include "shell/qtext.h"
 
 #include "text/cp1252.h"
 
