@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include "shell/cp1252edit.h"
+#include "shell/guard.h"
 #include "shell/hint.h"
 #include "app/integrity.h"
 #include "shell/qtext.h"
@@ -148,7 +149,7 @@ void TMainForm::creeMenus() {
             // The frame's keys work whichever child has the focus.
             action->setShortcutContext(Qt::WindowShortcut);
             const auto handler = e.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { runGuarded([=, this] { (this->*handler)(); }); });
+            connectGuarded(messages_, action, &QAction::triggered, this, handler);
         }
     }
 }
@@ -162,7 +163,7 @@ QToolButton* TMainForm::outil(const char* name, const QString& hint, const QStri
     button->setIconSize(QSize(24, 24));
     button->setFocusPolicy(Qt::NoFocus);
     applyHint(button, hint);
-    connect(button, &QToolButton::clicked, this, [this, handler] { runGuarded([=, this] { (this->*handler)(); }); });
+    connectGuarded(messages_, button, &QToolButton::clicked, this, handler);
     return button;
 }
 
