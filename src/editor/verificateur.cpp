@@ -17,11 +17,18 @@ enum Section { Introduction, Dialogue, Conclusion, Positif, Negatif };
 constexpr const char* kSections[] = {"Introduction", "Dialogue", "Conclusion", "Positif", "Négatif"};
 constexpr std::string_view kMarqueur = "\\*";
 
-std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+// A program text in Windows-1252, converted once: a large script repeats the
+// same few texts in thousands of findings.
+const std::string& w(const char* utf8) {
+    thread_local std::unordered_map<const char*, std::string> convertis;
+    const auto [texte, nouveau] = convertis.try_emplace(utf8);
+    if (nouveau) texte->second = Cp1252::fromUtf8(utf8);
+    return texte->second;
+}
 
 // A message from a UTF-8 pattern whose %1 to %9 take Windows-1252 texts.
-std::string Message(std::string_view motif, std::initializer_list<std::string> valeurs) {
-    const std::string m = w(motif);
+std::string Message(const char* motif, std::initializer_list<std::string> valeurs) {
+    const std::string& m = w(motif);
     std::string out;
     for (size_t i = 0; i < m.size(); ++i) {
         if (m[i] == '%' && i + 1 < m.size() && m[i + 1] >= '1' && m[i + 1] <= '9') {
@@ -62,30 +69,40 @@ bool CapitaleGardee(unsigned char c) {
 // Why a keyword or score word, as the interview looks for it, can (almost)
 // never be found in a prepared answer; empty when it can.
 std::string Introuvable(const std::string& mot, bool motCle) {
-    const std::string quoi = motCle ? w("Le mot-clé ") : w("Le mot ");
-    const std::string jamais = motCle ? w("il n'est jamais trouvé") : w("il ne compte jamais");
-    const std::string sauf =
-        motCle ? w("il n'est trouvé que dans les réponses ") : w("il ne compte que dans les réponses ");
+    enum Raison { Aucune, Signe, Capitale, Controle, Blancs } raison = Aucune;
+    char fautif = 0;
     // Answers are prepared with their signs turned to blanks.
     const std::string prepare = SignesEnBlancs(mot);
-    for (size_t i = 0; i < mot.size(); ++i)
-        if (prepare[i] != mot[i])
+    for (size_t i = 0; i < mot.size() && raison == Aucune; ++i)
+        if (prepare[i] != mot[i]) raison = Signe, fautif = mot[i];
+    for (size_t i = 0; i < mot.size() && raison == Aucune; ++i)
+        if (CapitaleGardee(static_cast<unsigned char>(mot[i]))) raison = Capitale, fautif = mot[i];
+    for (size_t i = 0; i < mot.size() && raison == Aucune; ++i)
+        if (static_cast<unsigned char>(mot[i]) < 32) raison = Controle;
+    if (raison == Aucune && Text::contains(mot, "  ")) raison = Blancs;
+
+    const std::string quoi = motCle ? w("Le mot-clé ") : w("Le mot ");
+    const std::string sauf =
+        motCle ? w("il n'est trouvé que dans les réponses ") : w("il ne compte que dans les réponses ");
+    switch (raison) {
+        case Aucune:
+            return {};
+        case Signe:
             return quoi +
                    Message("%1 contient %2, que les réponses ne gardent pas : ",
-                           {Cite(mot), Cite(mot.substr(i, 1))}) +
-                   jamais;
-    for (char c : mot)
-        if (CapitaleGardee(static_cast<unsigned char>(c)))
-            return quoi + Message("%1 garde sa majuscule %2 : ", {Cite(mot), Cite(std::string(1, c))}) +
+                           {Cite(mot), Cite(std::string(1, fautif))}) +
+                   (motCle ? w("il n'est jamais trouvé") : w("il ne compte jamais"));
+        case Capitale:
+            return quoi + Message("%1 garde sa majuscule %2 : ", {Cite(mot), Cite(std::string(1, fautif))}) +
                    sauf + w("écrites avec elle");
-    for (char c : mot)
-        if (static_cast<unsigned char>(c) < 32)
+        case Controle:
             return quoi +
                    Message("%1 contient une tabulation ou un autre caractère de contrôle : ", {Cite(mot)}) +
                    sauf + w("qui contiennent le même");
-    if (Text::contains(mot, "  "))
-        return quoi + Message("%1 contient deux blancs de suite : ", {Cite(mot)}) + sauf +
-               w("qui ont les mêmes blancs");
+        case Blancs:
+            return quoi + Message("%1 contient deux blancs de suite : ", {Cite(mot)}) + sauf +
+                   w("qui ont les mêmes blancs");
+    }
     return {};
 }
 
@@ -269,6 +286,7 @@ private:
 
     void MotsClesDialogue() {
         std::unordered_map<std::string, std::vector<size_t>> entrees;  // keyword, the entries bearing it
+        entrees.reserve(dialogue_.size() * kMotsClesAffiches);
         for (size_t k = 0; k < dialogue_.size(); ++k) {
             const LigneDialogue& lu = dialogue_[k];
             for (const auto& mot : lu.motsCles) {
@@ -342,6 +360,7 @@ private:
         std::unordered_map<std::string, size_t> positifs;  // word, its first entry
         for (int s : {Positif, Negatif}) {
             std::unordered_map<std::string, size_t> vus;
+            vus.reserve(sections_[s].size());
             for (size_t k = 0; k < sections_[s].size(); ++k) {
                 const std::string mot = MotScore(sections_[s][k]);
                 if (mot.empty()) {

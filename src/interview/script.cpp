@@ -129,6 +129,7 @@ std::vector<LigneDialogue> LitDialogue(const std::vector<std::string_view>& lign
     // A keyword calls up the question of the first line bearing its line's
     // number, which may come later in the section.
     std::unordered_map<std::string, size_t> premiere;
+    premiere.reserve(lignes.size());
     size_t questions = 0;
     for (size_t i = 0; i < lignes.size(); ++i) {
         LigneDialogue lu = LitLigneDialogue(lignes[i]);
