@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@
 // early leaves the later sections empty.
 using SectionsScript = std::array<std::vector<std::string_view>, 5>;
 SectionsScript DecoupeSections(const LineList& script);
+
+// The longest text an entry gives, after its "-" or a Dialogue entry's "/",
+// and the longest keyword list read from a Dialogue entry; the interview and
+// the editor cut at the same places.
+constexpr size_t kLongueurTexte = 1024;
+constexpr size_t kLongueurMotsCles = 255;
 
 // An entry line's text: at most 1024 characters after its first "-" (from the
 // line's start when it has none), trimmed.
