@@ -19,7 +19,7 @@ Application::Application(const Services& s) {
             AboutBox = new TAboutBox(&frame);
             Nouveau = new TNouveau(s.messages, &frame);
             Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau);
-            EditScp = new TEditScp(&frame);
+            EditScp = new TEditScp(s.messages, &frame);
             Calendrier = new TCalendrier(s.clock, &frame);
             Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
             Pocket = new TPocket(s.messages, &frame);

@@ -7,6 +7,7 @@
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "interview/dial.h"
+#include "interview/extension.h"
 #include "scores/meilleurs.h"
 #include "utilities/clock.h"
 
@@ -86,7 +87,7 @@ std::vector<Menu> menus() {
     };
 }
 
-const QString kFiltre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
+const QString kFiltre = QString::fromLatin1(kFiltreFichiers);
 
 std::string chemin(const QString& dossier, const char* fichier) {
     return QFile::encodeName(QDir(dossier).filePath(QString::fromLatin1(fichier))).toStdString();

@@ -34,7 +34,6 @@ public:
     explicit TEditScp(Messages& messages, QWidget* parent = nullptr);
     // Shows its errors in the real boxes, for a caller that has no messages
     // to give yet.
-    explicit TEditScp(QWidget* parent = nullptr);
     ~TEditScp() override;
 
     void Init(const LineList& script);
@@ -164,8 +163,6 @@ private:
         LineList ScriptEdition::*section;
     };
 
-    TEditScp(std::unique_ptr<Messages> propres, Messages* messages, QWidget* parent);
-
     // One function per tab; the tabs of a kind share what every one has.
     void CreeIntroduction();
     void CreeDialogue();
@@ -198,7 +195,6 @@ private:
     void SupprimeMot(Liste liste);
     void MontrePageDebut();
 
-    std::unique_ptr<Messages> propres_;
     Messages& messages_;
 
     bool Valide = false;
