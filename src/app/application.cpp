@@ -7,6 +7,8 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
+#include "speech/lecteur.h"
+#include "speech/voix.h"
 #include "utilities/calendrier.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
@@ -17,7 +19,9 @@ Application::Application(const Services& s) {
     QWidget* frame = MainForm.get();
     AboutBox = new TAboutBox(frame);
     Nouveau = new TNouveau(s.messages, frame);
-    Dial = new TDial(s.messages, s.files, s.modals, s.hasard, *MainForm, *Nouveau);
+    lecteur = new Lecteur(s.synthese, frame);
+    Voix = new TVoix(s.messages, *lecteur, frame);
+    Dial = new TDial(s.messages, s.files, s.modals, s.hasard, *MainForm, *Nouveau, *lecteur);
     EditScp = new TEditScp(frame);
     Calendrier = new TCalendrier(s.clock, frame);
     Horloge = new THorloge(s.messages, s.clock, s.clockSetter, frame);
@@ -31,7 +35,7 @@ Application::Application(const Services& s) {
         modals.run(*editeur);
         return editeur->Result(script);
     });
-    MainForm->setFenetres({Dial, AboutBox, Calendrier, Horloge, Pocket, Meilleurs});
+    MainForm->setFenetres({Dial, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, lecteur});
 }
 
 Application::~Application() = default;

@@ -23,6 +23,7 @@ class QMdiSubWindow;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class Lecteur;
 class TDial;
 class TMeilleurs;
 class ClockReader;
@@ -38,6 +39,8 @@ public:
         QDialog* Horloge = nullptr;
         QDialog* Pocket = nullptr;
         TMeilleurs* Meilleurs = nullptr;
+        QDialog* Voix = nullptr;
+        Lecteur* lecteur = nullptr;  // reading aloud
     };
 
     TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
@@ -61,6 +64,8 @@ public:
     void Terminerdialogue1Click();
     void Top101Click();
     void Script1Click();
+    void Lireavoixhaute1Click();
+    void Voix1Click();
     void Calendrier1Click();
     void Calculatrice1Click();
     void Horloge1Click();
@@ -107,5 +112,6 @@ private:
     Fenetres fenetres_;
     QMdiSubWindow* dialWindow_ = nullptr;
     std::map<QMenu*, int> helpContexts_;
+    QString note_;  // shown where there is no hint: why reading aloud is unavailable
     bool shown_ = false;
 };
