@@ -34,7 +34,8 @@ const QString kSansReponse = indisponible(
 // "Français (Belgique)", then the engine's variant: "Français (France) — Adam".
 QString libelle(const QVoice& voix, const QStringList& dejaVus) {
     const QLocale lieu = voix.locale();
-    QString langue = lieu.nativeLanguageName();
+    // The language alone ("français", not "français suisse"): the country follows.
+    QString langue = QLocale(lieu.language()).nativeLanguageName();
     if (!langue.isEmpty()) langue[0] = langue[0].toUpper();
     const QString base = QStringLiteral("%1 (%2)").arg(langue, lieu.nativeTerritoryName());
     QString variante = voix.name().section(QLatin1Char('+'), 1);
@@ -112,10 +113,10 @@ private:
     QList<QVoice> voix_;
 };
 
-SyntheseQt::SyntheseQt(QObject* parent) : Synthese(parent) {
+SyntheseQt::SyntheseQt(std::chrono::milliseconds delaiDemarrage, QObject* parent) : Synthese(parent) {
     delai_ = new QTimer(this);
     delai_->setSingleShot(true);
-    delai_->setInterval(DelaiDemarrage);
+    delai_->setInterval(delaiDemarrage);
     connect(delai_, &QTimer::timeout, this, [this] {
         if (etat_ == Etat::Demarrage) enPanne(kSansReponse);
     });
@@ -135,7 +136,7 @@ SyntheseQt::~SyntheseQt() {
     ++*tour_;
     QMetaObject::invokeMethod(moteur_, &MoteurQt::tais, Qt::QueuedConnection);
     thread_->quit();
-    if (thread_->wait(QDeadlineTimer(3000))) delete thread_;
+    if (thread_->wait(QDeadlineTimer(DelaiArret))) delete thread_;
     // Otherwise the engine thread is stuck in a call to a service that never
     // answers: destroying a running QThread would abort the program, so the
     // thread is left to end with the process.

@@ -21,7 +21,8 @@ class SyntheseQt : public Synthese {
 public:
     // What is missing for speech that can be seen without starting the
     // engine is told at once; the rest when demarre() has run.
-    explicit SyntheseQt(QObject* parent = nullptr);
+    explicit SyntheseQt(QObject* parent = nullptr) : SyntheseQt(DelaiDemarrage, parent) {}
+    SyntheseQt(std::chrono::milliseconds delaiDemarrage, QObject* parent);
     ~SyntheseQt() override;
 
     Etat etat() const override { return etat_; }
@@ -36,6 +37,8 @@ public:
     // How long the engine may take to list its voices before it is said not
     // to answer (a late answer is still taken).
     static constexpr std::chrono::seconds DelaiDemarrage{30};
+    // How long the end of the program waits for the engine thread.
+    static constexpr std::chrono::seconds DelaiArret{3};
 
 private:
     void enPanne(const QString& panne);
