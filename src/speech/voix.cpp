@@ -63,7 +63,9 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setMinimumContentsLength(28);
+    // Hundreds of voices: a scrolled list of a few, not one as tall as the screen.
     ComboBox1->setMaxVisibleItems(15);
+    ComboBox1->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     TrackBar1 = curseur("TrackBar1", -10, 10, 1, this);
     TrackBar2 = curseur("TrackBar2", 0, 100, 5, this);
     Label1->setBuddy(ComboBox1);
