@@ -360,6 +360,7 @@ void TMainForm::Lireavoixhaute1Click() {
 }
 
 void TMainForm::Voix1Click() { montre(fenetres_.Voix); }
+
 void TMainForm::Calendrier1Click() { montre(fenetres_.Calendrier); }
 void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
 void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }
