@@ -4,13 +4,17 @@
 // to one another; the services they use are given from outside, so a test
 // builds the whole program with its own doubles.
 
+#include <QString>
+
 #include <memory>
 
+class BaseHistorique;
 class ClockReader;
 class ClockSetter;
 class FileDialogs;
 class Hasard;
 class HelpEngine;
+class EnregistreurHistorique;
 class Messages;
 class ModalRunner;
 class TAboutBox;
@@ -22,6 +26,7 @@ class TMainForm;
 class TMeilleurs;
 class TNouveau;
 class TPocket;
+class TProgres;
 
 struct Services {
     Messages& messages;
@@ -31,6 +36,7 @@ struct Services {
     Hasard& hasard;
     ClockReader& clock;
     ClockSetter& clockSetter;
+    QString historique = {};  // the history file; none is kept when empty
 };
 
 class Application {
@@ -38,6 +44,9 @@ public:
     explicit Application(const Services& services);
     ~Application();
 
+    // Before MainForm: the windows it owns use them until they go.
+    std::unique_ptr<BaseHistorique> Historique;
+    std::unique_ptr<EnregistreurHistorique> Enregistreur;
     std::unique_ptr<TMainForm> MainForm;
     // Owned by MainForm, as Qt children.
     TAboutBox* AboutBox;
@@ -48,4 +57,5 @@ public:
     THorloge* Horloge;
     TPocket* Pocket;
     TMeilleurs* Meilleurs;
+    TProgres* Progres = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
     HasardHorloge hasard;
     SystemClockReader clock;
     SystemClockSetter clockSetter;
-    Application application({messages, files, modals, help, hasard, clock, clockSetter});
+    const QString historique =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historique.sqlite");
+    Application application({messages, files, modals, help, hasard, clock, clockSetter, historique});
 
     splash.reset();
     application.MainForm->show();

@@ -25,6 +25,7 @@ class QToolBar;
 class QToolButton;
 class TDial;
 class TMeilleurs;
+class TProgres;
 class ClockReader;
 
 class TMainForm : public QMainWindow, public OffreScore {
@@ -38,6 +39,7 @@ public:
         QDialog* Horloge = nullptr;
         QDialog* Pocket = nullptr;
         TMeilleurs* Meilleurs = nullptr;
+        TProgres* Progres = nullptr;
     };
 
     TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
@@ -60,6 +62,7 @@ public:
     void Commencerdialogue1Click();
     void Terminerdialogue1Click();
     void Top101Click();
+    void Progres1Click();
     void Script1Click();
     void Calendrier1Click();
     void Calculatrice1Click();

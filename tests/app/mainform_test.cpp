@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -49,7 +50,8 @@ protected:
         expectNoWindowLeftOpen();
     }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter});
+        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
+                                                     dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -199,6 +201,31 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     start();
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Points), shownScore);
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
+}
+
+// The history outlives the run too, and Progrès shows it from the menu and the tool bar.
+TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
+    app->MainForm->close();
+    app.reset();
+    start();
+
+    QStringList shown;
+    const auto person = [&](QDialog& d) {
+        const auto* table = d.findChild<QTableView*>("Table");
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            shown << table->model()->index(r, 0).data().toString() + QLatin1Char(' ') +
+                         table->model()->index(r, 1).data().toString();
+    };
+    modals.people.push_back(person);
+    action("Progres1")->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("15/12/2026 14:05 Dupont")});
+    modals.people.push_back(person);
+    tool("SpeedButton6")->click();
+    EXPECT_EQ(modals.runs, 3);  // the identity dialog, then Progrès twice
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(messages.informations.isEmpty());
 }
 
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
