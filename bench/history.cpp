@@ -92,7 +92,9 @@ void remplit(const QString& fichier, int n) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral(
             "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
-            "reponses, mots, transcript) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+            "reponses, mots) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        QSqlQuery t(db);
+        t.prepare(QStringLiteral("INSERT INTO transcripts VALUES (?,?)"));
         QSqlQuery r(db);
         r.prepare(QStringLiteral("INSERT INTO reponses VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         QStringList transcript;
@@ -105,7 +107,7 @@ void remplit(const QString& fichier, int n) {
         static const char* const noms[] = {"Martin", "Durand", "Lefevre", "Moreau"};
         for (int i = 0; i < n; ++i) {
             q.addBindValue(debut.addSecs(static_cast<qint64>(i) * 3 * 3600 * 24 * 365 / n)
-                               .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+                               .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss+01:00")));
             q.addBindValue(QString::fromLatin1(noms[alea() % 4]));
             q.addBindValue(QStringLiteral("Paul"));
             q.addBindValue(QStringLiteral("Monsieur"));
@@ -115,9 +117,11 @@ void remplit(const QString& fichier, int n) {
             q.addBindValue(static_cast<int>(60 + alea() % 400));
             q.addBindValue(static_cast<int>(16 + alea() % 10));
             q.addBindValue(static_cast<int>(5 + alea() % 40));
-            q.addBindValue(texte);
             q.exec();
             const qint64 id = q.lastInsertId().toLongLong();
+            t.addBindValue(id);
+            t.addBindValue(texte);
+            t.exec();
             for (const AnalyseReponse& a : modele.analyses) {
                 for (const QVariant& v :
                      {QVariant(id), QVariant(a.numero), QVariant(QString::fromLatin1(a.question.c_str())),

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <cstdlib>
 
 #include "interview/historique.h"
 #include "shell/qtext.h"
@@ -80,7 +81,7 @@ const std::vector<std::vector<const char*>>& etapes() {
         {
             "CREATE TABLE entretiens ("
             " id INTEGER PRIMARY KEY,"
-            " date TEXT NOT NULL,"  // local time, yyyy-MM-ddTHH:mm:ss
+            " date TEXT NOT NULL,"  // local time and offset, yyyy-MM-ddTHH:mm:ss+hh:mm
             " nom TEXT NOT NULL, prenom TEXT NOT NULL, titre TEXT NOT NULL,"
             " script TEXT NOT NULL, qualite TEXT NOT NULL, sha256 TEXT NOT NULL,"
             " score INTEGER NOT NULL, reponses INTEGER NOT NULL, mots INTEGER NOT NULL,"
@@ -97,21 +98,41 @@ const std::vector<std::vector<const char*>>& etapes() {
             " PRIMARY KEY (entretien, numero))",
         },
         {
-            // The progress window reads the interviews by date and filters them by script.
+            // The transcripts, a few kilobytes each, move to a table of their
+            // own: the list that the progress window reads at each opening
+            // then fits in a few hundred pages, even for ten thousand interviews.
+            "CREATE TABLE transcripts ("
+            " entretien INTEGER PRIMARY KEY REFERENCES entretiens(id) ON DELETE CASCADE,"
+            " texte TEXT NOT NULL)",
+            "INSERT INTO transcripts (entretien, texte) SELECT id, transcript FROM entretiens",
+            "ALTER TABLE entretiens DROP COLUMN transcript",
             "CREATE INDEX entretiens_date ON entretiens(date)",
-            "CREATE INDEX entretiens_script ON entretiens(script)",
         },
     };
     return liste;
 }
 
-const QString kFormatDate = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+// The local date and time with the zone's offset of that moment, e.g.
+// "2026-03-02T09:30:00+01:00": the wall time the user saw, and an exact
+// instant that needs no time zone rules to read back.
+QString texteDate(const QDateTime& date) {
+    const int decalage = date.offsetFromUtc();
+    const int minutes = std::abs(decalage) / 60;
+    return date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (decalage < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
 
-// The stored date, read by hand: the Progrès window reads thousands of them.
+// Read by hand: the Progrès window reads thousands of them, and a local time
+// asks the zone rules, which read the zone's file at every call.
 QDateTime litDate(const QString& texte) {
-    if (texte.size() != 19) return QDateTime::fromString(texte, Qt::ISODate);
     const auto n = [&](int debut, int taille) { return QStringView(texte).mid(debut, taille).toInt(); };
-    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)));
+    if (texte.size() != 25 || (texte[19] != u'+' && texte[19] != u'-'))
+        return QDateTime::fromString(texte, Qt::ISODate);
+    const int decalage = (n(20, 2) * 60 + n(23, 2)) * 60 * (texte[19] == u'-' ? -1 : 1);
+    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)), Qt::OffsetFromUTC,
+                     decalage);
 }
 
 const char* texteSuite(SuiteReponse suite) {
@@ -351,8 +372,8 @@ bool BaseHistorique::enregistre(const EntretienTermine& e) {
                 QSqlQuery q = prepare(
                     db_, QStringLiteral(
                              "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
-                             "score, reponses, mots, transcript) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
-                q.addBindValue(maintenant_().toString(kFormatDate));
+                             "score, reponses, mots) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+                q.addBindValue(texteDate(maintenant_()));
                 q.addBindValue(toQString(e.nom));
                 q.addBindValue(toQString(e.prenom));
                 q.addBindValue(toQString(e.titre));
@@ -362,9 +383,13 @@ bool BaseHistorique::enregistre(const EntretienTermine& e) {
                 q.addBindValue(e.score);
                 q.addBindValue(e.reponses);
                 q.addBindValue(e.moyenneMots);
-                q.addBindValue(texte(e.transcript));
                 execute(q);
                 const qint64 id = q.lastInsertId().toLongLong();
+                QSqlQuery t =
+                    prepare(db_, QStringLiteral("INSERT INTO transcripts (entretien, texte) VALUES (?,?)"));
+                t.addBindValue(id);
+                t.addBindValue(texte(e.transcript));
+                execute(t);
                 QSqlQuery r = prepare(
                     db_, QStringLiteral(
                              "INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
@@ -409,7 +434,10 @@ std::optional<EntretienGarde> BaseHistorique::entretien(qint64 id) {
     const bool ok = tente(QStringLiteral("L'entretien ne peut pas être affiché."), [&] {
         garde.reset();
         QSqlQuery q = prepare(
-            db_, QStringLiteral("SELECT %1, transcript FROM entretiens WHERE id = ?").arg(kColonnesLigne));
+            db_, QStringLiteral(
+                     "SELECT %1, coalesce(texte, '') FROM entretiens LEFT JOIN transcripts ON entretien = id "
+                     "WHERE id = ?")
+                     .arg(kColonnesLigne));
         q.addBindValue(id);
         execute(q);
         if (!q.next()) return;
@@ -450,7 +478,8 @@ bool BaseHistorique::supprime(qint64 id) {
     return tente(QStringLiteral("Rien n'a été supprimé."), [&] {
         transaction(db_, [&] {
             for (const char* sql :
-                 {"DELETE FROM reponses WHERE entretien = ?", "DELETE FROM entretiens WHERE id = ?"}) {
+                 {"DELETE FROM reponses WHERE entretien = ?", "DELETE FROM transcripts WHERE entretien = ?",
+                  "DELETE FROM entretiens WHERE id = ?"}) {
                 QSqlQuery q = prepare(db_, QString::fromLatin1(sql));
                 q.addBindValue(id);
                 execute(q);
@@ -463,6 +492,7 @@ bool BaseHistorique::supprimeTout() {
     return tente(QStringLiteral("Rien n'a été supprimé."), [&] {
         transaction(db_, [&] {
             execute(db_, QStringLiteral("DELETE FROM reponses"));
+            execute(db_, QStringLiteral("DELETE FROM transcripts"));
             execute(db_, QStringLiteral("DELETE FROM entretiens"));
         });
     });

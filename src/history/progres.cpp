@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -35,8 +36,8 @@ QString texteDate(const QDateTime& date) { return date.toString(QStringLiteral("
 
 }  // namespace
 
-// The interviews read from the file, oldest first, with the two texts the
-// filters compare kept ready: the table and the chart ask for them often.
+// The interviews read from the file, oldest first, with what the filters,
+// the sort and the chart ask for often kept ready.
 class ModeleEntretiens : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -46,15 +47,18 @@ public:
         lignes_ = std::move(lignes);
         candidats_.clear();
         scripts_.clear();
+        instants_.clear();
         for (const auto& l : lignes_) {
             candidats_.push_back(l.candidat());
             scripts_.push_back(l.nomScript());
+            instants_.push_back(l.date.toMSecsSinceEpoch());
         }
         endResetModel();
     }
     const std::vector<LigneHistorique>& lignes() const { return lignes_; }
     const QString& candidat(size_t rang) const { return candidats_[rang]; }
     const QString& script(size_t rang) const { return scripts_[rang]; }
+    qint64 instant(size_t rang) const { return instants_[rang]; }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
@@ -78,7 +82,7 @@ public:
         if (role != Qt::DisplayRole && role != kRoleTri) return {};
         switch (index.column()) {
             case CDate:
-                return role == kRoleTri ? QVariant(l.date.toMSecsSinceEpoch()) : QVariant(texteDate(l.date));
+                return role == kRoleTri ? QVariant(instants_[rang]) : QVariant(texteDate(l.date));
             case CCandidat:
                 return candidats_[rang];
             case CScript:
@@ -96,6 +100,7 @@ public:
 private:
     std::vector<LigneHistorique> lignes_;
     std::vector<QString> candidats_, scripts_;
+    std::vector<qint64> instants_;
 };
 
 // Sorts on the raw values and keeps the rows of the chosen candidate and script.
@@ -246,11 +251,11 @@ bool TProgres::Charge() {
 
 // The choices of each filter, keeping the current one when it is still there.
 void TProgres::RemplitFiltres() {
-    const auto remplit = [](QComboBox* box, const QString& tous, std::vector<QString> valeurs) {
+    const auto remplit = [](QComboBox* box, const QString& tous, const QSet<QString>& distincts) {
         const QString choisi = box->currentIndex() > 0 ? box->currentText() : QString();
+        QStringList valeurs(distincts.begin(), distincts.end());
         std::sort(valeurs.begin(), valeurs.end(),
                   [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
-        valeurs.erase(std::unique(valeurs.begin(), valeurs.end()), valeurs.end());
         const QSignalBlocker bloque(box);
         box->clear();
         box->addItem(tous);
@@ -258,13 +263,13 @@ void TProgres::RemplitFiltres() {
         box->setCurrentIndex(
             std::max(0, box->findText(choisi, Qt::MatchFixedString | Qt::MatchCaseSensitive)));
     };
-    std::vector<QString> candidats, scripts;
+    QSet<QString> candidats, scripts;
     for (size_t i = 0; i < modele_->lignes().size(); ++i) {
-        candidats.push_back(modele_->candidat(i));
-        scripts.push_back(modele_->script(i));
+        candidats.insert(modele_->candidat(i));
+        scripts.insert(modele_->script(i));
     }
-    remplit(FiltreCandidat, QStringLiteral("Tous"), std::move(candidats));
-    remplit(FiltreScript, QStringLiteral("Tous"), std::move(scripts));
+    remplit(FiltreCandidat, QStringLiteral("Tous"), candidats);
+    remplit(FiltreScript, QStringLiteral("Tous"), scripts);
 }
 
 void TProgres::FiltreChange() {
@@ -289,6 +294,10 @@ void TProgres::RemplitGraphique() {
     for (size_t i = 0; i < lignes.size(); ++i)
         if (filtre_->garde(i)) parScript[modele_->script(i)].push_back(i);
     if (parScript.empty()) return;
+    // Smooth lines cost most of the painting; past a few thousand points they show nothing more.
+    size_t nombrePoints = 0;
+    for (const auto& [script, rangs] : parScript) nombrePoints += rangs.size();
+    GraphiqueVue->setRenderHint(QPainter::Antialiasing, nombrePoints <= 2000);
 
     auto* axeDates = new QDateTimeAxis;
     axeDates->setFormat(QStringLiteral("dd/MM/yy"));
@@ -316,7 +325,7 @@ void TProgres::RemplitGraphique() {
         points.reserve(static_cast<qsizetype>(rangs.size()));
         for (size_t rang : rangs) {
             const LigneHistorique& l = lignes[rang];
-            points.append(QPointF(static_cast<qreal>(l.date.toMSecsSinceEpoch()), mots ? l.mots : l.score));
+            points.append(QPointF(static_cast<qreal>(modele_->instant(rang)), mots ? l.mots : l.score));
         }
         serie->replace(points);
         // Marks on every point help to aim at one, until there are too many to see.
@@ -336,8 +345,8 @@ void TProgres::RemplitGraphique() {
     for (const auto& [script, rangs] : parScript) {
         for (size_t rang : rangs) {
             const LigneHistorique& l = lignes[rang];
-            premier = std::min(premier, l.date.toMSecsSinceEpoch());
-            dernier = std::max(dernier, l.date.toMSecsSinceEpoch());
+            premier = std::min(premier, modele_->instant(rang));
+            dernier = std::max(dernier, modele_->instant(rang));
             scoreMin = std::min(scoreMin, l.score);
             scoreMax = std::max(scoreMax, l.score);
             motsMax = std::max(motsMax, l.mots);

@@ -41,12 +41,11 @@ TEST_F(BaseHistoriqueTest, TheSchemaIsMadeFromNothingInItsFolder) {
     ConnexionBrute brute(fichier());
     EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion);
     EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    EXPECT_EQ(
-        brute
-            .valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
-                                   "('entretiens', 'reponses', 'entretiens_date', 'entretiens_script')"))
-            .toInt(),
-        4);
+    EXPECT_EQ(brute
+                  .valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+                                         "('entretiens', 'reponses', 'transcripts', 'entretiens_date')"))
+                  .toInt(),
+              4);
 }
 
 // Each earlier version, with an interview written in its day, is brought to
@@ -85,6 +84,7 @@ TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
             EXPECT_EQ((*lignes)[0].date, QDateTime(QDate(2025, 1, 31), QTime(8, 0)));
             const auto garde = base.entretien((*lignes)[0].id);
             ASSERT_TRUE(garde);
+            EXPECT_EQ(garde->transcript, QStringList{QStringLiteral("Paul Ancien")});
             ASSERT_EQ(garde->analyses.size(), 1u);
             EXPECT_EQ(garde->analyses[0].score, 95);
         } else {
