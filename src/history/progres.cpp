@@ -355,12 +355,12 @@ void TProgres::RemplitGraphique() {
         if (axeMots) ajoute(script + QStringLiteral(" (mots)"), rangs, true, axeMots, score->color());
     }
 
-    // A single day still gets a width, so that its points are not on the frame.
+    // A margin on both sides keeps the first and last points off the frame,
+    // and a single day still gets a width.
     constexpr qint64 kDemiJour = 12LL * 3600 * 1000;
-    if (dernier - premier < 2 * kDemiJour) {
-        premier -= kDemiJour;
-        dernier += kDemiJour;
-    }
+    const qint64 marge = std::max(kDemiJour, (dernier - premier) / 25);
+    premier -= marge;
+    dernier += marge;
     axeDates->setRange(QDateTime::fromMSecsSinceEpoch(premier), QDateTime::fromMSecsSinceEpoch(dernier));
     axeScore->setRange(scoreMin - 10, scoreMax + 10);
     axeScore->applyNiceNumbers();
