@@ -428,7 +428,14 @@ void TProgres::OuvrirClick() {
     const LigneHistorique* ligne = ligneCourante();
     if (!ligne) return;
     const auto entretien = base_.entretien(ligne->id);
-    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
+    if (!base_.avis().isEmpty()) {
+        messages_.information(this, base_.avis());
+    } else if (!entretien) {
+        messages_.information(
+            this, QStringLiteral("Cet entretien n'est plus dans l'historique : un autre programme "
+                                 "Vocarel l'a sans doute supprimé."));
+        Charge();
+    }
     if (!entretien) return;
     EntretienPasse->Montre(*entretien);
     modals_.run(*EntretienPasse);

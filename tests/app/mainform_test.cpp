@@ -100,6 +100,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
         {"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", "F2"},
         {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", ""},
         {"Top101", "To&p10", "Meilleurs du top 10", ""},
+        {"Progres1", "P&rogrès", "Progrès au fil des entretiens", ""},
         {"Script1", "&Script", "Script", ""},
         {"Calendrier1", "&Calendrier", "Calendrier", ""},
         {"Calculatrice1", "C&alculatrice", "Calculatrice", ""},
@@ -136,6 +137,7 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
                         {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue"},
                         {"SpeedButton3", "Terminer dialogue", "Terminer dialogue"},
                         {"SpeedButton4", "Récapitulatif", "Récapitulatif"},
+                        {"SpeedButton6", "Progrès", "Progrès"},
                         {"SpeedButton5", "Script", "Script"}};
     for (const Row& r : rows) {
         QToolButton* b = tool(r.name);

@@ -153,6 +153,16 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
         [](QDialog& d) { EXPECT_FALSE(static_cast<TEntretienPasse&>(d).ExporterBtn->isVisible()); });
     progres.OuvrirBtn->click();
     EXPECT_EQ(modals.runs, 2);
+
+    // Deleted meanwhile by another program: told, and the list read again.
+    ASSERT_TRUE(base.supprime(exportes[0].ligne.id));
+    progres.OuvrirBtn->click();
+    EXPECT_EQ(modals.runs, 2);
+    EXPECT_EQ(messages.informations,
+              QStringList{QStringLiteral(
+                  "Cet entretien n'est plus dans l'historique : un autre programme Vocarel l'a "
+                  "sans doute supprimé.")});
+    EXPECT_EQ(progres.Table->model()->rowCount(), 4);
 }
 
 TEST_F(ProgresTest, DeletingAsksFirst) {
