@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     SystemClockReader clock;
     SystemClockSetter clockSetter;
     SyntheseQt synthese;
-    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese});
+    const QString historique =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historique.sqlite");
+    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
 
     splash.reset();
     application.MainForm->show();

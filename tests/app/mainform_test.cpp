@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -52,7 +53,7 @@ protected:
     }
     void start() {
         app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
-                                                             synthese});
+                                                             synthese, dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -103,6 +104,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
         {"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", "F2"},
         {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", ""},
         {"Top101", "To&p10", "Meilleurs du top 10", ""},
+        {"Progres1", "P&rogrès", "Progrès au fil des entretiens", ""},
         {"Script1", "&Script", "Script", ""},
         {"Calendrier1", "&Calendrier", "Calendrier", ""},
         {"Calculatrice1", "C&alculatrice", "Calculatrice", ""},
@@ -139,6 +141,7 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
                         {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue"},
                         {"SpeedButton3", "Terminer dialogue", "Terminer dialogue"},
                         {"SpeedButton4", "Récapitulatif", "Récapitulatif"},
+                        {"SpeedButton7", "Progrès", "Progrès"},
                         {"SpeedButton5", "Script", "Script"}};
     for (const Row& r : rows) {
         QToolButton* b = tool(r.name);
@@ -204,6 +207,31 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     start();
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Points), shownScore);
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
+}
+
+// The history outlives the run too, and Progrès shows it from the menu and the tool bar.
+TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
+    app->MainForm->close();
+    app.reset();
+    start();
+
+    QStringList shown;
+    const auto person = [&](QDialog& d) {
+        const auto* table = d.findChild<QTableView*>("Table");
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            shown << table->model()->index(r, 0).data().toString() + QLatin1Char(' ') +
+                         table->model()->index(r, 1).data().toString();
+    };
+    modals.people.push_back(person);
+    action("Progres1")->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("15/12/2026 14:05 Dupont")});
+    modals.people.push_back(person);
+    tool("SpeedButton7")->click();
+    EXPECT_EQ(modals.runs, 3);  // the identity dialog, then Progrès twice
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(messages.informations.isEmpty());
 }
 
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {

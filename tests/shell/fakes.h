@@ -26,8 +26,18 @@ class FakeMessages : public Messages {
 public:
     void information(QWidget*, const QString& text) override { informations << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
+    // Answers from the queue; an unscripted question gets no button, as a box closed unanswered.
+    int question(QWidget*, const QString& text, QMessageBox::StandardButtons) override {
+        questions << text;
+        if (answers.empty()) return QMessageBox::NoButton;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     QStringList informations;
     QStringList errors;
+    QStringList questions;
+    std::deque<int> answers;
 };
 
 class FakeFileDialogs : public FileDialogs {
