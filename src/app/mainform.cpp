@@ -8,6 +8,7 @@
 #include "shell/services.h"
 #include "interview/dial.h"
 #include "scores/meilleurs.h"
+#include "scores/verrou.h"
 #include "utilities/clock.h"
 
 #include <QAction>
@@ -226,7 +227,9 @@ void TMainForm::FormShow() {
 
 void TMainForm::Chargeini() { runGuarded([this] { palmares.Chargeini(chemin(RepDepart, FichierScores)); }); }
 
-void TMainForm::Sauveini() { runGuarded([this] { palmares.Sauveini(chemin(RepDepart, FichierScores)); }); }
+void TMainForm::Sauveini() {
+    runGuarded([this] { SauveiniVerrouille(palmares, chemin(RepDepart, FichierScores)); });
+}
 
 void TMainForm::MeilleurScore(const std::string& nom, int score) { palmares.MeilleurScore(nom, score); }
 

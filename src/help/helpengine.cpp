@@ -197,7 +197,8 @@ void HelpWindow::Charge() {
             Utilise = file;
         } catch (const VocarelError& error) {
             Erreur = QString::fromUtf8("Le fichier d'aide « %1 » ne peut pas être lu.\n%2")
-                         .arg(QDir::toNativeSeparators(file), toQString(error.what()));
+                         .arg(QDir::toNativeSeparators(file), toQString(error.message()));
+            if (!error.detail().empty()) Erreur += QLatin1Char('\n') + toQString(error.detail());
         }
     }
     CleChange(Cle->text());

@@ -23,9 +23,13 @@
 class FakeMessages : public Messages {
 public:
     void information(QWidget*, const QString& text) override { informations << text; }
-    void error(QWidget*, const QString& text) override { errors << text; }
+    void error(QWidget*, const QString& text, const QString& detail = QString()) override {
+        errors << text;
+        details << detail;
+    }
     QStringList informations;
     QStringList errors;
+    QStringList details;  // one per error, empty when it had none
 };
 
 class FakeFileDialogs : public FileDialogs {
