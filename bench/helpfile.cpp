@@ -3,9 +3,13 @@
 // topics shaped like the real one: a title, a context number, two keywords,
 // a few paragraphs with links to other topics.
 #include "help/helpfile.h"
+#include "text/textfile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -36,6 +40,21 @@ void BM_ParseHelpFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ParseHelpFile)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// What each help command does first: the file read from disk, decoded and parsed.
+void BM_LoadHelpFile(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vocarel-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = folder + "/Vocarel.hlp";
+    TextFile::writeLines(path, helpLines(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(loadHelpFile(path));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadHelpFile)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // The keyword list as the window fills it: every entry, then a typed key.
 void BM_HelpSearch(benchmark::State& state) {
