@@ -3,14 +3,14 @@
 // topics shaped like the real one: a title, a context number, two keywords,
 // a few paragraphs with links to other topics.
 #include "help/helpfile.h"
-#include "text/textfile.h"
 
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+
+#include "text/textfile.h"
 
 namespace {
 
