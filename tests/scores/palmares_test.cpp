@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -252,6 +253,27 @@ TEST_F(ScoreFileTest, AFileThatCannotBeReadIsReported) {
         EXPECT_EQ(std::string(e.what()), "Ne peut ouvrir le fichier " + ini());
     }
     EXPECT_EQ(p, Palmares{});
+}
+
+// A pipe in place of the score file kept the program from starting, and from closing.
+TEST_F(ScoreFileTest, APipeNamedAsTheScoreFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(ini().c_str(), 0644), 0);
+    Palmares p;
+    try {
+        p.Chargeini(ini());
+        FAIL() << "no error";
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(e.message(), "Ne peut ouvrir le fichier " + ini());
+        EXPECT_EQ(e.detail(), Cp1252::fromUtf8("C'est un tube nommé, pas un fichier ordinaire."));
+    }
+    p.MeilleurScore("Ann", 70);
+    try {
+        p.SauveiniPartage(ini());
+        FAIL() << "no error";
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(e.message(), Cp1252::fromUtf8("Ne peut créer le fichier ") + ini());
+    }
+    EXPECT_EQ(fs::status(ini()).type(), fs::file_type::fifo);
 }
 
 // A file size limit makes the write fail half-way, with any rights.
