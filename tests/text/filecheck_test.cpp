@@ -59,8 +59,9 @@ TEST_F(ReadRefusalTest, OnlyRegularFilesOfASaneSizeAreRead) {
         // Opening a pipe that no program writes to would wait for ever.
         {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
          w("C'est un tube nommé, pas un fichier ordinaire.")},
-        // Read to its end, it would fill the memory.
-        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+        // A link to /dev/zero, read to its end, would fill the memory; /dev/null is
+        // refused the same way without that risk where the check is missing.
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
          w("C'est un périphérique, pas un fichier ordinaire.")},
         {"link loop",
          [](const fs::path& p) {
