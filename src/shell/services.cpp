@@ -15,8 +15,10 @@ void BoxMessages::information(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
 }
 
-void BoxMessages::error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, kTitle, text, QMessageBox::Ok);
+void BoxMessages::error(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
+    box.exec();
 }
 
 int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
@@ -45,17 +47,18 @@ QString errorBoxText(const QString& message) {
 }
 
 bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler) {
-    QString text;
+    QString text, detail;
     try {
         handler();
         return true;
     } catch (const VocarelError& e) {
-        text = toQString(e.what());
+        text = toQString(e.message());
+        detail = toQString(e.detail());
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
         text = QStringLiteral("Erreur inattendue");
     }
-    messages.error(parent, errorBoxText(text));
+    messages.error(parent, errorBoxText(text), detail);
     return false;
 }

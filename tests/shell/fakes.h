@@ -25,7 +25,10 @@
 class FakeMessages : public Messages {
 public:
     void information(QWidget*, const QString& text) override { informations << text; }
-    void error(QWidget*, const QString& text) override { errors << text; }
+    void error(QWidget*, const QString& text, const QString& detail = QString()) override {
+        errors << text;
+        details << detail;
+    }
     // Answers from the queue; an unscripted question gets no button, as a box closed unanswered.
     int question(QWidget*, const QString& text, QMessageBox::StandardButtons) override {
         questions << text;
@@ -36,6 +39,7 @@ public:
     }
     QStringList informations;
     QStringList errors;
+    QStringList details;  // one per error, empty when it had none
     QStringList questions;
     std::deque<int> answers;
 };
