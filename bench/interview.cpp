@@ -95,7 +95,7 @@ void BM_Commence(benchmark::State& state) {
         Entretien entretien(hasard, vue, offre);
         entretien.Prepare(jeu.script);
         entretien.Commence("Dupont", "Jean", "Monsieur", jeu.script);
-        benchmark::DoNotOptimize(entretien.listes.IndexMotsCles.data());
+        benchmark::DoNotOptimize(entretien.listes().IndexMotsCles.data());
     }
     state.counters["lignes"] = static_cast<double>(jeu.script.size());
 }
@@ -109,12 +109,19 @@ void BM_Reponse(benchmark::State& state) {
     entretien.Prepare(jeu.script);
     entretien.Commence("Dupont", "Jean", "Monsieur", jeu.script);
     size_t i = 0;
+    long long mots = 0;
     for (auto _ : state) {
+        // A fresh interview every 24 answers, as in real use: what an
+        // interview keeps of its answers stays the size of one interview.
+        if (++i % 24 == 0) {
+            mots += entretien.TotalMots;
+            entretien.Prepare(jeu.script);
+        }
         entretien.NbReponses = 0;  // keeps the interview open
-        entretien.Repond(jeu.reponses[i++ % jeu.reponses.size()]);
+        entretien.Repond(jeu.reponses[i % jeu.reponses.size()]);
     }
-    state.counters["mots"] =
-        static_cast<double>(entretien.TotalMots) / static_cast<double>(state.iterations());
+    mots += entretien.TotalMots;
+    state.counters["mots"] = static_cast<double>(mots) / static_cast<double>(state.iterations());
 }
 
 // The same answer by one substring search per keyword and per word, for comparison.

@@ -1,5 +1,7 @@
 #include "interview/engine.h"
 
+#include <algorithm>
+
 #include "interview/answer.h"
 #include "text/cp1252.h"
 #include "text/error.h"
@@ -32,6 +34,7 @@ bool Entretien::Prepare(const LineList& script) {
     NbReponses = 0;
     Score = 100;
     TotalMots = 0;
+    analyses_.clear();
     MaxReponses = 15 + hasard_.Tirage(10);
     return true;
 }
@@ -45,20 +48,22 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
     etat_ = Etat::EnCours;
     offreDue_ = true;
     lignesScoreDues_ = false;
-    listes = ListesEntretien();
+    listes_ = ListesEntretien();
+    replique_.clear();
     vue_.VideTranscript();
     vue_.AjouteTranscript(Prenom + " " + Nom);
-    LitScriptEntretien(script, listes);
-    index_.Construit(listes.IndexMotsCles, listes.Questions.size());
-    mots_.Construit(listes.MotsPositifs, listes.MotsNegatifs);
+    LitScriptEntretien(script, listes_);
+    index_.Construit(listes_.IndexMotsCles, listes_.Questions.size());
+    mots_.Construit(listes_.MotsPositifs, listes_.MotsNegatifs);
 
-    if (listes.Intros.empty())
+    if (listes_.Intros.empty())
         throw VocarelError(Cp1252::fromUtf8("Le script ne contient aucune phrase d'introduction."));
-    std::string phrase = Tire(hasard_, listes.Intros);
+    std::string phrase = Tire(hasard_, listes_.Intros);
     if (const auto place = phrase.find("[TITRE]"); place != std::string::npos)
         phrase.replace(place, 7, Titre);
     vue_.AfficheRecruteur(phrase);
     vue_.AjouteTranscript(phrase);
+    replique_ = std::move(phrase);
     return true;
 }
 
@@ -68,9 +73,14 @@ void Entretien::Repond(const std::string& brute) {
     vue_.AfficheEcho(brute);
     vue_.AjouteTranscript(brute);
     lignesScoreDues_ = false;
+    courante_ = AnalyseReponse();
+    courante_.numero = NbReponses + 1;
+    courante_.question = replique_;
+    courante_.reponse = brute;
     Reponse(preparee);
     CalculScore(preparee);
     ++NbReponses;
+    analyses_.push_back(std::move(courante_));
     if (NbReponses > MaxReponses) etat_ = Etat::Clos;
     if (lignesScoreDues_) {
         lignesScoreDues_ = false;
@@ -79,45 +89,69 @@ void Entretien::Repond(const std::string& brute) {
 }
 
 void Entretien::Reponse(const std::string& preparee) {
-    auto affiche = [this](const std::string& phrase) {
+    auto affiche = [this](const std::string& phrase, SuiteReponse suite) {
         vue_.AfficheRecruteur(phrase);
         vue_.AjouteTranscript(phrase);
+        replique_ = phrase;
+        courante_.replique = phrase;
+        courante_.suite = suite;
     };
+    courante_.motsCles.clear();
     if (preparee.size() <= 4) {
-        affiche(Cp1252::fromUtf8("Je vous écoute..."));
+        affiche(Cp1252::fromUtf8("Je vous écoute..."), SuiteReponse::Ecoute);
         return;
     }
 
-    Trouvees.clear();
+    trouvees_.clear();
+    std::vector<int> appelees;  // questions this answer called up
     for (const auto& occurrence : index_.Cherche(SansAccents(preparee))) {
-        // The lists are public: a caller may have shortened Questions since the start.
-        if (static_cast<size_t>(occurrence.question) >= listes.Questions.size()) continue;
-        std::string& question = listes.Questions[occurrence.question];
-        if (question.starts_with('*')) continue;
-        Trouvees.push_back(question);
-        question.insert(0, 1, '*');
+        // Construit kept only entries that designate a question.
+        std::string& question = listes_.Questions[static_cast<size_t>(occurrence.question)];
+        if (question.starts_with('*')) {
+            // Another keyword of this answer called it up: this one is named too.
+            if (std::find(appelees.begin(), appelees.end(), occurrence.question) == appelees.end()) continue;
+        } else {
+            trouvees_.push_back(question);
+            question.insert(0, 1, '*');
+            appelees.push_back(occurrence.question);
+        }
+        std::string_view cle;
+        ReferenceIndex(listes_.IndexMotsCles[static_cast<size_t>(occurrence.entree)], &cle);
+        std::string motCle = Text::trim(cle);
+        if (std::find(courante_.motsCles.begin(), courante_.motsCles.end(), motCle) ==
+            courante_.motsCles.end())
+            courante_.motsCles.push_back(std::move(motCle));
     }
-    if (!Trouvees.empty()) {
-        affiche(Tire(hasard_, Trouvees));
+    if (!trouvees_.empty()) {
+        affiche(Tire(hasard_, trouvees_), SuiteReponse::MotCle);
         return;
     }
 
     const bool conclusion = NbReponses >= MaxReponses;
-    const LineList& liste = conclusion ? listes.Conclusions : listes.Questions;
+    const LineList& liste = conclusion ? listes_.Conclusions : listes_.Questions;
     if (liste.empty())
         throw VocarelError(Cp1252::fromUtf8(conclusion ? "Le script ne contient aucune conclusion."
                                                        : "Le script ne contient aucune question."));
     std::string phrase = Tire(hasard_, liste);
     if (phrase.starts_with('*')) phrase.erase(0, 1);
-    affiche(phrase);
+    affiche(phrase, conclusion ? SuiteReponse::Conclusion : SuiteReponse::Hasard);
     if (conclusion) lignesScoreDues_ = true;
 }
 
 void Entretien::CalculScore(const std::string& preparee) {
-    Score += EcartLongueur(preparee.size());
-    const MotsScore::Compte compte = mots_.Cherche(preparee);
-    Score += 10 * compte.positifs - 10 * compte.negatifs;
-    TotalMots += CompteMots(preparee);
+    AnalyseReponse& a = courante_;
+    a.longueur = static_cast<int>(preparee.size());
+    a.pointsLongueur = EcartLongueur(preparee.size());
+    a.positifs.clear();
+    a.negatifs.clear();
+    mots_.Trouve(preparee, a.positifs, a.negatifs);
+    a.mots = CompteMots(preparee);
+    a.ecart = a.pointsLongueur;
+    for (const auto& mot : a.positifs) a.ecart += mot.points;
+    for (const auto& mot : a.negatifs) a.ecart += mot.points;
+    Score += a.ecart;
+    TotalMots += a.mots;
+    a.score = Score;
 }
 
 int Entretien::MoyenneMots() const {

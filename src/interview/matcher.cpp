@@ -144,3 +144,15 @@ MotsScore::Compte MotsScore::Cherche(std::string_view preparee) const {
     });
     return total;
 }
+
+void MotsScore::Trouve(std::string_view preparee, std::vector<MotTrouve>& positifs,
+                       std::vector<MotTrouve>& negatifs) const {
+    std::vector<int> ids;
+    automate_.Cherche(preparee, [&](int id) { ids.push_back(id); });
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        const std::string& mot = automate_.Motif(id);
+        for (int n = parMotif_[id].positifs; n > 0; --n) positifs.push_back({mot, 10});
+        for (int n = parMotif_[id].negatifs; n > 0; --n) negatifs.push_back({mot, -10});
+    }
+}

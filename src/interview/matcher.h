@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interview/analyse.h"
 #include "text/linelist.h"
 
 // Multi-pattern substring search (Aho-Corasick): one pass over a text finds
@@ -19,6 +20,7 @@ public:
     int Ajoute(std::string_view motif);
     void Construit();
     size_t NombreMotifs() const { return motifs_.size(); }
+    const std::string& Motif(int id) const { return motifs_[static_cast<size_t>(id)]; }
 
     // Calls trouve(id) once for each distinct pattern occurring in texte, in
     // no particular order. Not reentrant: it stamps the patterns it reports.
@@ -100,6 +102,11 @@ public:
 
     void Construit(const LineList& positifs, const LineList& negatifs);
     Compte Cherche(std::string_view preparee) const;
+    // The same search, word by word: one entry per listed word found (a word
+    // listed twice gives two), +10 for Positif, -10 for Négatif, in the order
+    // the words were first listed. Appends to the two lists.
+    void Trouve(std::string_view preparee, std::vector<MotTrouve>& positifs,
+                std::vector<MotTrouve>& negatifs) const;
 
 private:
     Automate automate_;
