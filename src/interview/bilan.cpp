@@ -40,7 +40,10 @@ std::string Joint(const std::vector<Morceau>& morceaux) {
     return out;
 }
 
-std::string Signe(int n) { return n > 0 ? "+" + Text::toString(n) : Text::toString(n); }
+std::string Signe(int n) {
+    std::string out = n > 0 ? "+" : "";
+    return out += Text::toString(n);
+}
 
 std::vector<Morceau> LigneRetour(const AnalyseReponse& a) {
     std::vector<Morceau> out;
@@ -128,11 +131,8 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
             listes.push_back(Text::toString(a.numero));
         for (const auto& mot : a.positifs)
             if (!contient(positifsVus, mot.mot)) positifsVus.push_back(mot.mot);
-        std::vector<std::string> ici;
         for (const auto& mot : a.negatifs) {
             pointsNegatifs += mot.points;
-            if (contient(ici, mot.mot)) continue;  // a word listed twice is one word used
-            ici.push_back(mot.mot);
             const auto place = std::find(negatifs.begin(), negatifs.end(), mot.mot) - negatifs.begin();
             if (static_cast<size_t>(place) == negatifs.size()) {
                 negatifs.push_back(mot.mot);

@@ -147,12 +147,19 @@ MotsScore::Compte MotsScore::Cherche(std::string_view preparee) const {
 
 void MotsScore::Trouve(std::string_view preparee, std::vector<MotTrouve>& positifs,
                        std::vector<MotTrouve>& negatifs) const {
-    std::vector<int> ids;
-    automate_.Cherche(preparee, [&](int id) { ids.push_back(id); });
-    std::sort(ids.begin(), ids.end());
-    for (const int id : ids) {
-        const std::string& mot = automate_.Motif(id);
-        for (int n = parMotif_[id].positifs; n > 0; --n) positifs.push_back({mot, 10});
-        for (int n = parMotif_[id].negatifs; n > 0; --n) negatifs.push_back({mot, -10});
+    // Counted first, so that each list grows once.
+    trouves_.clear();
+    size_t nbPositifs = 0, nbNegatifs = 0;
+    automate_.Cherche(preparee, [&](int id) {
+        trouves_.push_back(id);
+        nbPositifs += parMotif_[id].positifs > 0;
+        nbNegatifs += parMotif_[id].negatifs > 0;
+    });
+    positifs.reserve(positifs.size() + nbPositifs);
+    negatifs.reserve(negatifs.size() + nbNegatifs);
+    for (const int id : trouves_) {
+        const Compte& listes = parMotif_[id];
+        if (listes.positifs > 0) positifs.push_back({automate_.Motif(id), 10 * listes.positifs});
+        if (listes.negatifs > 0) negatifs.push_back({automate_.Motif(id), -10 * listes.negatifs});
     }
 }

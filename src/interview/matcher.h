@@ -102,15 +102,16 @@ public:
 
     void Construit(const LineList& positifs, const LineList& negatifs);
     Compte Cherche(std::string_view preparee) const;
-    // The same search, word by word: one entry per listed word found (a word
-    // listed twice gives two), +10 for Positif, -10 for Négatif, in the order
-    // the words were first listed. Appends to the two lists.
+    // The same search, word by word: one entry per word found, in the order
+    // the words end in the text, with +10 for each time Positif lists it or
+    // -10 for each time Négatif does. Appends to the two lists.
     void Trouve(std::string_view preparee, std::vector<MotTrouve>& positifs,
                 std::vector<MotTrouve>& negatifs) const;
 
 private:
     Automate automate_;
     std::vector<Compte> parMotif_;
+    mutable std::vector<int> trouves_;  // Trouve's patterns, kept for their room
 };
 
 // The reference a keyword index entry holds after its last " -", as a

@@ -64,7 +64,7 @@ std::string MorceauxHtml(const std::vector<Morceau>& morceaux) {
 }
 
 std::string BilanHtml(const Bilan& b, const std::vector<AnalyseReponse>& analyses) {
-    std::string out = "<h2>Bilan</h2>\n<p>Score final : <b>" + n(b.score) + "</b> points<br>\n";
+    std::string out = "<h2>R&eacute;sultat</h2>\n<p>Score final : <b>" + n(b.score) + "</b> points<br>\n";
     out += "R&eacute;ponses : <b>" + n(b.reponses) + "</b><br>\n";
     out += "Longueur moyenne d'une r&eacute;ponse : <b>" + n(b.moyenneMots) + "</b> mots</p>\n";
     if (analyses.empty()) return out + "<p>Aucune r&eacute;ponse n'a &eacute;t&eacute; compt&eacute;e.</p>\n";

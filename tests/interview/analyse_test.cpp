@@ -109,11 +109,11 @@ TEST_F(AnalyseTest, RowsOfAnInterview) {
     const Cas cas[] = {
         {"", ligne(1, "Bonjour Monsieur.", "", 2, -5, {}, {}, 0, -5, 95, SuiteReponse::Ecoute, {}, kEcoute)},
         {" ok\t", ligne(2, kEcoute, " ok\t", 4, -5, {}, {}, 1, -5, 90, SuiteReponse::Ecoute, {}, kEcoute)},
-        // A word listed twice counts twice, a word found twice in the answer once.
+        // A word listed twice counts twice, a word found twice in the answer once;
+        // the words come in the order they end in the answer.
         {w("Motivé, très motivé ; jamais paresseux !"),
-         ligne(3, kEcoute, w("Motivé, très motivé ; jamais paresseux !"), 42, 10,
-               {{"motiv", 10}, {"motiv", 10}}, {{"paresse", -10}, {"jamais", -10}}, 5, 10, 100,
-               SuiteReponse::Hasard, {}, Q1)},
+         ligne(3, kEcoute, w("Motivé, très motivé ; jamais paresseux !"), 42, 10, {{"motiv", 20}},
+               {{"jamais", -10}, {"paresse", -10}}, 5, 10, 100, SuiteReponse::Hasard, {}, Q1)},
         // Both keywords of one question are named; the question is called up once.
         {"Mon salaire et ma prime", ligne(4, Q1, "Mon salaire et ma prime", 25, 5, {}, {}, 5, 5, 105,
                                           SuiteReponse::MotCle, {"salaire", "prime"}, Q1)},
@@ -184,6 +184,28 @@ private:
     std::mt19937 alea_;
 };
 
+// The words of a list found in the prepared answer the plain way, each once
+// with its points for every time the list holds it, in the order of the words.
+std::vector<MotTrouve> motsPlain(const LineList& liste, const std::string& preparee, int points) {
+    std::vector<MotTrouve> out;
+    for (const auto& mot : liste) {
+        if (mot.empty() || !Text::contains(preparee, mot)) continue;
+        const auto deja =
+            std::find_if(out.begin(), out.end(), [&](const MotTrouve& m) { return m.mot == mot; });
+        if (deja == out.end())
+            out.push_back({mot, points});
+        else
+            deja->points += points;
+    }
+    std::sort(out.begin(), out.end(), [](const MotTrouve& x, const MotTrouve& y) { return x.mot < y.mot; });
+    return out;
+}
+
+std::vector<MotTrouve> tries(std::vector<MotTrouve> mots) {
+    std::sort(mots.begin(), mots.end(), [](const MotTrouve& x, const MotTrouve& y) { return x.mot < y.mot; });
+    return mots;
+}
+
 // Whole interviews on generated scripts with random draws: after every
 // answer the analysis holds the engine's score, its parts add up to the
 // change, and the words are those the plain rules find.
@@ -238,22 +260,13 @@ TEST(Analyse, ScoreIsTheEnginesOverGeneratedInterviews) {
             ASSERT_EQ(a.score, entretien.Score) << essai << " [" << brute << "]";
             ASSERT_EQ(a.ecart, entretien.Score - avant) << essai << " [" << brute << "]";
             int parts = a.pointsLongueur;
-            std::vector<std::string> positifs, negatifs;
-            for (const auto& m : a.positifs) {
-                parts += m.points;
-                positifs.push_back(m.mot);
-            }
-            for (const auto& m : a.negatifs) {
-                parts += m.points;
-                negatifs.push_back(m.mot);
-            }
+            for (const auto* liste : {&a.positifs, &a.negatifs})
+                for (const auto& m : *liste) parts += m.points;
             ASSERT_EQ(parts, a.ecart) << essai << " [" << brute << "]";
-            ASSERT_EQ(static_cast<int>(positifs.size()),
-                      plain::compte(entretien.listes().MotsPositifs, preparee));
-            ASSERT_EQ(static_cast<int>(negatifs.size()),
-                      plain::compte(entretien.listes().MotsNegatifs, preparee));
-            for (const auto& m : positifs) ASSERT_TRUE(Text::contains(preparee, m)) << m;
-            for (const auto& m : negatifs) ASSERT_TRUE(Text::contains(preparee, m)) << m;
+            ASSERT_EQ(tries(a.positifs), motsPlain(entretien.listes().MotsPositifs, preparee, 10))
+                << essai << " [" << brute << "]";
+            ASSERT_EQ(tries(a.negatifs), motsPlain(entretien.listes().MotsNegatifs, preparee, -10))
+                << essai << " [" << brute << "]";
             totalMots += a.mots;
             ASSERT_EQ(totalMots, entretien.TotalMots);
             ASSERT_EQ(a.numero, entretien.NbReponses);

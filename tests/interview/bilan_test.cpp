@@ -118,7 +118,7 @@ TEST(Bilan, AdviceRules) {
           {Regle::Moyenne,
            "Vos réponses comptent en moyenne 5 mots : visez deux ou trois phrases, de 12 à 30 mots."}}},
         {"negative words counted once per answer, with their points",
-         {reponse(1, 40, 10, {motiv, equipe, dynam}, {paresse, paresse, jamais}, 12),
+         {reponse(1, 40, 10, {motiv, equipe, dynam}, {{"paresse", -20}, jamais}, 12),
           reponse(2, 40, 10, {}, {paresse}, 12)},
          12,
          {{Regle::Negatifs,
