@@ -1,0 +1,87 @@
+#include "interview/exportbilan.h"
+
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include "interview/rapport.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
+#include "text/error.h"
+#include "text/textfile.h"
+
+const QString kFiltreBilan = QStringLiteral("Page web (*.html *.htm);;Document PDF (*.pdf)");
+
+namespace {
+
+void document(QTextDocument& doc, const Rapport& rapport) {
+    doc.setHtml(QString::fromUtf8(RapportHtml(rapport)));
+}
+
+[[noreturn]] void echec(const QString& fichier) {
+    throw VocarelError(TextFile::cannotCreate(QFile::encodeName(fichier).toStdString()));
+}
+
+}  // namespace
+
+std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& type) {
+    const auto finit = [&nom](const char* extension) {
+        return nom.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+    };
+    FormatBilan format;
+    if (type.contains(QLatin1String("*.pdf")))
+        format = FormatBilan::Pdf;
+    else if (type.contains(QLatin1String("*.htm")))
+        format = FormatBilan::Html;
+    else
+        format = finit(".pdf") ? FormatBilan::Pdf : FormatBilan::Html;
+    if (format == FormatBilan::Pdf) return {finit(".pdf") ? nom : nom + QStringLiteral(".pdf"), format};
+    return {finit(".html") || finit(".htm") ? nom : nom + QStringLiteral(".html"), format};
+}
+
+void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rapport) {
+    QSaveFile file(fichier);
+    if (!file.open(QIODevice::WriteOnly)) echec(fichier);
+    if (format == FormatBilan::Html) {
+        const std::string html = RapportHtml(rapport);
+        if (file.write(html.data(), static_cast<qint64>(html.size())) != static_cast<qint64>(html.size()))
+            echec(fichier);
+    } else {
+        QTextDocument doc;
+        document(doc, rapport);
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QStringLiteral("Bilan d'entretien – ") + toQString(rapport.candidat));
+        pdf.setCreator(QStringLiteral("Vocarel"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        doc.print(&pdf);
+    }
+    if (!file.commit()) echec(fichier);
+}
+
+void ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport) {
+    QString type;
+    const auto nom = files.saveFileOfType(parent, kFiltreBilan, &type);
+    if (!nom) return;
+    const auto [fichier, format] = NomEtFormat(*nom, type);
+    EcritBilan(fichier, format, rapport);
+}
+
+void ImprimeBilan(ModalRunner& modals, QWidget* parent, const Rapport& rapport) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Bilan d'entretien"));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer le bilan"));
+    if (modals.run(dialog) != QDialog::Accepted) return;
+    QTextDocument doc;
+    document(doc, rapport);
+    doc.print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        throw VocarelError(fromQString(QStringLiteral("L'impression du bilan a échoué")));
+}
