@@ -153,9 +153,10 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
     };
     if (!courtes.empty())
         ajoute(Regle::Courtes,
-               reponses(courtes) + w(courtes.size() > 1 ? " étaient trop courtes" : " était trop courte") +
-                   w(" (8 caractères ou moins) : -5 points chacune. Développez : une réponse de "
-                     "69 caractères ou plus rapporte 20 points."));
+               reponses(courtes) +
+                   w(courtes.size() > 1 ? " étaient trop courtes (8 caractères ou moins) : -5 points chacune."
+                                        : " était trop courte (8 caractères ou moins) : -5 points.") +
+                   w(" Développez : une réponse de 69 caractères ou plus rapporte 20 points."));
     if (!longues.empty())
         ajoute(
             Regle::Longues,

@@ -34,15 +34,10 @@ std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& t
     const auto finit = [&nom](const char* extension) {
         return nom.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
     };
-    FormatBilan format;
-    if (type.contains(QLatin1String("*.pdf")))
-        format = FormatBilan::Pdf;
-    else if (type.contains(QLatin1String("*.htm")))
-        format = FormatBilan::Html;
-    else
-        format = finit(".pdf") ? FormatBilan::Pdf : FormatBilan::Html;
-    if (format == FormatBilan::Pdf) return {finit(".pdf") ? nom : nom + QStringLiteral(".pdf"), format};
-    return {finit(".html") || finit(".htm") ? nom : nom + QStringLiteral(".html"), format};
+    if (finit(".pdf")) return {nom, FormatBilan::Pdf};
+    if (finit(".html") || finit(".htm")) return {nom, FormatBilan::Html};
+    if (type.contains(QLatin1String("*.pdf"))) return {nom + QStringLiteral(".pdf"), FormatBilan::Pdf};
+    return {nom + QStringLiteral(".html"), FormatBilan::Html};
 }
 
 void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rapport) {

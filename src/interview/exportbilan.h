@@ -17,10 +17,9 @@ enum class FormatBilan { Html, Pdf };
 // The save dialog's file types.
 extern const QString kFiltreBilan;
 
-// The file and format from the save dialog's answer: the type chosen there
-// decides, and its extension is added to a name without it; with no type
-// known, the name's extension decides (".pdf" for PDF, HTML otherwise, adding
-// ".html" to a name that has neither).
+// The file and format from the save dialog's answer: a name ending in ".pdf",
+// ".html" or ".htm" says what it is; any other name takes the extension of
+// the type chosen there (HTML when none is known).
 std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& type);
 
 // Replaces the file atomically; throws VocarelError when it cannot.

@@ -36,8 +36,10 @@ std::string mots(const AnalyseReponse& a) {
     for (const auto* liste : {&a.positifs, &a.negatifs})
         for (const auto& mot : *liste) {
             if (!morceaux.empty()) morceaux.push_back({", "});
-            morceaux.push_back(
-                {Cp1252::fromUtf8("« ") + mot.mot + Cp1252::fromUtf8(" » ") + Signe(mot.points), mot.points});
+            // No break inside one word's entry: the column is narrow.
+            morceaux.push_back({Cp1252::fromUtf8("«\u00A0") + mot.mot + Cp1252::fromUtf8("\u00A0»\u00A0") +
+                                    Signe(mot.points),
+                                mot.points});
         }
     return MorceauxHtml(morceaux);
 }
@@ -96,20 +98,18 @@ std::string EnTeteHtml(const Rapport& r) {
 }
 
 std::string RapportHtml(const Rapport& r) {
-    std::string out =
-        "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>Bilan d'entretien "
-        "&ndash; " +
-        h(r.candidat) +
-        "</title>\n<style>body { font-family: sans-serif; } td, th { vertical-align: top; "
-        "}</style>\n</head>\n"
-        "<body>\n";
+    std::string out = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out += "<title>Bilan d'entretien &ndash; " + h(r.candidat) + "</title>\n";
+    out +=
+        "<style>body { font-family: sans-serif; } td, th { vertical-align: top; }</style>\n</head>\n<body>\n";
     out += EnTeteHtml(r) + BilanHtml(r.bilan, r.analyses);
 
     out += "<h2>Analyse des r&eacute;ponses</h2>\n";
     out +=
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<tr><th>N&deg;</th>"
-        "<th>Question</th><th>R&eacute;ponse</th><th>Longueur</th><th>Mots</th><th>&Eacute;cart</th>"
-        "<th>Score</th><th>Ensuite</th></tr>\n";
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"
+        "<tr><th width=\"4%\">N&deg;</th><th width=\"21%\">Question</th><th width=\"26%\">R&eacute;ponse</th>"
+        "<th width=\"10%\">Longueur</th><th width=\"18%\">Mots</th><th width=\"6%\">&Eacute;cart</th>"
+        "<th width=\"6%\">Score</th><th width=\"9%\">Ensuite</th></tr>\n";
     for (const auto& a : r.analyses) {
         out += "<tr><td>" + n(a.numero) + "</td><td>" + h(a.question) + "</td><td>" +
                MorceauxHtml(ReponseMarquee(a)) + "</td><td>" + Signe(a.pointsLongueur) + "</td><td>" +
@@ -119,6 +119,7 @@ std::string RapportHtml(const Rapport& r) {
     out += "</table>\n";
 
     out += "<h2>R&eacute;capitulatif</h2>\n<p style=\"white-space: pre-wrap\">";
-    for (size_t i = 0; i < r.transcript.size(); ++i) out += (i ? "<br>\n" : "") + h(r.transcript[i]);
+    // No line break in the source: the paragraph keeps its blanks, line ends included.
+    for (size_t i = 0; i < r.transcript.size(); ++i) out += (i ? "<br>" : "") + h(r.transcript[i]);
     return out + "</p>\n</body>\n</html>\n";
 }

@@ -117,6 +117,13 @@ TEST(Bilan, AdviceRules) {
            "une réponse de 69 caractères ou plus rapporte 20 points."},
           {Regle::Moyenne,
            "Vos réponses comptent en moyenne 5 mots : visez deux ou trois phrases, de 12 à 30 mots."}}},
+        {"one short answer",
+         {reponse(1, 80, 20, {motiv, equipe, dynam}, {}, 14), reponse(2, 4, -5, {}, {}, 1)},
+         12,
+         {{Regle::Courtes,
+           "La réponse 2 était trop courte (8 caractères ou moins) : -5 points. Développez : une réponse de "
+           "69 "
+           "caractères ou plus rapporte 20 points."}}},
         {"negative words counted once per answer, with their points",
          {reponse(1, 40, 10, {motiv, equipe, dynam}, {{"paresse", -20}, jamais}, 12),
           reponse(2, 40, 10, {}, {paresse}, 12)},

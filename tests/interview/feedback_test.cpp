@@ -289,7 +289,8 @@ TEST(ExportBilan, TheTypeChosenDecidesTheFormat) {
     const Cas cas[] = {
         {"/t/b", "Document PDF (*.pdf)", "/t/b.pdf", FormatBilan::Pdf},
         {"/t/b.PDF", "Document PDF (*.pdf)", "/t/b.PDF", FormatBilan::Pdf},
-        {"/t/b.html", "Document PDF (*.pdf)", "/t/b.html.pdf", FormatBilan::Pdf},
+        {"/t/b.html", "Document PDF (*.pdf)", "/t/b.html", FormatBilan::Html},
+        {"/t/b.txt", "Document PDF (*.pdf)", "/t/b.txt.pdf", FormatBilan::Pdf},
         {"/t/b", "Page web (*.html *.htm)", "/t/b.html", FormatBilan::Html},
         {"/t/b.htm", "Page web (*.html *.htm)", "/t/b.htm", FormatBilan::Html},
         {"/t/b.pdf", "", "/t/b.pdf", FormatBilan::Pdf},
