@@ -1,6 +1,7 @@
 #include "interview/engine.h"
 
 #include <algorithm>
+#include <span>
 
 #include "interview/answer.h"
 #include "text/cp1252.h"
@@ -35,6 +36,9 @@ bool Entretien::Prepare(const LineList& script) {
     Score = 100;
     TotalMots = 0;
     analyses_.clear();
+    motsFaits_ = 0;
+    motsTrouves_.clear();
+    plagesMots_.clear();
     MaxReponses = 15 + hasard_.Tirage(10);
     return true;
 }
@@ -53,7 +57,9 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
     vue_.VideTranscript();
     vue_.AjouteTranscript(Prenom + " " + Nom);
     LitScriptEntretien(script, listes_);
+    appelee_.assign(listes_.Questions.size(), 0);
     index_.Construit(listes_.IndexMotsCles, listes_.Questions.size());
+    analyses();  // words found so far are read from the lists they were found with
     mots_.Construit(listes_.MotsPositifs, listes_.MotsNegatifs);
 
     if (listes_.Intros.empty())
@@ -81,6 +87,7 @@ void Entretien::Repond(const std::string& brute) {
     CalculScore(preparee);
     ++NbReponses;
     analyses_.push_back(std::move(courante_));
+    plagesMots_.push_back(plageCourante_);
     if (NbReponses > MaxReponses) etat_ = Etat::Clos;
     if (lignesScoreDues_) {
         lignesScoreDues_ = false;
@@ -103,26 +110,28 @@ void Entretien::Reponse(const std::string& preparee) {
     }
 
     trouvees_.clear();
-    std::vector<int> appelees;  // questions this answer called up
-    for (const auto& occurrence : index_.Cherche(SansAccents(preparee))) {
+    const auto occurrences = index_.Cherche(SansAccents(preparee));
+    ++appel_;
+    for (const auto& occurrence : occurrences) {
         // Construit kept only entries that designate a question.
-        std::string& question = listes_.Questions[static_cast<size_t>(occurrence.question)];
-        if (question.starts_with('*')) {
-            // Another keyword of this answer called it up: this one is named too.
-            if (std::find(appelees.begin(), appelees.end(), occurrence.question) == appelees.end()) continue;
-        } else {
-            trouvees_.push_back(question);
-            question.insert(0, 1, '*');
-            appelees.push_back(occurrence.question);
-        }
-        std::string_view cle;
-        ReferenceIndex(listes_.IndexMotsCles[static_cast<size_t>(occurrence.entree)], &cle);
-        std::string motCle = Text::trim(cle);
-        if (std::find(courante_.motsCles.begin(), courante_.motsCles.end(), motCle) ==
-            courante_.motsCles.end())
-            courante_.motsCles.push_back(std::move(motCle));
+        const auto q = static_cast<size_t>(occurrence.question);
+        std::string& question = listes_.Questions[q];
+        if (question.starts_with('*')) continue;
+        trouvees_.push_back(question);
+        question.insert(0, 1, '*');
+        appelee_[q] = appel_;
     }
     if (!trouvees_.empty()) {
+        // Every keyword of the answer that designates a question called up here is named.
+        for (const auto& occurrence : occurrences) {
+            if (appelee_[static_cast<size_t>(occurrence.question)] != appel_) continue;
+            std::string_view cle;
+            ReferenceIndex(listes_.IndexMotsCles[static_cast<size_t>(occurrence.entree)], &cle);
+            std::string motCle = Text::trim(cle);
+            if (std::find(courante_.motsCles.begin(), courante_.motsCles.end(), motCle) ==
+                courante_.motsCles.end())
+                courante_.motsCles.push_back(std::move(motCle));
+        }
         affiche(Tire(hasard_, trouvees_), SuiteReponse::MotCle);
         return;
     }
@@ -142,16 +151,22 @@ void Entretien::CalculScore(const std::string& preparee) {
     AnalyseReponse& a = courante_;
     a.longueur = static_cast<int>(preparee.size());
     a.pointsLongueur = EcartLongueur(preparee.size());
-    a.positifs.clear();
-    a.negatifs.clear();
-    mots_.Trouve(preparee, a.positifs, a.negatifs);
+    const size_t debut = motsTrouves_.size();
+    a.ecart = a.pointsLongueur + mots_.Points(preparee, motsTrouves_);
+    plageCourante_ = {debut, motsTrouves_.size()};
     a.mots = CompteMots(preparee);
-    a.ecart = a.pointsLongueur;
-    for (const auto& mot : a.positifs) a.ecart += mot.points;
-    for (const auto& mot : a.negatifs) a.ecart += mot.points;
     Score += a.ecart;
     TotalMots += a.mots;
     a.score = Score;
+}
+
+const std::vector<AnalyseReponse>& Entretien::analyses() const {
+    for (; motsFaits_ < analyses_.size(); ++motsFaits_) {
+        const auto [debut, fin] = plagesMots_[motsFaits_];
+        AnalyseReponse& a = analyses_[motsFaits_];
+        mots_.Mots(std::span(motsTrouves_).subspan(debut, fin - debut), a.positifs, a.negatifs);
+    }
+    return analyses_;
 }
 
 int Entretien::MoyenneMots() const {

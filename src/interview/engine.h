@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interview/analyse.h"
@@ -82,8 +83,10 @@ public:
     const ListesEntretien& listes() const { return listes_; }
     // The questions called up by the keywords of the last answer.
     const LineList& trouvees() const { return trouvees_; }
-    // One analysis per counted answer, in order, since the last Prepare.
-    const std::vector<AnalyseReponse>& analyses() const { return analyses_; }
+    // One analysis per counted answer, in order, since the last Prepare. The
+    // scoring keeps only which score words it found; their texts are filled
+    // in here, when asked, so that an answer costs no more for being analysed.
+    const std::vector<AnalyseReponse>& analyses() const;
 
     std::string Nom, Prenom, Titre;
     int NbReponses = 0;
@@ -98,9 +101,16 @@ private:
     Etat etat_ = Etat::Aucun;
     ListesEntretien listes_;
     LineList trouvees_;
-    std::vector<AnalyseReponse> analyses_;
+    mutable std::vector<AnalyseReponse> analyses_;
+    mutable size_t motsFaits_ = 0;                       // analyses whose words are filled in
+    std::vector<int> motsTrouves_;                       // the score words found, answer after answer
+    std::vector<std::pair<size_t, size_t>> plagesMots_;  // each analysis's part of motsTrouves_
+    std::pair<size_t, size_t> plageCourante_;
     AnalyseReponse courante_;  // the answer being replied to and scored
     std::string replique_;     // the recruiter's last phrase
+    // For each question, the last answer (numbered by appel_) that called it up.
+    std::vector<unsigned> appelee_;
+    unsigned appel_ = 0;
     IndexReponses index_;      // built from listes_ by Commence
     MotsScore mots_;
     bool offreDue_ = false;

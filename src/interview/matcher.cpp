@@ -145,19 +145,18 @@ MotsScore::Compte MotsScore::Cherche(std::string_view preparee) const {
     return total;
 }
 
-void MotsScore::Trouve(std::string_view preparee, std::vector<MotTrouve>& positifs,
-                       std::vector<MotTrouve>& negatifs) const {
-    // Counted first, so that each list grows once.
-    trouves_.clear();
-    size_t nbPositifs = 0, nbNegatifs = 0;
+int MotsScore::Points(std::string_view preparee, std::vector<int>& trouves) const {
+    int points = 0;
     automate_.Cherche(preparee, [&](int id) {
-        trouves_.push_back(id);
-        nbPositifs += parMotif_[id].positifs > 0;
-        nbNegatifs += parMotif_[id].negatifs > 0;
+        trouves.push_back(id);
+        points += 10 * (parMotif_[id].positifs - parMotif_[id].negatifs);
     });
-    positifs.reserve(positifs.size() + nbPositifs);
-    negatifs.reserve(negatifs.size() + nbNegatifs);
-    for (const int id : trouves_) {
+    return points;
+}
+
+void MotsScore::Mots(std::span<const int> trouves, std::vector<MotTrouve>& positifs,
+                     std::vector<MotTrouve>& negatifs) const {
+    for (const int id : trouves) {
         const Compte& listes = parMotif_[id];
         if (listes.positifs > 0) positifs.push_back({automate_.Motif(id), 10 * listes.positifs});
         if (listes.negatifs > 0) negatifs.push_back({automate_.Motif(id), -10 * listes.negatifs});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,16 +103,18 @@ public:
 
     void Construit(const LineList& positifs, const LineList& negatifs);
     Compte Cherche(std::string_view preparee) const;
-    // The same search, word by word: one entry per word found, in the order
-    // the words end in the text, with +10 for each time Positif lists it or
-    // -10 for each time Négatif does. Appends to the two lists.
-    void Trouve(std::string_view preparee, std::vector<MotTrouve>& positifs,
-                std::vector<MotTrouve>& negatifs) const;
+
+    // The same search, keeping what it found: appends to trouves the words
+    // found, in the order they end in the text, and returns their points,
+    // +10 for each time Positif lists a word and -10 for each time Négatif does.
+    int Points(std::string_view preparee, std::vector<int>& trouves) const;
+    // The words Points found, one entry each, with those points.
+    void Mots(std::span<const int> trouves, std::vector<MotTrouve>& positifs,
+              std::vector<MotTrouve>& negatifs) const;
 
 private:
     Automate automate_;
     std::vector<Compte> parMotif_;
-    mutable std::vector<int> trouves_;  // Trouve's patterns, kept for their room
 };
 
 // The reference a keyword index entry holds after its last " -", as a
