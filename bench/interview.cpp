@@ -1,5 +1,5 @@
 // Interview start (script reading and the matchers' automata) and one answer
-// (reply and score), on generated scripts of growing size.
+// (reply, score and its analysis), on generated scripts of growing size.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -95,12 +95,14 @@ void BM_Commence(benchmark::State& state) {
         Entretien entretien(hasard, vue, offre);
         entretien.Prepare(jeu.script);
         entretien.Commence("Dupont", "Jean", "Monsieur", jeu.script);
-        benchmark::DoNotOptimize(entretien.listes.IndexMotsCles.data());
+        benchmark::DoNotOptimize(entretien.listes().IndexMotsCles.data());
     }
     state.counters["lignes"] = static_cast<double>(jeu.script.size());
 }
 
-void BM_Reponse(benchmark::State& state) {
+// One answer; with lue set, the dialogue window's reading of its analysis
+// after it too (the words found are put into the record only then).
+void Reponses(benchmark::State& state, bool lue) {
     const Jeu jeu = genere(static_cast<int>(state.range(0)));
     HasardFixe hasard;
     VueMuette vue;
@@ -109,13 +111,29 @@ void BM_Reponse(benchmark::State& state) {
     entretien.Prepare(jeu.script);
     entretien.Commence("Dupont", "Jean", "Monsieur", jeu.script);
     size_t i = 0;
+    long long mots = 0, trouves = 0;
     for (auto _ : state) {
+        // A fresh interview every 24 answers, as in real use: what an
+        // interview keeps of its answers stays the size of one interview.
+        if (++i % 24 == 0) {
+            mots += entretien.TotalMots;
+            entretien.Prepare(jeu.script);
+        }
         entretien.NbReponses = 0;  // keeps the interview open
-        entretien.Repond(jeu.reponses[i++ % jeu.reponses.size()]);
+        entretien.Repond(jeu.reponses[i % jeu.reponses.size()]);
+        if (lue) {
+            const AnalyseReponse& analyse = entretien.analyses().back();
+            trouves += static_cast<long long>(analyse.positifs.size() + analyse.negatifs.size());
+        }
     }
-    state.counters["mots"] =
-        static_cast<double>(entretien.TotalMots) / static_cast<double>(state.iterations());
+    mots += entretien.TotalMots;
+    state.counters["mots"] = static_cast<double>(mots) / static_cast<double>(state.iterations());
+    if (lue)
+        state.counters["trouves"] = static_cast<double>(trouves) / static_cast<double>(state.iterations());
 }
+
+void BM_Reponse(benchmark::State& state) { Reponses(state, false); }
+void BM_ReponseAnalysee(benchmark::State& state) { Reponses(state, true); }
 
 // The same answer by one substring search per keyword and per word, for comparison.
 void BM_ReponseRecherchesSimples(benchmark::State& state) {
@@ -143,6 +161,7 @@ void BM_ReponseRecherchesSimples(benchmark::State& state) {
 
 BENCHMARK(BM_Commence)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reponse)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReponseAnalysee)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReponseRecherchesSimples)
     ->Arg(100)
     ->Arg(1000)

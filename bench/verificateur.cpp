@@ -61,7 +61,7 @@ void BM_LectureEntretien(benchmark::State& state) {
         Entretien entretien(hasard, vue, offre);
         entretien.Prepare(script);
         entretien.Commence("Dupont", "Jean", "Monsieur", script);
-        benchmark::DoNotOptimize(entretien.listes.IndexMotsCles.data());
+        benchmark::DoNotOptimize(entretien.listes().IndexMotsCles.data());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "editor/editscp.h"
 #include "history/basehistorique.h"
 #include "history/enregistreur.h"
+#include "history/exportentretien.h"
 #include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
@@ -49,7 +50,11 @@ Application::Application(const Services& s) {
                 Enregistreur = std::make_unique<EnregistreurHistorique>(
                     *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
                 Dial->setHistorique(Enregistreur.get());
-                Progres = new TProgres(s.messages, s.modals, *Historique, &frame);
+                FileDialogs& files = s.files;
+                Progres = new TProgres(
+                    s.messages, s.modals, *Historique,
+                    [&files](QWidget* parent, const EntretienGarde& e) { ExporteEntretien(files, parent, e); },
+                    &frame);
             }
             return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres};
         });

@@ -61,6 +61,10 @@ std::vector<Menu> menus() {
            &F::SaveItemClick},
           {"Enregistrersous1", "Enregistrer &sous...", "Enregistrer sous un autre nom", {},
            &F::Enregistrersous1Click},
+          {"Exporterbilan1", "E&xporter le bilan...", "Exporter le bilan de l'entretien (page web ou PDF)", {},
+           &F::Exporterbilan1Click},
+          {"Imprimerbilan1", "&Imprimer le bilan...", "Imprimer le bilan de l'entretien", {},
+           &F::Imprimerbilan1Click},
           {"N1", "-", "", {}, nullptr},
           {"ExitItem", "&Quitter", "Quitter l'application", QKeySequence("Alt+X"), &F::ExitItemClick}}},
         {"Edition1", "&Edition", 4,
@@ -85,7 +89,8 @@ std::vector<Menu> menus() {
           {"Horloge1", "&Horloge", "Horloge", {}, &F::Horloge1Click}}},
         {"Section1", "&Fenêtre", 7,
          {{"Dialogue1", "&Dialogue", "Dialogue", {}, &F::Dialogue1Click},
-          {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click}}},
+          {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click},
+          {"Analyse1", "&Analyse", "Analyse des réponses", {}, &F::Analyse1Click}}},
         {"Help1", "&Aide", 8,
          {{"Sommaire1", "&Sommaire", "Sommaire de l'aide", {}, &F::HContents},
           {"Rechercher1", "&Rechercher", "Rechercher", {}, &F::HSearch},
@@ -377,6 +382,9 @@ void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
 void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }
 void TMainForm::Dialogue1Click() { fenetres_.Dial.Dialogue(); }
 void TMainForm::Rcapitulatif1Click() { fenetres_.Dial.Recap(); }
+void TMainForm::Analyse1Click() { fenetres_.Dial.Analyse(); }
+void TMainForm::Exporterbilan1Click() { fenetres_.Dial.ExporterBilan(); }
+void TMainForm::Imprimerbilan1Click() { fenetres_.Dial.ImprimerBilan(); }
 void TMainForm::HContents() { help_.contents(); }
 void TMainForm::HSearch() { help_.search(QString()); }
 void TMainForm::HowToUse() { help_.helpOnHelp(); }

@@ -75,6 +75,9 @@ public:
     void Horloge1Click();
     void Dialogue1Click();
     void Rcapitulatif1Click();
+    void Analyse1Click();
+    void Exporterbilan1Click();
+    void Imprimerbilan1Click();
     void HContents();
     void HSearch();
     void HowToUse();

@@ -132,7 +132,8 @@ private:
     QString candidat_, script_;
 };
 
-TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, QWidget* parent)
+TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, Exporteur exporteur,
+                   QWidget* parent)
     : QDialog(parent), messages_(messages), modals_(modals), base_(base) {
     setObjectName("Progres");
     setWindowTitle(QStringLiteral("Progrès"));
@@ -221,6 +222,7 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     layout->addLayout(boutons);
 
     EntretienPasse = new TEntretienPasse(messages_, this);
+    EntretienPasse->setExporteur(std::move(exporteur));
 
     connect(FermerBtn, &QPushButton::clicked, this, &QDialog::accept);
     connectGuarded(messages_, FiltreCandidat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);

@@ -32,12 +32,13 @@ public:
     // Writes one interview to a file the user chooses, as the current one is exported.
     using Exporteur = std::function<void(QWidget* parent, const EntretienGarde& entretien)>;
 
-    TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, QWidget* parent = nullptr);
+    // Without an exporter, the opened interview offers no export.
+    TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, Exporteur exporteur = {},
+             QWidget* parent = nullptr);
     ~TProgres() override;
 
     // Reads the history again; false, after its message, when the file cannot be read.
     bool Charge();
-    // Without one, the opened interview offers no export.
     void setExporteur(Exporteur exporteur);
 
     // The text shown for a point of a series the pointer rests on.

@@ -7,7 +7,8 @@
 // recruiter did next. The engine fills it while it scores, so the score shown
 // here is the score it keeps. Texts are Windows-1252, like every core text.
 
-// A score word found in the answer and the points it gave (+10 or -10).
+// A score word found in the answer and the points it gave: +10 (Positif) or
+// -10 (Négatif) for each time the script lists it, so usually +10 or -10.
 struct MotTrouve {
     std::string mot;
     int points = 0;

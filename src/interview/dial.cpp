@@ -1,19 +1,26 @@
 #include "interview/dial.h"
 
 #include "shell/cp1252edit.h"
+#include "shell/guard.h"
 #include "shell/parole.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
-#include "interview/answer.h"
+#include "interview/analysewindow.h"
+#include "interview/bilan.h"
+#include "interview/bilanwindow.h"
 #include "interview/complet.h"
+#include "interview/exportbilan.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
+#include "interview/rapport.h"
 #include "text/cp1252.h"
 #include "text/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -86,9 +93,22 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     Memo5->setLineWrapMode(QPlainTextEdit::NoWrap);
     (new QVBoxLayout(page2))->addWidget(Memo5);
 
+    Retour = new QLabel(page0);
+    Retour->setObjectName("Retour");
+    Retour->setTextFormat(Qt::RichText);
+    Retour->setWordWrap(true);
+    Retour->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont moyen = font();
+    moyen.setPointSizeF(moyen.pointSizeF() * 1.2);
+    Retour->setFont(moyen);
+    PageAnalyse = new TAnalyse;
+    PageBilan = new TBilan;
+
     Notebook1->addWidget(page0);
     Notebook1->addWidget(page1);
     Notebook1->addWidget(page2);
+    Notebook1->addWidget(PageAnalyse);
+    Notebook1->addWidget(PageBilan);
 
     Memo2->installEventFilter(this);
     Memo1->installEventFilter(this);
@@ -101,8 +121,14 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     });
     connect(Memo2, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
     connect(Memo4, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
+    connect(PageAnalyse, &TAnalyse::bilanDemande, this, &TDial::MontreBilan);
+    connectGuarded(messages_, PageBilan, &TBilan::inscrire, this, &TDial::Terminer);
+    connectGuarded(messages_, PageBilan, &TBilan::exporter, this, &TDial::ExporterBilan);
+    connectGuarded(messages_, PageBilan, &TBilan::imprimer, this, &TDial::ImprimerBilan);
+    connect(PageBilan, &TBilan::fermer, this, &TDial::Dialogue);
     Memo2->setReadOnly(true);
     setFocusProxy(Memo2);
+    MetRetour();
 }
 
 void TDial::runGuarded(const std::function<void()>& handler) { guarded(messages_, this, handler); }
@@ -152,7 +178,12 @@ void TDial::Nouveaudial() {
     entretien_.Nom = nom;
     entretien_.Prenom = prenom;
     entretien_.Titre = titre;
+    MetRetour();  // Prepare forgot the analyses, even for a start cancelled here
     if (nom.empty()) return;
+    candidat_ = prenom + " " + nom;
+    scriptEntretien_ = (script_.empty() ? std::string() : script_[0]) + " (" +
+                       fromQString(QFileInfo(FichierScript).fileName()) + ")";
+    debut_ = QDateTime::currentDateTime();
     setWindowTitle(toQString(prenom + " " + nom));
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);
@@ -166,16 +197,69 @@ void TDial::Nouveaudial() {
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
     transcriptModifie_ = true;
+    MetRetour();
 }
 
 void TDial::Terminer() {
     entretien_.Terminer();
     garde();
     Memo2->setReadOnly(!entretien_.reponseOuverte());
+    MetRetour();
+    if (!candidat_.empty()) MontreBilan();
 }
 
 void TDial::Dialogue() { Notebook1->setCurrentIndex(0); }
 void TDial::Recap() { Notebook1->setCurrentIndex(1); }
+void TDial::Analyse() { Notebook1->setCurrentWidget(PageAnalyse); }
+
+void TDial::MontreBilan() {
+    PageBilan->Met(rapport(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
+    Notebook1->setCurrentWidget(PageBilan);
+    PageBilan->setFocus();
+}
+
+Rapport TDial::rapport() const {
+    return {candidat_,
+            fromQString(DateBilan(debut_)),
+            scriptEntretien_,
+            FaitBilan(entretien_),
+            entretien_.analyses(),
+            transcript()};
+}
+
+void TDial::ExporterBilan() {
+    if (candidat_.empty()) {
+        messages_.information(this, QStringLiteral("Aucun entretien à exporter : commencez-en un (F2)."));
+        return;
+    }
+    ExporteBilan(files_, this, rapport());
+}
+
+void TDial::ImprimerBilan() {
+    if (candidat_.empty()) {
+        messages_.information(this, QStringLiteral("Aucun entretien à imprimer : commencez-en un (F2)."));
+        return;
+    }
+    ImprimeBilan(modals_, this, rapport());
+}
+
+void TDial::MetRetour() {
+    const auto& analyses = entretien_.analyses();
+    QString texte;
+    if (!analyses.empty())
+        texte = QString::fromUtf8(MorceauxHtml(LigneRetour(analyses.back())));
+    else if (entretien_.reponseOuverte())
+        texte = QStringLiteral("Tapez votre réponse, puis Entrée : le détail de son score s'affichera ici.");
+    else
+        texte = QStringLiteral("Pour commencer un entretien, appuyez sur F2 (Dialogue, Commencer dialogue).");
+    const bool fini = entretien_.etat() == Entretien::Etat::Clos && !candidat_.empty();
+    if (fini)
+        texte += QStringLiteral("<br>Entretien terminé : score final %1. F2 pour en commencer un autre.")
+                     .arg(entretien_.Score);
+    Retour->setText(texte);
+    Memo2->setPlaceholderText(fini ? QStringLiteral("L'entretien est terminé.") : QString());
+    PageAnalyse->Met(analyses);
+}
 
 void TDial::Notebook1PageChanged(int page) {
     if (page == 0) Memo2->setFocus();
@@ -251,6 +335,8 @@ void TDial::FormResize() {
     GroupBox1->setGeometry(10, 10, width, h);
     GroupBox2->setGeometry(10, h + 20, width, h);
     GroupBox3->setGeometry(10, 2 * h + 30, width, h);
+    // The feedback line takes the free strip under the three boxes.
+    Retour->setGeometry(10, 3 * h + 40, width, std::max(0, height() - 3 * h - 50));
 }
 
 bool TDial::Memo2KeyPress(QChar key) {
@@ -263,8 +349,6 @@ bool TDial::Memo2KeyPress(QChar key) {
 void TDial::soumetReponse() {
     const std::string brute = fromQString(Memo2->toPlainText());
     Memo2->clear();
-    const std::string question = fromQString(Memo1->toPlainText());
-    const int scoreAvant = entretien_.Score, motsAvant = entretien_.TotalMots, nombreAvant = entretien_.NbReponses;
     try {
         entretien_.Repond(brute);
     } catch (...) {
@@ -272,31 +356,9 @@ void TDial::soumetReponse() {
         throw;
     }
     Memo2->setReadOnly(!entretien_.reponseOuverte());
-    if (entretien_.NbReponses > nombreAvant) noteReponse(brute, question, scoreAvant, motsAvant);
     if (entretien_.etat() == Entretien::Etat::Clos) garde();
-}
-
-// What this window sees of a counted answer, from the engine's state around it.
-void TDial::noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant) {
-    if (!aGarder_) return;
-    AnalyseReponse a;
-    a.numero = entretien_.NbReponses;
-    a.question = question;
-    a.reponse = brute;
-    a.longueur = static_cast<int>(PrepareReponse(brute).size());
-    a.mots = entretien_.TotalMots - motsAvant;
-    a.ecart = entretien_.Score - scoreAvant;
-    a.score = entretien_.Score;
-    if (a.longueur <= 4)
-        a.suite = SuiteReponse::Ecoute;
-    else if (!entretien_.Trouvees.empty())
-        a.suite = SuiteReponse::MotCle;
-    else if (a.numero > entretien_.MaxReponses)
-        a.suite = SuiteReponse::Conclusion;
-    else
-        a.suite = SuiteReponse::Hasard;
-    a.replique = fromQString(Memo1->toPlainText());
-    aGarder_->analyses.push_back(std::move(a));
+    MetRetour();
+    if (!entretien_.reponseOuverte()) MontreBilan();  // the recruiter has closed the interview
 }
 
 // Hands the interview to the history the first time it ends; one without a
@@ -310,6 +372,7 @@ void TDial::garde() {
     entretien.reponses = entretien_.NbReponses;
     entretien.moyenneMots = entretien_.MoyenneMots();
     entretien.transcript = transcript();
+    entretien.analyses = entretien_.analyses();
     historique_->Enregistre(entretien);
 }
 

@@ -3,11 +3,14 @@
 // The dialogue window: runs the interview engine (Entretien) in its three boxes
 // and holds the transcript (Memo4) and the script text (Memo5) with their files.
 // Boxes are the engine's view; commands of the frame call the operations below.
+// Under the boxes, Retour explains the last answer's score; the Analyse page
+// (TAnalyse) and the summary page (TBilan) show the engine's analyses.
 
 #include "interview/engine.h"
 #include "interview/historique.h"
 #include "text/linelist.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -20,9 +23,13 @@ class Messages;
 class ModalRunner;
 class Parole;
 class QGroupBox;
+class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
+class TAnalyse;
+class TBilan;
 class TNouveau;
+struct Rapport;
 
 class TDial : public QWidget, private VueEntretien {
     Q_OBJECT
@@ -45,6 +52,10 @@ public:
     void Sauver();
     void Script();
     void NouveauScp();
+    void Analyse();
+    void MontreBilan();
+    void ExporterBilan();
+    void ImprimerBilan();
 
     void setEditeur(Editeur editeur) { editeur_ = std::move(editeur); }
     // Where each ended interview is kept; none by default.
@@ -55,12 +66,16 @@ public:
     LineList transcript() const;
     bool scriptModifie() const { return scriptModifie_; }
     bool transcriptModifie() const { return transcriptModifie_; }
+    const Entretien& entretien() const { return entretien_; }
     QString FichierDialogue, FichierScript;
 
     QStackedWidget* Notebook1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
     QPlainTextEdit *Memo1, *Memo3, *Memo5;
     Cp1252PlainTextEdit *Memo2, *Memo4;
+    QLabel* Retour;
+    TAnalyse* PageAnalyse;
+    TBilan* PageBilan;
 
 signals:
     void refusedCharacter(QChar character);
@@ -76,8 +91,9 @@ private:
     void soumetReponse();
     void metCaptionRecruteur();
     void runGuarded(const std::function<void()>& handler);
-    void noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant);
     void garde();
+    void MetRetour();
+    Rapport rapport() const;
 
     void AfficheRecruteur(const std::string& phrase) override;
     void AfficheEcho(const std::string& reponse) override;
@@ -100,4 +116,7 @@ private:
     bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
     // A box shows no difference between no line and one empty line.
     bool transcriptSansLigne_ = true;
+    // Who, when and with which script the last interview was started.
+    std::string candidat_, scriptEntretien_;
+    QDateTime debut_;
 };

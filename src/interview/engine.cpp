@@ -1,5 +1,8 @@
 #include "interview/engine.h"
 
+#include <algorithm>
+#include <span>
+
 #include "interview/answer.h"
 #include "text/cp1252.h"
 #include "text/error.h"
@@ -32,6 +35,10 @@ bool Entretien::Prepare(const LineList& script) {
     NbReponses = 0;
     Score = 100;
     TotalMots = 0;
+    analyses_.clear();
+    motsFaits_ = 0;
+    motsTrouves_.clear();
+    plagesMots_.clear();
     MaxReponses = 15 + hasard_.Tirage(10);
     return true;
 }
@@ -45,20 +52,24 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
     etat_ = Etat::EnCours;
     offreDue_ = true;
     lignesScoreDues_ = false;
-    listes = ListesEntretien();
+    listes_ = ListesEntretien();
+    replique_.clear();
     vue_.VideTranscript();
     vue_.AjouteTranscript(Prenom + " " + Nom);
-    LitScriptEntretien(script, listes);
-    index_.Construit(listes.IndexMotsCles, listes.Questions.size());
-    mots_.Construit(listes.MotsPositifs, listes.MotsNegatifs);
+    LitScriptEntretien(script, listes_);
+    appelee_.assign(listes_.Questions.size(), 0);
+    index_.Construit(listes_.IndexMotsCles, listes_.Questions.size());
+    analyses();  // words found so far are read from the lists they were found with
+    mots_.Construit(listes_.MotsPositifs, listes_.MotsNegatifs);
 
-    if (listes.Intros.empty())
+    if (listes_.Intros.empty())
         throw VocarelError(Cp1252::fromUtf8("Le script ne contient aucune phrase d'introduction."));
-    std::string phrase = Tire(hasard_, listes.Intros);
+    std::string phrase = Tire(hasard_, listes_.Intros);
     if (const auto place = phrase.find("[TITRE]"); place != std::string::npos)
         phrase.replace(place, 7, Titre);
     vue_.AfficheRecruteur(phrase);
     vue_.AjouteTranscript(phrase);
+    replique_ = std::move(phrase);
     return true;
 }
 
@@ -68,9 +79,15 @@ void Entretien::Repond(const std::string& brute) {
     vue_.AfficheEcho(brute);
     vue_.AjouteTranscript(brute);
     lignesScoreDues_ = false;
+    courante_ = AnalyseReponse();
+    courante_.numero = NbReponses + 1;
+    courante_.question = replique_;
+    courante_.reponse = brute;
     Reponse(preparee);
     CalculScore(preparee);
     ++NbReponses;
+    analyses_.push_back(std::move(courante_));
+    plagesMots_.push_back(plageCourante_);
     if (NbReponses > MaxReponses) etat_ = Etat::Clos;
     if (lignesScoreDues_) {
         lignesScoreDues_ = false;
@@ -79,45 +96,77 @@ void Entretien::Repond(const std::string& brute) {
 }
 
 void Entretien::Reponse(const std::string& preparee) {
-    auto affiche = [this](const std::string& phrase) {
+    auto affiche = [this](const std::string& phrase, SuiteReponse suite) {
         vue_.AfficheRecruteur(phrase);
         vue_.AjouteTranscript(phrase);
+        replique_ = phrase;
+        courante_.replique = phrase;
+        courante_.suite = suite;
     };
+    courante_.motsCles.clear();
     if (preparee.size() <= 4) {
-        affiche(Cp1252::fromUtf8("Je vous écoute..."));
+        affiche(Cp1252::fromUtf8("Je vous écoute..."), SuiteReponse::Ecoute);
         return;
     }
 
-    Trouvees.clear();
-    for (const auto& occurrence : index_.Cherche(SansAccents(preparee))) {
-        // The lists are public: a caller may have shortened Questions since the start.
-        if (static_cast<size_t>(occurrence.question) >= listes.Questions.size()) continue;
-        std::string& question = listes.Questions[occurrence.question];
+    trouvees_.clear();
+    const auto occurrences = index_.Cherche(SansAccents(preparee));
+    ++appel_;
+    for (const auto& occurrence : occurrences) {
+        // Construit kept only entries that designate a question.
+        const auto q = static_cast<size_t>(occurrence.question);
+        std::string& question = listes_.Questions[q];
         if (question.starts_with('*')) continue;
-        Trouvees.push_back(question);
+        trouvees_.push_back(question);
         question.insert(0, 1, '*');
+        appelee_[q] = appel_;
     }
-    if (!Trouvees.empty()) {
-        affiche(Tire(hasard_, Trouvees));
+    if (!trouvees_.empty()) {
+        // Every keyword of the answer that designates a question called up here is named.
+        for (const auto& occurrence : occurrences) {
+            if (appelee_[static_cast<size_t>(occurrence.question)] != appel_) continue;
+            std::string_view cle;
+            ReferenceIndex(listes_.IndexMotsCles[static_cast<size_t>(occurrence.entree)], &cle);
+            std::string motCle = Text::trim(cle);
+            if (std::find(courante_.motsCles.begin(), courante_.motsCles.end(), motCle) ==
+                courante_.motsCles.end())
+                courante_.motsCles.push_back(std::move(motCle));
+        }
+        affiche(Tire(hasard_, trouvees_), SuiteReponse::MotCle);
         return;
     }
 
     const bool conclusion = NbReponses >= MaxReponses;
-    const LineList& liste = conclusion ? listes.Conclusions : listes.Questions;
+    const LineList& liste = conclusion ? listes_.Conclusions : listes_.Questions;
     if (liste.empty())
         throw VocarelError(Cp1252::fromUtf8(conclusion ? "Le script ne contient aucune conclusion."
                                                        : "Le script ne contient aucune question."));
     std::string phrase = Tire(hasard_, liste);
     if (phrase.starts_with('*')) phrase.erase(0, 1);
-    affiche(phrase);
+    affiche(phrase, conclusion ? SuiteReponse::Conclusion : SuiteReponse::Hasard);
     if (conclusion) lignesScoreDues_ = true;
 }
 
 void Entretien::CalculScore(const std::string& preparee) {
-    Score += EcartLongueur(preparee.size());
-    const MotsScore::Compte compte = mots_.Cherche(preparee);
-    Score += 10 * compte.positifs - 10 * compte.negatifs;
-    TotalMots += CompteMots(preparee);
+    AnalyseReponse& a = courante_;
+    a.longueur = static_cast<int>(preparee.size());
+    a.pointsLongueur = EcartLongueur(preparee.size());
+    const size_t debut = motsTrouves_.size();
+    a.ecart = a.pointsLongueur + mots_.Points(preparee, motsTrouves_);
+    plageCourante_ = {debut, motsTrouves_.size()};
+    a.mots = CompteMots(preparee);
+    Score += a.ecart;
+    TotalMots += a.mots;
+    a.score = Score;
+}
+
+const std::vector<AnalyseReponse>& Entretien::analyses() const {
+    for (; motsFaits_ < analyses_.size(); ++motsFaits_) {
+        const auto [debut, fin] = plagesMots_[motsFaits_];
+        AnalyseReponse& a = analyses_[motsFaits_];
+        mots_.Mots(std::span(motsTrouves_).subspan(debut, fin - debut), a.positifs, a.negatifs);
+    }
+    return analyses_;
 }
 
 int Entretien::MoyenneMots() const {

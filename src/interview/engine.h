@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "interview/analyse.h"
 #include "interview/hasard.h"
 #include "interview/matcher.h"
 #include "interview/script.h"
@@ -33,7 +36,7 @@ public:
 
     // Start, before the identity dialog: false, with nothing changed, when the
     // script has fewer than 3 lines ("Aucun script n'est chargé"); otherwise
-    // resets the counters and draws MaxReponses.
+    // resets the counters and the analyses, and draws MaxReponses.
     bool Prepare(const LineList& script);
 
     // Start, after the identity dialog: false when the name is empty (nothing
@@ -46,15 +49,18 @@ public:
                   const LineList& script);
 
     // One submitted answer, as typed; ignored unless the interview runs.
-    // Echoes it, replies, scores and counts it; the answer past MaxReponses
-    // closes the interview, and when its reply was a conclusion the score
-    // lines follow, with this answer scored and counted. A reply drawn from
-    // an empty list throws VocarelError after the echo, before the scoring.
+    // Echoes it, replies, scores and counts it, and appends its analysis; the
+    // answer past MaxReponses closes the interview, and when its reply was a
+    // conclusion the score lines follow, with this answer scored and counted.
+    // A reply drawn from an empty list throws VocarelError after the echo,
+    // before the scoring: the answer is neither counted nor analysed.
     void Repond(const std::string& brute);
 
     // The reply to one prepared answer. A conclusion (the fall-back at or past
     // MaxReponses) leaves the score lines due for Repond to write.
     void Reponse(const std::string& preparee);
+    // Scores one answer from the parts of its analysis: the change of Score is
+    // the analysis's change, so the two cannot disagree.
     void CalculScore(const std::string& preparee);
 
     // Appends the score lines; offers Nom + " " + Prenom and Score to the
@@ -69,10 +75,20 @@ public:
 
     Etat etat() const { return etat_; }
     bool reponseOuverte() const { return etat_ == Etat::EnCours; }
+    // Whether FinDial would still offer the score of the started interview.
+    bool offreDue() const { return offreDue_; }
+
+    // Intros, Questions, IndexMotsCles, Conclusions, MotsPositifs, MotsNegatifs:
+    // read from the script at the start, changed only by the interview.
+    const ListesEntretien& listes() const { return listes_; }
+    // The questions called up by the keywords of the last answer.
+    const LineList& trouvees() const { return trouvees_; }
+    // One analysis per counted answer, in order, since the last Prepare. The
+    // scoring keeps only which score words it found; their texts are filled
+    // in here, when asked, so that an answer costs no more for being analysed.
+    const std::vector<AnalyseReponse>& analyses() const;
 
     std::string Nom, Prenom, Titre;
-    ListesEntretien listes;  // Intros, Questions, IndexMotsCles, Conclusions, MotsPositifs, MotsNegatifs
-    LineList Trouvees;
     int NbReponses = 0;
     int MaxReponses = 0;
     int Score = 0;
@@ -83,7 +99,19 @@ private:
     VueEntretien& vue_;
     OffreScore& offre_;
     Etat etat_ = Etat::Aucun;
-    IndexReponses index_;  // built from listes by Commence
+    ListesEntretien listes_;
+    LineList trouvees_;
+    mutable std::vector<AnalyseReponse> analyses_;
+    mutable size_t motsFaits_ = 0;                       // analyses whose words are filled in
+    std::vector<int> motsTrouves_;                       // the score words found, answer after answer
+    std::vector<std::pair<size_t, size_t>> plagesMots_;  // each analysis's part of motsTrouves_
+    std::pair<size_t, size_t> plageCourante_;
+    AnalyseReponse courante_;  // the answer being replied to and scored
+    std::string replique_;     // the recruiter's last phrase
+    // For each question, the last answer (numbered by appel_) that called it up.
+    std::vector<unsigned> appelee_;
+    unsigned appel_ = 0;
+    IndexReponses index_;      // built from listes_ by Commence
     MotsScore mots_;
     bool offreDue_ = false;
     bool lignesScoreDues_ = false;

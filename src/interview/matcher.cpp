@@ -144,3 +144,21 @@ MotsScore::Compte MotsScore::Cherche(std::string_view preparee) const {
     });
     return total;
 }
+
+int MotsScore::Points(std::string_view preparee, std::vector<int>& trouves) const {
+    int points = 0;
+    automate_.Cherche(preparee, [&](int id) {
+        trouves.push_back(id);
+        points += 10 * (parMotif_[id].positifs - parMotif_[id].negatifs);
+    });
+    return points;
+}
+
+void MotsScore::Mots(std::span<const int> trouves, std::vector<MotTrouve>& positifs,
+                     std::vector<MotTrouve>& negatifs) const {
+    for (const int id : trouves) {
+        const Compte& listes = parMotif_[id];
+        if (listes.positifs > 0) positifs.push_back({automate_.Motif(id), 10 * listes.positifs});
+        if (listes.negatifs > 0) negatifs.push_back({automate_.Motif(id), -10 * listes.negatifs});
+    }
+}

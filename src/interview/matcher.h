@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "interview/analyse.h"
 #include "text/linelist.h"
 
 // Multi-pattern substring search (Aho-Corasick): one pass over a text finds
@@ -19,6 +21,7 @@ public:
     int Ajoute(std::string_view motif);
     void Construit();
     size_t NombreMotifs() const { return motifs_.size(); }
+    const std::string& Motif(int id) const { return motifs_[static_cast<size_t>(id)]; }
 
     // Calls trouve(id) once for each distinct pattern occurring in texte, in
     // no particular order. Not reentrant: it stamps the patterns it reports.
@@ -100,6 +103,14 @@ public:
 
     void Construit(const LineList& positifs, const LineList& negatifs);
     Compte Cherche(std::string_view preparee) const;
+
+    // The same search, keeping what it found: appends to trouves the words
+    // found, in the order they end in the text, and returns their points,
+    // +10 for each time Positif lists a word and -10 for each time Négatif does.
+    int Points(std::string_view preparee, std::vector<int>& trouves) const;
+    // The words Points found, one entry each, with those points.
+    void Mots(std::span<const int> trouves, std::vector<MotTrouve>& positifs,
+              std::vector<MotTrouve>& negatifs) const;
 
 private:
     Automate automate_;

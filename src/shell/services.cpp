@@ -39,6 +39,20 @@ std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& f
     return name;
 }
 
+std::optional<QString> FileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
+                                                   QString* chosenType) {
+    if (chosenType) chosenType->clear();
+    return saveFile(parent, filter);
+}
+
+std::optional<QString> QtFileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
+                                                     QString* chosenType) {
+    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer sous"), QString(),
+                                                      filter, chosenType);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
 int ExecModalRunner::run(QDialog& dialog) { return dialog.exec(); }
 
 QString errorBoxText(const QString& message) {

@@ -33,6 +33,11 @@ public:
     // form, e.g. "Fichiers dialogue (*.dia);;Fichiers script (*.scp)".
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
+    // A save name for a new file: asks before replacing one, and puts in
+    // *chosenType the filter entry left chosen (empty when not known, as with
+    // this default, which asks saveFile).
+    virtual std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
+                                                  QString* chosenType);
 };
 
 // Shows a modal window and returns its result when it closes.
@@ -65,6 +70,8 @@ class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
+    std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
+                                          QString* chosenType) override;
 };
 
 class ExecModalRunner : public ModalRunner {

@@ -231,7 +231,24 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     tool("SpeedButton7")->click();
     EXPECT_EQ(modals.runs, 3);  // the identity dialog, then Progrès twice
     EXPECT_EQ(shown.size(), 2);
+
+    // Opened from there, it exports as the current interview does, answers included.
+    const QString page = dir.filePath(QStringLiteral("dupont.html"));
+    files.saveAnswers.push_back(page);
+    modals.people.push_back([&](QDialog& d) {
+        d.findChild<QTableView*>("Table")->selectRow(0);
+        modals.people.push_back([](QDialog& e) { e.findChild<QPushButton*>("ExporterBtn")->click(); });
+        d.findChild<QPushButton*>("OuvrirBtn")->click();
+    });
+    tool("SpeedButton7")->click();
+    EXPECT_EQ(modals.runs, 5);
+    const QString html = QString::fromUtf8(TextFile::readBytes(page.toStdString()));
+    EXPECT_TRUE(html.contains(QStringLiteral("Candidat : <b>Dupont</b>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("15 décembre 2026, 14:05")));
+    // The best answer, two rows of the table and two lines of the transcript.
+    EXPECT_EQ(html.count(QStringLiteral("Une réponse assez longue")), 5);
     EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 // Another program in the same folder closed first: its score stays beside this run's.

@@ -139,14 +139,14 @@ TEST_F(EntretienTest, OpeningPutsTheTitleInPlaceOfTheFirstPlaceholder) {
     EXPECT_TRUE(entretien.reponseOuverte());
     EXPECT_EQ(vue.recruteur, "Entrez donc, Madame [TITRE].");
     EXPECT_EQ(vue.transcript, (LineList{"Jean Dupont", "Entrez donc, Madame [TITRE]."}));
-    EXPECT_EQ(entretien.listes.Intros[1], "Entrez donc, [TITRE] [TITRE].");
-    EXPECT_EQ(entretien.listes.Questions, (LineList{Q1, Q2, Q3}));
+    EXPECT_EQ(entretien.listes().Intros[1], "Entrez donc, [TITRE] [TITRE].");
+    EXPECT_EQ(entretien.listes().Questions, (LineList{Q1, Q2, Q3}));
 
     hasard.valeurs = {15, 0};
     ASSERT_TRUE(entretien.Prepare(kScript));
     ASSERT_TRUE(entretien.Commence("Martin", "Paul", "Monsieur", kScript));
     EXPECT_EQ(vue.transcript, (LineList{"Paul Martin", "Bonjour Monsieur, asseyez-vous."}));
-    EXPECT_EQ(entretien.listes.Intros.size(), 2u);  // the lists are read afresh
+    EXPECT_EQ(entretien.listes().Intros.size(), 2u);  // the lists are read afresh
 }
 
 TEST_F(EntretienTest, KeywordsCallUpTheirQuestionsOnce) {
@@ -154,23 +154,23 @@ TEST_F(EntretienTest, KeywordsCallUpTheirQuestionsOnce) {
     hasard.valeurs = {1};
     entretien.Repond("Mon SALAIRE, et le week-end ?");
     EXPECT_EQ(vue.echo, "Mon SALAIRE, et le week-end ?");
-    EXPECT_EQ(entretien.Trouvees, (LineList{Q1, Q3}));
+    EXPECT_EQ(entretien.trouvees(), (LineList{Q1, Q3}));
     EXPECT_EQ(hasard.tailles, (std::vector<int>{2}));
     EXPECT_EQ(vue.recruteur, Q3);
     EXPECT_EQ(fin(vue.transcript, 2), (LineList{"Mon SALAIRE, et le week-end ?", Q3}));
-    EXPECT_EQ(entretien.listes.Questions, (LineList{"*" + Q1, Q2, "*" + Q3}));
+    EXPECT_EQ(entretien.listes().Questions, (LineList{"*" + Q1, Q2, "*" + Q3}));
 
     // A used question is not called up again; the fall-back may draw it, shown without its mark.
     hasard.valeurs = {0};
     entretien.Repond("le salaire encore");
-    EXPECT_TRUE(entretien.Trouvees.empty());
+    EXPECT_TRUE(entretien.trouvees().empty());
     EXPECT_EQ(vue.recruteur, Q1);
-    EXPECT_EQ(entretien.listes.Questions, (LineList{"*" + Q1, Q2, "*" + Q3}));
+    EXPECT_EQ(entretien.listes().Questions, (LineList{"*" + Q1, Q2, "*" + Q3}));
 
     // Accents folded in the answer; both keywords of the entry found, one question called up.
     hasard.valeurs = {0};
     entretien.Repond(w("L'équipe"));
-    EXPECT_EQ(entretien.Trouvees, (LineList{Q2}));
+    EXPECT_EQ(entretien.trouvees(), (LineList{Q2}));
     EXPECT_EQ(vue.recruteur, Q2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(EntretienTest, KeywordsMatchWholeWordsOnly) {
         demarre();
         hasard.valeurs = {0};
         entretien.Repond(c.reponse);
-        EXPECT_EQ(!entretien.Trouvees.empty(), c.trouve) << c.reponse;
+        EXPECT_EQ(!entretien.trouvees().empty(), c.trouve) << c.reponse;
     }
 }
 
@@ -321,7 +321,7 @@ TEST_F(EntretienTest, ACancelledStartKeepsTheRunningInterview) {
     demarre(20);
     hasard.valeurs = {1};
     entretien.Repond("salaire et week-end");
-    const ListesEntretien listes = entretien.listes;
+    const ListesEntretien listes = entretien.listes();
     const LineList transcript = vue.transcript;
 
     hasard.valeurs = {3};
@@ -332,14 +332,14 @@ TEST_F(EntretienTest, ACancelledStartKeepsTheRunningInterview) {
     EXPECT_EQ(entretien.NbReponses, 0);
     EXPECT_EQ(entretien.Score, 100);
     EXPECT_EQ(entretien.Prenom, "Jean");
-    EXPECT_EQ(entretien.listes.Questions, listes.Questions);
-    EXPECT_EQ(entretien.listes.IndexMotsCles, listes.IndexMotsCles);
+    EXPECT_EQ(entretien.listes().Questions, listes.Questions);
+    EXPECT_EQ(entretien.listes().IndexMotsCles, listes.IndexMotsCles);
     EXPECT_EQ(vue.transcript, transcript);
     EXPECT_EQ(vue.vidages, 1);
 
     hasard.valeurs = {0};
     entretien.Repond("le salaire");  // already used: the interview goes on with its marks
-    EXPECT_TRUE(entretien.Trouvees.empty());
+    EXPECT_TRUE(entretien.trouvees().empty());
     EXPECT_EQ(entretien.NbReponses, 1);
 }
 
@@ -368,7 +368,7 @@ TEST_F(EntretienTest, MissingIntroductionStopsTheStartAfterTheFirstLine) {
     }
     EXPECT_TRUE(entretien.reponseOuverte());
     EXPECT_EQ(vue.transcript, (LineList{"Jean Dupont"}));
-    EXPECT_EQ(entretien.listes.Questions, (LineList{Q1}));
+    EXPECT_EQ(entretien.listes().Questions, (LineList{Q1}));
     EXPECT_TRUE(vue.recruteur.empty());
     hasard.valeurs = {0};
     entretien.Repond("le salaire");  // the interview runs all the same

@@ -192,7 +192,7 @@ TEST(Matcher, EngineAgreesWithThePlainRulesOnGeneratedScripts) {
         Entretien entretien(hasard, vue, offre);
         ASSERT_TRUE(entretien.Prepare(script));
         ASSERT_TRUE(entretien.Commence("Nom", "Prenom", "", script));
-        LineList questions = entretien.listes.Questions;
+        LineList questions = entretien.listes().Questions;
         int score = entretien.Score;
         while (entretien.reponseOuverte()) {
             const std::string brute = g.texte(amorces);
@@ -200,19 +200,20 @@ TEST(Matcher, EngineAgreesWithThePlainRulesOnGeneratedScripts) {
             LineList trouvees;
             if (preparee.size() > 4) {
                 for (auto [entree, q] :
-                     plain::cles(entretien.listes.IndexMotsCles, questions.size(), SansAccents(preparee))) {
+                     plain::cles(entretien.listes().IndexMotsCles, questions.size(), SansAccents(preparee))) {
                     if (questions[q].starts_with('*')) continue;
                     trouvees.push_back(questions[q]);
                     questions[q] = "*" + questions[q];
                 }
             }
-            score += bandePlain(preparee.size()) + 10 * plain::compte(entretien.listes.MotsPositifs, preparee) -
-                     10 * plain::compte(entretien.listes.MotsNegatifs, preparee);
+            score += bandePlain(preparee.size()) +
+                     10 * plain::compte(entretien.listes().MotsPositifs, preparee) -
+                     10 * plain::compte(entretien.listes().MotsNegatifs, preparee);
             entretien.Repond(brute);
             if (preparee.size() > 4) {
-                ASSERT_EQ(entretien.Trouvees, trouvees) << essai << " [" << brute << "]";
+                ASSERT_EQ(entretien.trouvees(), trouvees) << essai << " [" << brute << "]";
             }
-            ASSERT_EQ(entretien.listes.Questions, questions) << essai << " [" << brute << "]";
+            ASSERT_EQ(entretien.listes().Questions, questions) << essai << " [" << brute << "]";
             ASSERT_EQ(entretien.Score, score) << essai << " [" << brute << "]";
         }
     }

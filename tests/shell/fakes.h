@@ -55,7 +55,15 @@ public:
         ++saveCalls;
         return next(saveAnswers);
     }
+    std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
+                                          QString* chosenType) override {
+        auto name = saveFile(parent, filter);
+        if (chosenType) *chosenType = typeAnswers.empty() ? QString() : typeAnswers.front();
+        if (!typeAnswers.empty()) typeAnswers.pop_front();
+        return name;
+    }
     std::deque<std::optional<QString>> openAnswers, saveAnswers;  // empty queue: cancel
+    std::deque<QString> typeAnswers;  // the file type left chosen; empty queue: none known
     QStringList filters;
     int saveCalls = 0;
 

@@ -1,0 +1,162 @@
+#include "interview/analysewindow.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "interview/bilan.h"
+#include "interview/rapport.h"
+#include "shell/qtext.h"
+#include "text/text.h"
+
+namespace {
+
+QString signe(int n) { return toQString(Signe(n)); }
+
+QString mots(const AnalyseReponse& a) {
+    QStringList out;
+    for (const auto* liste : {&a.positifs, &a.negatifs})
+        for (const auto& mot : *liste) out << toQString(mot.mot) + QLatin1Char(' ') + signe(mot.points);
+    return out.join(QStringLiteral(", "));
+}
+
+// One line of a text that may hold line breaks, for a table cell.
+QString uneLigne(const std::string& texte) { return toQString(texte).simplified(); }
+
+}  // namespace
+
+void ModeleAnalyse::Met(const std::vector<AnalyseReponse>& analyses) {
+    const size_t avant = analyses_.size();
+    const bool ajout =
+        analyses.size() > avant && std::equal(analyses_.begin(), analyses_.end(), analyses.begin());
+    if (ajout) {
+        beginInsertRows(QModelIndex(), static_cast<int>(avant), static_cast<int>(analyses.size()) - 1);
+        analyses_.insert(analyses_.end(), analyses.begin() + static_cast<long>(avant), analyses.end());
+        endInsertRows();
+    } else if (analyses != analyses_) {
+        beginResetModel();
+        analyses_ = analyses;
+        endResetModel();
+    }
+}
+
+int ModeleAnalyse::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(analyses_.size());
+}
+
+int ModeleAnalyse::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NbColonnes; }
+
+QVariant ModeleAnalyse::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const AnalyseReponse& a = ligne(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+            case Numero:
+                return a.numero;
+            case Question:
+                return uneLigne(a.question);
+            case Reponse:
+                return uneLigne(a.reponse);
+            case Longueur:
+                return signe(a.pointsLongueur);
+            case Mots:
+                return mots(a);
+            case Ecart:
+                return signe(a.ecart);
+            case Score:
+                return a.score;
+        }
+    }
+    if (role == Qt::ToolTipRole && (index.column() == Question || index.column() == Reponse))
+        return toQString(index.column() == Question ? a.question : a.reponse);
+    if (role == Qt::ForegroundRole && index.column() == Ecart && a.ecart != 0)
+        return QBrush(a.ecart > 0 ? QColor(0x1a, 0x7f, 0x37) : QColor(0xc6, 0x28, 0x28));
+    if (role == Qt::TextAlignmentRole && index.column() != Question && index.column() != Reponse &&
+        index.column() != Mots)
+        return QVariant::fromValue<Qt::Alignment>(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ModeleAnalyse::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const titres[] = {"N°",    "Question", "Réponse", "Longueur", "Mots (+ et −)",
+                                         "Écart", "Score"};
+    return section >= 0 && section < NbColonnes ? QString::fromUtf8(titres[section]) : QVariant();
+}
+
+TAnalyse::TAnalyse(QWidget* parent) : QWidget(parent) {
+    setObjectName("Analyse");
+    setProperty("helpContext", kContexteAnalyse);
+
+    Modele = new ModeleAnalyse(this);
+    TableAnalyse = new QTableView;
+    TableAnalyse->setObjectName("TableAnalyse");
+    TableAnalyse->setModel(Modele);
+    TableAnalyse->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableAnalyse->setSelectionMode(QAbstractItemView::SingleSelection);
+    TableAnalyse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableAnalyse->setWordWrap(false);
+    TableAnalyse->verticalHeader()->hide();
+    QHeaderView* header = TableAnalyse->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ModeleAnalyse::Question, QHeaderView::Stretch);
+    header->setSectionResizeMode(ModeleAnalyse::Reponse, QHeaderView::Stretch);
+
+    DetailAnalyse = new QTextBrowser;
+    DetailAnalyse->setObjectName("DetailAnalyse");
+    DetailAnalyse->setOpenLinks(false);
+    DetailAnalyse->setPlaceholderText(QStringLiteral("Choisissez une réponse dans le tableau."));
+
+    auto* titre = new QLabel(QStringLiteral("Analyse des réponses"));
+    QFont grand = titre->font();
+    grand.setBold(true);
+    grand.setPointSizeF(grand.pointSizeF() * 1.2);
+    titre->setFont(grand);
+    BoutonBilan = new QPushButton(QStringLiteral("&Bilan de l'entretien"));
+    BoutonBilan->setObjectName("BoutonBilan");
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(titre);
+    haut->addStretch();
+    haut->addWidget(BoutonBilan);
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(TableAnalyse);
+    split->addWidget(DetailAnalyse);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(haut);
+    layout->addWidget(split);
+
+    connect(TableAnalyse->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { LigneChoisie(current); });
+    connect(BoutonBilan, &QPushButton::clicked, this, &TAnalyse::bilanDemande);
+}
+
+void TAnalyse::Met(const std::vector<AnalyseReponse>& analyses) {
+    const int avant = Modele->rowCount();
+    Modele->Met(analyses);
+    const int apres = Modele->rowCount();
+    if (apres > avant) {
+        TableAnalyse->selectRow(apres - 1);
+        TableAnalyse->scrollToBottom();
+    }
+    // A reset leaves no row current: show the detail of none rather than a stale one.
+    if (!TableAnalyse->currentIndex().isValid()) DetailAnalyse->clear();
+}
+
+void TAnalyse::LigneChoisie(const QModelIndex& current) {
+    if (!current.isValid()) {
+        DetailAnalyse->clear();
+        return;
+    }
+    DetailAnalyse->setHtml(QString::fromUtf8(AnalyseHtml(Modele->ligne(current.row()))));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The Analyse page of the dialogue window: one row per counted answer of the
+// engine's analyses (ModeleAnalyse, a copy the window refreshes after each
+// answer) and, for the selected row, the answer in full with its score words
+// marked (AnalyseHtml). F1 on the page asks for help context kContexteAnalyse.
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <vector>
+
+#include "interview/analyse.h"
+
+class QPushButton;
+class QTableView;
+class QTextBrowser;
+
+constexpr int kContexteAnalyse = 14;
+
+class ModeleAnalyse : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Colonne { Numero, Question, Reponse, Longueur, Mots, Ecart, Score, NbColonnes };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Rows added at the end when the list only grew, all rows anew otherwise.
+    void Met(const std::vector<AnalyseReponse>& analyses);
+    const AnalyseReponse& ligne(int row) const { return analyses_[static_cast<size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<AnalyseReponse> analyses_;
+};
+
+class TAnalyse : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnalyse(QWidget* parent = nullptr);
+
+    // Shows these analyses; a new answer becomes the selected row.
+    void Met(const std::vector<AnalyseReponse>& analyses);
+
+    ModeleAnalyse* Modele;
+    QTableView* TableAnalyse;
+    QTextBrowser* DetailAnalyse;
+    QPushButton* BoutonBilan;
+
+signals:
+    void bilanDemande();
+
+private:
+    void LigneChoisie(const QModelIndex& current);
+};

@@ -1,0 +1,205 @@
+#include "interview/bilan.h"
+
+#include <algorithm>
+
+#include "interview/answer.h"
+#include "interview/engine.h"
+#include "text/cp1252.h"
+#include "text/text.h"
+
+namespace {
+
+std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+
+std::string guillemets(const std::string& mot) { return w("« ") + mot + w(" »"); }
+
+// "1 réponse", "3 réponses".
+std::string nombre(int n, std::string_view singulier, std::string_view pluriel) {
+    return Text::toString(n) + " " + w(n > 1 ? pluriel : singulier);
+}
+
+// "4", "4 et 9", "2, 4 et 9".
+std::string enumere(const std::vector<std::string>& elements) {
+    std::string out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) out += i + 1 == elements.size() ? " et " : ", ";
+        out += elements[i];
+    }
+    return out;
+}
+
+bool contient(const std::vector<std::string>& liste, const std::string& mot) {
+    return std::find(liste.begin(), liste.end(), mot) != liste.end();
+}
+
+}  // namespace
+
+std::string Joint(const std::vector<Morceau>& morceaux) {
+    std::string out;
+    for (const auto& m : morceaux) out += m.texte;
+    return out;
+}
+
+std::string Signe(int n) {
+    std::string out = n > 0 ? "+" : "";
+    return out += Text::toString(n);
+}
+
+std::vector<Morceau> LigneRetour(const AnalyseReponse& a) {
+    std::vector<Morceau> out;
+    out.push_back({w("Réponse ") + Text::toString(a.numero) + " : " + Signe(a.ecart) + " (longueur " +
+                   Signe(a.pointsLongueur)});
+    for (const auto* liste : {&a.positifs, &a.negatifs})
+        for (const auto& mot : *liste) {
+            out.push_back({", "});
+            out.push_back({guillemets(mot.mot) + " " + Signe(mot.points), mot.points});
+        }
+    out.push_back({w(") — score ") + Text::toString(a.score)});
+    return out;
+}
+
+std::vector<Morceau> ReponseMarquee(const AnalyseReponse& a) {
+    const std::string& brute = a.reponse;
+    size_t debut = 0, fin = brute.size();
+    while (debut < fin && static_cast<unsigned char>(brute[debut]) <= 32) ++debut;
+    while (fin > debut && static_cast<unsigned char>(brute[fin - 1]) <= 32) --fin;
+    // Place i of the prepared answer is place debut + i - 1 of the typed one.
+    const std::string preparee = PrepareReponse(brute);
+    std::vector<int> marques(brute.size(), 0);
+    if (preparee.size() == fin - debut + 2) {
+        for (const auto* liste : {&a.positifs, &a.negatifs})
+            for (const auto& mot : *liste) {
+                if (mot.mot.empty()) continue;
+                for (size_t at = preparee.find(mot.mot); at != std::string::npos;
+                     at = preparee.find(mot.mot, at + 1))
+                    for (size_t i = std::max<size_t>(at, 1);
+                         i < std::min(at + mot.mot.size(), preparee.size() - 1); ++i) {
+                        int& marque = marques[debut + i - 1];
+                        if (marque >= 0) marque = mot.points;
+                    }
+            }
+    }
+    std::vector<Morceau> out;
+    for (size_t i = 0; i < brute.size(); ++i) {
+        if (out.empty() || out.back().points != marques[i]) out.push_back({"", marques[i]});
+        out.back().texte += brute[i];
+    }
+    return out;
+}
+
+std::string TexteSuite(const AnalyseReponse& a) {
+    switch (a.suite) {
+        case SuiteReponse::Ecoute:
+            return w("Réponse trop courte : « Je vous écoute... »");
+        case SuiteReponse::MotCle: {
+            std::vector<std::string> cles;
+            for (const auto& cle : a.motsCles) cles.push_back(guillemets(cle));
+            return w(a.motsCles.size() > 1 ? "Mots-clés " : "Mot-clé ") + enumere(cles) +
+                   w(" : question appelée");
+        }
+        case SuiteReponse::Hasard:
+            return w("Question tirée au hasard");
+        case SuiteReponse::Conclusion:
+            return w("Conclusion de l'entretien");
+    }
+    return {};
+}
+
+Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
+                int moyenneMots) {
+    Bilan b;
+    b.score = score;
+    b.reponses = static_cast<int>(analyses.size());
+    b.moyenneMots = moyenneMots;
+    if (analyses.empty()) return b;
+
+    // Both give the first of equal answers.
+    const auto ecart = [](const AnalyseReponse& x, const AnalyseReponse& y) { return x.ecart < y.ecart; };
+    const auto meilleure = std::max_element(analyses.begin(), analyses.end(), ecart);
+    const auto plusFaible = std::min_element(analyses.begin(), analyses.end(), ecart);
+    b.meilleure = static_cast<int>(meilleure - analyses.begin());
+    if (plusFaible->ecart != meilleure->ecart) b.plusFaible = static_cast<int>(plusFaible - analyses.begin());
+
+    std::vector<std::string> courtes, longues, listes, negatifs, positifsVus;
+    std::vector<int> fois;
+    int pointsNegatifs = 0;
+    for (const auto& a : analyses) {
+        if (a.pointsLongueur < 0) courtes.push_back(Text::toString(a.numero));
+        if (a.longueur >= 1000) longues.push_back(Text::toString(a.numero));
+        const int positifs = static_cast<int>(a.positifs.size());
+        if (positifs >= kListeMinimum && a.mots <= kMotsParMotListe * positifs)
+            listes.push_back(Text::toString(a.numero));
+        for (const auto& mot : a.positifs)
+            if (!contient(positifsVus, mot.mot)) positifsVus.push_back(mot.mot);
+        for (const auto& mot : a.negatifs) {
+            pointsNegatifs += mot.points;
+            const auto place = std::find(negatifs.begin(), negatifs.end(), mot.mot) - negatifs.begin();
+            if (static_cast<size_t>(place) == negatifs.size()) {
+                negatifs.push_back(mot.mot);
+                fois.push_back(0);
+            }
+            ++fois[static_cast<size_t>(place)];
+        }
+    }
+    std::vector<std::string> oublies;
+    for (const auto& mot : motsPositifs)
+        if (!mot.empty() && !contient(positifsVus, mot) && !contient(oublies, mot)) oublies.push_back(mot);
+
+    const auto ajoute = [&b](Regle regle, std::string texte) {
+        b.conseils.push_back({regle, std::move(texte)});
+    };
+    const auto reponses = [](const std::vector<std::string>& numeros) {
+        return w(numeros.size() > 1 ? "Les réponses " : "La réponse ") + enumere(numeros);
+    };
+    if (!courtes.empty())
+        ajoute(Regle::Courtes,
+               reponses(courtes) +
+                   w(courtes.size() > 1 ? " étaient trop courtes (8 caractères ou moins) : -5 points chacune."
+                                        : " était trop courte (8 caractères ou moins) : -5 points.") +
+                   w(" Développez : une réponse de 69 caractères ou plus rapporte 20 points."));
+    if (!longues.empty())
+        ajoute(
+            Regle::Longues,
+            reponses(longues) +
+                w(longues.size() > 1 ? " dépassaient 997 caractères et n'ont rien rapporté pour leur longueur"
+                                     : " dépassait 997 caractères et n'a rien rapporté pour sa longueur") +
+                w(" : plusieurs réponses de quelques phrases valent mieux qu'un long monologue."));
+    if (!negatifs.empty()) {
+        std::vector<std::string> mots;
+        for (size_t i = 0; i < negatifs.size(); ++i)
+            mots.push_back(guillemets(negatifs[i]) + " (" + Text::toString(fois[i]) + " fois)");
+        ajoute(Regle::Negatifs,
+               w(negatifs.size() > 1 ? "Mots négatifs employés : " : "Mot négatif employé : ") +
+                   enumere(mots) + ", " + Text::toString(pointsNegatifs) +
+                   w(" points en tout. Tournez ces idées de façon positive."));
+    }
+    if (!oublies.empty()) {
+        std::vector<std::string> mots;
+        for (size_t i = 0; i < oublies.size() && i < static_cast<size_t>(kPositifsNommes); ++i)
+            mots.push_back(guillemets(oublies[i]));
+        const int autres = static_cast<int>(oublies.size()) - static_cast<int>(mots.size());
+        if (autres > 0) mots.push_back(nombre(autres, "autre", "autres"));
+        ajoute(Regle::PositifsOublies, w(oublies.size() > 1 ? "Mots positifs du script jamais employés : "
+                                                            : "Mot positif du script jamais employé : ") +
+                                           enumere(mots) +
+                                           w(". Chacun vaut 10 points, dans une vraie phrase."));
+    }
+    if (!listes.empty())
+        ajoute(Regle::Listes,
+               reponses(listes) +
+                   w(listes.size() > 1 ? " ne sont guère qu'une liste" : " n'est guère qu'une liste") +
+                   w(" de mots positifs : le recruteur attend des phrases, des faits, des exemples."));
+    if (b.moyenneMots < kMoyenneConseillee)
+        ajoute(Regle::Moyenne, w("Vos réponses comptent en moyenne ") + nombre(b.moyenneMots, "mot", "mots") +
+                                   w(" : visez deux ou trois phrases, de 12 à 30 mots."));
+    if (b.conseils.empty())
+        ajoute(Regle::RienARedire,
+               w("Rien à redire : des réponses développées, sans mot négatif, qui emploient "
+                 "tous les mots positifs du script."));
+    return b;
+}
+
+Bilan FaitBilan(const Entretien& entretien) {
+    return FaitBilan(entretien.analyses(), entretien.listes().MotsPositifs, entretien.Score,
+                     entretien.MoyenneMots());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interview/analyse.h"
+#include "text/linelist.h"
+
+class Entretien;
+
+// What the program tells the candidate about the analyses of an interview:
+// the feedback line after an answer, the answer with its score words marked,
+// and the summary with its advice. Texts are Windows-1252.
+
+// A piece of a text; a found score word is marked with its points (+10 for a
+// Positif word, -10 for a Négatif one), plain text with 0.
+struct Morceau {
+    std::string texte;
+    int points = 0;
+
+    bool operator==(const Morceau&) const = default;
+};
+
+std::string Joint(const std::vector<Morceau>& morceaux);
+
+// "+15", "-5", "0".
+std::string Signe(int n);
+
+// « Réponse 7 : +25 (longueur +15, « motiv » +10) — score 185 », the words
+// found as marked pieces.
+std::vector<Morceau> LigneRetour(const AnalyseReponse& analyse);
+
+// The answer as typed, cut where its found score words begin and end. The
+// words were found in the prepared answer, which keeps the typed answer's
+// places once trimmed; a character inside both kinds of word is marked Négatif.
+std::vector<Morceau> ReponseMarquee(const AnalyseReponse& analyse);
+
+// What the recruiter did next, in words: « Question tirée au hasard »...
+std::string TexteSuite(const AnalyseReponse& analyse);
+
+// The advice rules, each with its own threshold; the help topic "bilan" says
+// the same in the user's words.
+enum class Regle {
+    Courtes,          // answers in the -5 band
+    Longues,          // answers past the last band, which earn nothing for their length
+    Negatifs,         // Négatif words used, and how often
+    PositifsOublies,  // Positif words of the script never used
+    Listes,           // answers that are little more than a list of Positif words
+    Moyenne,          // a mean below kMoyenneConseillee words
+    RienARedire,      // none of the above
+};
+
+// An answer is "a list of words" when it holds at least kListeMinimum
+// Positif words and has at most kMotsParMotListe words per Positif word.
+constexpr int kListeMinimum = 2;
+constexpr int kMotsParMotListe = 2;
+constexpr int kMoyenneConseillee = 10;
+// Words of the script named in the advice; the rest are counted.
+constexpr int kPositifsNommes = 10;
+
+struct Conseil {
+    Regle regle;
+    std::string texte;
+
+    bool operator==(const Conseil&) const = default;
+};
+
+struct Bilan {
+    int score = 0;
+    int reponses = 0;
+    int moyenneMots = 0;
+    int meilleure = -1;   // place in the analyses of the largest change (the first one); -1 when none
+    int plusFaible = -1;  // of the smallest change; -1 when every change is the same
+    std::vector<Conseil> conseils;
+};
+
+// score and moyenneMots are the engine's, so that the summary says what the
+// transcript says.
+Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
+                int moyenneMots);
+Bilan FaitBilan(const Entretien& entretien);

@@ -1,0 +1,125 @@
+#include "interview/rapport.h"
+
+#include "text/cp1252.h"
+#include "text/text.h"
+
+namespace {
+
+// Windows-1252 text to escaped UTF-8.
+std::string h(std::string_view cp1252) {
+    std::string out;
+    for (const char c : Cp1252::toUtf8(cp1252)) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string n(int valeur) { return Text::toString(valeur); }
+
+std::string mots(const AnalyseReponse& a) {
+    std::vector<Morceau> morceaux;
+    for (const auto* liste : {&a.positifs, &a.negatifs})
+        for (const auto& mot : *liste) {
+            if (!morceaux.empty()) morceaux.push_back({", "});
+            // No break inside one word's entry: the column is narrow.
+            morceaux.push_back({Cp1252::fromUtf8("«\u00A0") + mot.mot + Cp1252::fromUtf8("\u00A0»\u00A0") +
+                                    Signe(mot.points),
+                                mot.points});
+        }
+    return MorceauxHtml(morceaux);
+}
+
+std::string reponseCitee(const std::vector<AnalyseReponse>& analyses, int place) {
+    const AnalyseReponse& a = analyses[static_cast<size_t>(place)];
+    return "n&deg; " + n(a.numero) + " (" + Signe(a.ecart) + ") : &laquo;&nbsp;" +
+           MorceauxHtml(ReponseMarquee(a)) + "&nbsp;&raquo;";
+}
+
+}  // namespace
+
+std::string MorceauxHtml(const std::vector<Morceau>& morceaux) {
+    std::string out;
+    for (const auto& m : morceaux) {
+        if (m.points > 0)
+            out += "<span style=\"color:#1a7f37; font-weight:bold\">" + h(m.texte) + "</span>";
+        else if (m.points < 0)
+            out += "<span style=\"color:#c62828; font-weight:bold\">" + h(m.texte) + "</span>";
+        else
+            out += h(m.texte);
+    }
+    return out;
+}
+
+std::string BilanHtml(const Bilan& b, const std::vector<AnalyseReponse>& analyses) {
+    std::string out = "<h2>R&eacute;sultat</h2>\n<p>Score final : <b>" + n(b.score) + "</b> points<br>\n";
+    out += "R&eacute;ponses : <b>" + n(b.reponses) + "</b><br>\n";
+    out += "Longueur moyenne d'une r&eacute;ponse : <b>" + n(b.moyenneMots) + "</b> mots</p>\n";
+    if (analyses.empty()) return out + "<p>Aucune r&eacute;ponse n'a &eacute;t&eacute; compt&eacute;e.</p>\n";
+    if (b.meilleure >= 0)
+        out += "<p>Meilleure r&eacute;ponse : " + reponseCitee(analyses, b.meilleure) + "</p>\n";
+    if (b.plusFaible >= 0)
+        out += "<p>R&eacute;ponse la plus faible : " + reponseCitee(analyses, b.plusFaible) + "</p>\n";
+    out += "<h3>Conseils</h3>\n<ul>\n";
+    for (const auto& conseil : b.conseils) out += "<li>" + h(conseil.texte) + "</li>\n";
+    return out + "</ul>\n";
+}
+
+std::string AnalyseHtml(const AnalyseReponse& a) {
+    std::string out = "<h3>R&eacute;ponse " + n(a.numero) + "</h3>\n";
+    out += "<p><b>Le recruteur :</b> " + h(a.question) + "</p>\n";
+    out += "<p><b>Votre r&eacute;ponse :</b> " + MorceauxHtml(ReponseMarquee(a)) + "</p>\n";
+    out +=
+        "<p>Longueur : " + n(a.longueur) + " caract&egrave;res, " + Signe(a.pointsLongueur) + " points<br>\n";
+    out += "Mots du score : " + (a.positifs.empty() && a.negatifs.empty() ? std::string("aucun") : mots(a)) +
+           "<br>\n";
+    out += "&Eacute;cart : <b>" + Signe(a.ecart) + "</b>, score <b>" + n(a.score) + "</b></p>\n";
+    out += "<p><b>Ensuite :</b> " + h(TexteSuite(a)) + "<br>\n" + h(a.replique) + "</p>\n";
+    return out;
+}
+
+std::string EnTeteHtml(const Rapport& r) {
+    return "<h1>Bilan d'entretien</h1>\n<p>Candidat : <b>" + h(r.candidat) + "</b><br>\nDate : " + h(r.date) +
+           "<br>\nScript : " + h(r.script) + "</p>\n";
+}
+
+std::string RapportHtml(const Rapport& r) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out += "<title>Bilan d'entretien &ndash; " + h(r.candidat) + "</title>\n";
+    out +=
+        "<style>body { font-family: sans-serif; } td, th { vertical-align: top; }</style>\n</head>\n<body>\n";
+    out += EnTeteHtml(r) + BilanHtml(r.bilan, r.analyses);
+
+    out += "<h2>Analyse des r&eacute;ponses</h2>\n";
+    out +=
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"
+        "<tr><th width=\"4%\">N&deg;</th><th width=\"21%\">Question</th><th width=\"26%\">R&eacute;ponse</th>"
+        "<th width=\"10%\">Longueur</th><th width=\"18%\">Mots</th><th width=\"6%\">&Eacute;cart</th>"
+        "<th width=\"6%\">Score</th><th width=\"9%\">Ensuite</th></tr>\n";
+    for (const auto& a : r.analyses) {
+        out += "<tr><td>" + n(a.numero) + "</td><td>" + h(a.question) + "</td><td>" +
+               MorceauxHtml(ReponseMarquee(a)) + "</td><td>" + Signe(a.pointsLongueur) + "</td><td>" +
+               mots(a) + "</td><td>" + Signe(a.ecart) + "</td><td>" + n(a.score) + "</td><td>" +
+               h(TexteSuite(a)) + "</td></tr>\n";
+    }
+    out += "</table>\n";
+
+    out += "<h2>R&eacute;capitulatif</h2>\n<p style=\"white-space: pre-wrap\">";
+    // No line break in the source: the paragraph keeps its blanks, line ends included.
+    for (size_t i = 0; i < r.transcript.size(); ++i) out += (i ? "<br>" : "") + h(r.transcript[i]);
+    return out + "</p>\n</body>\n</html>\n";
+}

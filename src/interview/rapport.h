@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interview/analyse.h"
+#include "interview/bilan.h"
+#include "text/linelist.h"
+
+// The summary and the analyses as HTML, in UTF-8: the same text for the
+// windows, the exported file, the PDF and the printer. Only the subset of
+// HTML that Qt's rich text draws is used, so all four look alike, and a
+// page holds everything it shows (no outside file, no script).
+
+// Pieces with their found words marked (green for +, red for -).
+std::string MorceauxHtml(const std::vector<Morceau>& morceaux);
+
+// The summary: score, answers, mean, best and weakest answers, advice.
+std::string BilanHtml(const Bilan& bilan, const std::vector<AnalyseReponse>& analyses);
+
+// One answer in full: the question, the answer with its words marked, the
+// points and what the recruiter did next.
+std::string AnalyseHtml(const AnalyseReponse& analyse);
+
+// What an exported summary holds. Texts are Windows-1252.
+struct Rapport {
+    std::string candidat;
+    std::string date;    // as the window shows it
+    std::string script;  // the recruiter's role and the script's file
+    Bilan bilan;
+    std::vector<AnalyseReponse> analyses;
+    LineList transcript;
+};
+
+// The title, the candidate, the date and the script.
+std::string EnTeteHtml(const Rapport& rapport);
+
+// A whole page: header, summary, the table of analyses and the transcript.
+std::string RapportHtml(const Rapport& rapport);

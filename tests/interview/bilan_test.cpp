@@ -1,0 +1,229 @@
+#include "interview/bilan.h"
+
+#include <gtest/gtest.h>
+
+#include "interview/rapport.h"
+#include "text/cp1252.h"
+
+namespace {
+
+std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+
+const MotTrouve motiv{"motiv", 10}, equipe{w("équipe"), 10}, dynam{"dynamique", 10};
+const MotTrouve paresse{"paresse", -10}, jamais{"jamais", -10};
+
+// An analysis with the given parts; the change adds them up.
+AnalyseReponse reponse(int numero, int longueur, int pointsLongueur, std::vector<MotTrouve> positifs,
+                       std::vector<MotTrouve> negatifs, int mots) {
+    AnalyseReponse a;
+    a.numero = numero;
+    a.longueur = longueur;
+    a.pointsLongueur = pointsLongueur;
+    a.positifs = std::move(positifs);
+    a.negatifs = std::move(negatifs);
+    a.mots = mots;
+    a.ecart = a.pointsLongueur;
+    for (const auto& m : a.positifs) a.ecart += m.points;
+    for (const auto& m : a.negatifs) a.ecart += m.points;
+    return a;
+}
+
+AnalyseReponse avecScore(AnalyseReponse a, int score) {
+    a.score = score;
+    return a;
+}
+
+TEST(Bilan, FeedbackLine) {
+    struct Cas {
+        AnalyseReponse a;
+        const char* texte;
+        std::vector<std::string> marques;  // the marked pieces, in order
+    };
+    const Cas cas[] = {
+        {avecScore(reponse(7, 60, 15, {motiv}, {}, 9), 185),
+         "Réponse 7 : +25 (longueur +15, « motiv » +10) — score 185",
+         {w("« motiv » +10")}},
+        {avecScore(reponse(1, 2, -5, {}, {}, 0), 95), "Réponse 1 : -5 (longueur -5) — score 95", {}},
+        {avecScore(reponse(3, 15, 0, {equipe}, {paresse, jamais}, 3), -20),
+         "Réponse 3 : -10 (longueur 0, « équipe » +10, « paresse » -10, « jamais » -10) — score -20",
+         {w("« équipe » +10"), w("« paresse » -10"), w("« jamais » -10")}},
+    };
+    for (const auto& c : cas) {
+        const auto morceaux = LigneRetour(c.a);
+        EXPECT_EQ(Joint(morceaux), w(c.texte));
+        std::vector<std::string> marques;
+        for (const auto& m : morceaux)
+            if (m.points != 0) marques.push_back(m.texte);
+        EXPECT_EQ(marques, c.marques) << c.texte;
+    }
+}
+
+// The found words are marked in the answer as typed: case, accents, signs
+// and the blanks around it are those the candidate typed.
+TEST(Bilan, AnswerWithItsWordsMarked) {
+    struct Cas {
+        std::string reponse;
+        std::vector<MotTrouve> positifs, negatifs;
+        std::vector<Morceau> attendu;
+    };
+    const Cas cas[] = {
+        {"  Très MOTIVÉ,motivée ",
+         {motiv},
+         {},
+         {{"  Très ", 0}, {"MOTIV", 10}, {"É,", 0}, {"motiv", 10}, {"ée ", 0}}},
+        // Overlapping words; a character in both kinds is Négatif.
+        {"je paresse", {{"pare", 10}}, {paresse}, {{"je ", 0}, {"paresse", -10}}},
+        {"jamais! jamais", {}, {jamais}, {{"jamais", -10}, {"! ", 0}, {"jamais", -10}}},
+        // A word made of two words, across a sign turned to a blank.
+        {"Esprit,d'équipe", {{w("esprit d"), 10}}, {}, {{"Esprit,d", 10}, {"'équipe", 0}}},
+        {"", {}, {}, {}},
+        {"rien", {}, {}, {{"rien", 0}}},
+    };
+    for (const auto& c : cas) {
+        AnalyseReponse a;
+        a.reponse = w(c.reponse);
+        a.positifs = c.positifs;
+        a.negatifs = c.negatifs;
+        std::vector<Morceau> attendu = c.attendu;
+        for (auto& m : attendu) m.texte = w(m.texte);
+        EXPECT_EQ(ReponseMarquee(a), attendu) << c.reponse;
+        EXPECT_EQ(Joint(ReponseMarquee(a)), a.reponse);
+    }
+}
+
+TEST(Bilan, AdviceRules) {
+    const LineList positifs{"motiv", w("équipe"), "dynamique", "", "motiv"};
+    struct Cas {
+        const char* nom;
+        std::vector<AnalyseReponse> analyses;
+        int moyenne;
+        std::vector<std::pair<Regle, const char*>> conseils;
+    };
+    const Cas cas[] = {
+        {"nothing to say",
+         {reponse(1, 80, 20, {motiv, equipe}, {}, 14), reponse(2, 60, 15, {dynam}, {}, 10)},
+         12,
+         {{Regle::RienARedire,
+           "Rien à redire : des réponses développées, sans mot négatif, qui emploient tous les mots positifs "
+           "du "
+           "script."}}},
+        {"short answers and a low mean",
+         {reponse(1, 2, -5, {}, {}, 0), reponse(2, 80, 20, {motiv, equipe, dynam}, {}, 14),
+          reponse(3, 9, -5, {}, {}, 2)},
+         5,
+         {{Regle::Courtes,
+           "Les réponses 1 et 3 étaient trop courtes (8 caractères ou moins) : -5 points chacune. Développez "
+           ": "
+           "une réponse de 69 caractères ou plus rapporte 20 points."},
+          {Regle::Moyenne,
+           "Vos réponses comptent en moyenne 5 mots : visez deux ou trois phrases, de 12 à 30 mots."}}},
+        {"one short answer",
+         {reponse(1, 80, 20, {motiv, equipe, dynam}, {}, 14), reponse(2, 4, -5, {}, {}, 1)},
+         12,
+         {{Regle::Courtes,
+           "La réponse 2 était trop courte (8 caractères ou moins) : -5 points. Développez : une réponse de "
+           "69 "
+           "caractères ou plus rapporte 20 points."}}},
+        {"negative words counted once per answer, with their points",
+         {reponse(1, 40, 10, {motiv, equipe, dynam}, {{"paresse", -20}, jamais}, 12),
+          reponse(2, 40, 10, {}, {paresse}, 12)},
+         12,
+         {{Regle::Negatifs,
+           "Mots négatifs employés : « paresse » (2 fois) et « jamais » (1 fois), -40 points en tout. "
+           "Tournez "
+           "ces idées de façon positive."}}},
+        {"positive words never used, each named once",
+         {reponse(1, 80, 20, {equipe}, {}, 14)},
+         14,
+         {{Regle::PositifsOublies,
+           "Mots positifs du script jamais employés : « motiv » et « dynamique ». Chacun vaut 10 points, "
+           "dans une "
+           "vraie phrase."}}},
+        {"a list of words and a monologue",
+         {reponse(1, 30, 5, {motiv, equipe, dynam}, {}, 3), reponse(2, 1200, 0, {motiv}, {}, 200),
+          reponse(3, 40, 10, {motiv, equipe}, {}, 5)},
+         69,
+         {{Regle::Longues,
+           "La réponse 2 dépassait 997 caractères et n'a rien rapporté pour sa longueur : plusieurs réponses "
+           "de "
+           "quelques phrases valent mieux qu'un long monologue."},
+          {Regle::Listes,
+           "La réponse 1 n'est guère qu'une liste de mots positifs : le recruteur attend des phrases, des "
+           "faits, "
+           "des exemples."}}},
+    };
+    for (const auto& c : cas) {
+        const Bilan b = FaitBilan(c.analyses, positifs, 150, c.moyenne);
+        std::vector<Conseil> attendus;
+        for (const auto& [regle, texte] : c.conseils) attendus.push_back({regle, w(texte)});
+        EXPECT_EQ(b.conseils, attendus) << c.nom;
+        EXPECT_EQ(b.score, 150);
+        EXPECT_EQ(b.reponses, static_cast<int>(c.analyses.size()));
+        EXPECT_EQ(b.moyenneMots, c.moyenne);
+    }
+}
+
+TEST(Bilan, ManyForgottenWordsAreCounted) {
+    LineList positifs;
+    for (char c = 'a'; c <= 'l'; ++c) positifs.push_back(std::string(3, c));
+    const Bilan b = FaitBilan({reponse(1, 80, 20, {}, {}, 14)}, positifs, 120, 14);
+    ASSERT_EQ(b.conseils.size(), 1u);
+    EXPECT_EQ(
+        b.conseils[0].texte,
+        w("Mots positifs du script jamais employés : « aaa », « bbb », « ccc », « ddd », « eee », « fff », "
+          "« ggg », « hhh », « iii », « jjj » et 2 autres. Chacun vaut 10 points, dans une vraie phrase."));
+}
+
+TEST(Bilan, BestAndWeakestAnswersByChange) {
+    struct Cas {
+        std::vector<int> ecarts;
+        int meilleure, plusFaible;
+    };
+    const Cas cas[] = {
+        {{}, -1, -1}, {{5}, 0, -1}, {{10, 10, 10}, 0, -1}, {{-5, 20, 20, -5}, 1, 0}, {{0, -15, 35, 5}, 2, 1},
+    };
+    for (const auto& c : cas) {
+        std::vector<AnalyseReponse> analyses;
+        for (const int e : c.ecarts) {
+            analyses.push_back(reponse(static_cast<int>(analyses.size()) + 1, 20, 0, {}, {}, 12));
+            analyses.back().ecart = e;
+        }
+        const Bilan b = FaitBilan(analyses, {}, 100, 12);
+        EXPECT_EQ(b.meilleure, c.meilleure) << ::testing::PrintToString(c.ecarts);
+        EXPECT_EQ(b.plusFaible, c.plusFaible) << ::testing::PrintToString(c.ecarts);
+        EXPECT_EQ(b.conseils.empty(), c.ecarts.empty());
+    }
+}
+
+TEST(Rapport, APageHoldsEverythingEscapedInUtf8) {
+    Rapport r;
+    r.candidat = w("Zoé <Martin>");
+    r.date = "15/12/2026 14:05";
+    r.script = "Recruteur & Cie (Recrut.scp)";
+    r.analyses = {reponse(1, 20, 0, {motiv}, {}, 3), reponse(2, 2, -5, {}, {}, 0)};
+    r.analyses[0].reponse = w("Très motivé \"vraiment\"");
+    r.analyses[0].question = "Bonjour <b>";
+    r.analyses[1].reponse = "";
+    r.bilan = FaitBilan(r.analyses, {"motiv"}, 105, 2);
+    r.transcript = {w("Zoé Martin"), "Bonjour <b>", w("Très motivé \"vraiment\"")};
+
+    const std::string html = RapportHtml(r);
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("Zo\xC3\xA9 &lt;Martin&gt;"), std::string::npos);
+    EXPECT_NE(html.find("Recruteur &amp; Cie"), std::string::npos);
+    EXPECT_NE(html.find("Bonjour &lt;b&gt;"), std::string::npos);
+    EXPECT_EQ(html.find("Bonjour <b>"), std::string::npos);
+    EXPECT_NE(html.find("Tr\xC3\xA8s <span style=\"color:#1a7f37; font-weight:bold\">motiv</span>"
+                        "\xC3\xA9 &quot;vraiment&quot;"),
+              std::string::npos);
+    EXPECT_NE(html.find("Score final : <b>105</b>"), std::string::npos);
+    for (const char* dehors : {"src=", "href=", "http", "<script"})
+        EXPECT_EQ(html.find(dehors), std::string::npos) << dehors;
+    // One table row per answer, beside the header row.
+    size_t lignes = 0;
+    for (size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) ++lignes;
+    EXPECT_EQ(lignes, 3u);
+}
+
+}  // namespace

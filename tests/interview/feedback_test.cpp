@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include "interview/analysewindow.h"
+#include "interview/bilanwindow.h"
+#include "interview/dial.h"
+#include "interview/exportbilan.h"
+#include "interview/nouveau.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "shell/qtext.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
+
+namespace {
+
+std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+
+class HasardZero : public Hasard {
+public:
+    int Tirage(int) override { return 0; }
+};
+
+class OffreEnregistree : public OffreScore {
+public:
+    std::vector<std::pair<std::string, int>> offres;
+    void MeilleurScore(const std::string& nom, int score) override { offres.emplace_back(nom, score); }
+};
+
+const LineList kScript{
+    w("Directrice des ressources humaines"),
+    "0 - Bonjour [TITRE], parlez-moi de vous.",
+    "\\*",
+    "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
+    w("1 - équipe/Aimez-vous le travail en équipe ?"),
+    "\\*",
+    "0 - Merci, nous vous rappellerons.",
+    "\\*",
+    "0 - motiv",
+    "\\*",
+    "0 - paresse",
+    "\\*",
+};
+
+QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
+
+// The dialogue window with the interview of its tests: MaxReponses is 15,
+// every draw takes the first entry.
+class FeedbackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        TextFile::writeLines("Recrut.scp", kScript);
+        dial.resize(900, 640);
+        dial.FormShow();
+    }
+    void TearDown() override { expectNoWindowLeftOpen(); }
+
+    void commence() {
+        modals.people.push_back([](QDialog& d) {
+            auto& n = static_cast<TNouveau&>(d);
+            n.Edit1->setText(QStringLiteral("Dupont"));
+            n.Edit2->setText(QStringLiteral("Jean"));
+            QTest::mouseClick(n.Button2, Qt::LeftButton);
+        });
+        dial.Nouveaudial();
+    }
+    void type(const QString& answer) {
+        typeText(dial.Memo2, answer);
+        QTest::keyClick(dial.Memo2, Qt::Key_Return);
+    }
+    QString cell(int row, int column) const {
+        return dial.PageAnalyse->Modele->index(row, column).data().toString();
+    }
+
+    ScopedCurrentFolder dir;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    HasardZero hasard;
+    OffreEnregistree offre;
+    TNouveau nouveau{messages};
+    FakeParole parole;
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
+};
+
+TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
+    EXPECT_TRUE(plain(dial.Retour->text()).contains(QStringLiteral("F2")));
+    commence();
+    EXPECT_FALSE(plain(dial.Retour->text()).contains(QStringLiteral("Réponse")));
+
+    type(QString::fromUtf8("Mon salaire, et je suis motivé"));
+    EXPECT_EQ(plain(dial.Retour->text()),
+              QString::fromUtf8("Réponse 1 : +20 (longueur +10, « motiv » +10) — score 120"));
+    // The found word is marked.
+    EXPECT_TRUE(dial.Retour->text().contains(QString::fromUtf8("font-weight:bold\">« motiv » +10</span>")));
+    type(QStringLiteral("paresse"));
+    EXPECT_EQ(plain(dial.Retour->text()),
+              QString::fromUtf8("Réponse 2 : -15 (longueur -5, « paresse » -10) — score 105"));
+
+    // It sits in the strip under the three boxes, which keep their places.
+    dial.show();
+    QApplication::processEvents();
+    const int h = dial.frameGeometry().height() / 4;
+    EXPECT_EQ(dial.GroupBox3->geometry(), QRect(10, 2 * h + 30, dial.frameGeometry().width() - 30, h));
+    EXPECT_GE(dial.Retour->geometry().top(), dial.GroupBox3->geometry().bottom());
+    EXPECT_LE(dial.Retour->geometry().bottom(), dial.height());
+    EXPECT_TRUE(dial.Retour->isVisible());
+    dial.hide();
+}
+
+TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
+    commence();
+    type(QString::fromUtf8("Mon salaire, et je suis motivé"));
+    type(QStringLiteral("ok"));
+    type(QString::fromUtf8("L'équipe, paresse et motivation"));
+    dial.Analyse();
+    EXPECT_EQ(dial.Notebook1->currentWidget(), dial.PageAnalyse);
+
+    ASSERT_EQ(dial.PageAnalyse->Modele->rowCount(), 3);
+    const QStringList attendu[] = {
+        {"1", "Bonjour Monsieur, parlez-moi de vous.", QString::fromUtf8("Mon salaire, et je suis motivé"),
+         "+10", "motiv +10", "+20", "120"},
+        {"2", "Quel salaire souhaitez-vous obtenir ?", "ok", "-5", "", "-5", "115"},
+        {"3", QString::fromUtf8("Je vous écoute..."), QString::fromUtf8("L'équipe, paresse et motivation"),
+         "+10", "motiv +10, paresse -10", "+10", "125"},
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < ModeleAnalyse::NbColonnes; ++column)
+            EXPECT_EQ(cell(row, column), attendu[row][column]) << row << "," << column;
+
+    // The newest answer is selected; another row shows its own detail.
+    EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toPlainText().contains(QStringLiteral("paresse")));
+    dial.PageAnalyse->TableAnalyse->selectRow(0);
+    const QString detail = dial.PageAnalyse->DetailAnalyse->toPlainText();
+    EXPECT_TRUE(detail.contains(QStringLiteral("Bonjour Monsieur, parlez-moi de vous.")))
+        << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QString::fromUtf8("Mon salaire, et je suis motivé"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QString::fromUtf8("Mot-clé « salaire »"))) << detail.toStdString();
+    EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toHtml().contains(QStringLiteral("font-weight:700")) ||
+                dial.PageAnalyse->DetailAnalyse->toHtml().contains(QStringLiteral("font-weight:600")));
+
+    // A new interview starts an empty table.
+    commence();
+    EXPECT_EQ(dial.PageAnalyse->Modele->rowCount(), 0);
+    EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toPlainText().isEmpty());
+}
+
+TEST_F(FeedbackTest, TheRecruitersClosingOpensTheSummaryThatOffersTheTable) {
+    commence();
+    for (int i = 0; i < 16; ++i) type(QString::fromUtf8("Je suis motivé par ce poste"));
+    ASSERT_TRUE(dial.Memo2->isReadOnly());
+    EXPECT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
+    EXPECT_FALSE(dial.Memo2->placeholderText().isEmpty());
+    EXPECT_TRUE(plain(dial.Retour->text()).contains(QString::fromUtf8("Entretien terminé")));
+    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Jean Dupont")));
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Score final : 340 points"))) << bilan.toStdString();
+    EXPECT_TRUE(bilan.contains(QString::fromUtf8("Réponses : 16")));
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Conseils")));
+    EXPECT_FALSE(dial.PageBilan->BoutonPalmares->isHidden());
+    EXPECT_TRUE(offre.offres.empty());
+
+    const size_t lignes = dial.transcript().size();
+    QTest::mouseClick(dial.PageBilan->BoutonPalmares, Qt::LeftButton);
+    // What Terminer dialogue does: the score lines, the offer, once.
+    EXPECT_EQ(offre.offres, (std::vector<std::pair<std::string, int>>{{"Dupont Jean", 340}}));
+    EXPECT_EQ(dial.transcript().size(), lignes + 4);
+    EXPECT_TRUE(dial.PageBilan->BoutonPalmares->isHidden());
+    dial.Terminer();
+    EXPECT_EQ(offre.offres.size(), 1u);
+
+    dial.show();
+    dial.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dial));
+    dial.PageBilan->setFocus();
+    QTest::keyClick(dial.PageBilan->TexteBilan, Qt::Key_Escape);
+    EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
+    dial.hide();
+}
+
+TEST_F(FeedbackTest, TerminerOpensTheSummaryWithoutTheOffer) {
+    dial.Terminer();  // no interview yet: no summary
+    EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
+    commence();
+    type(QStringLiteral("ok"));
+    dial.Terminer();
+    EXPECT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
+    EXPECT_TRUE(dial.PageBilan->BoutonPalmares->isHidden());
+    EXPECT_EQ(offre.offres.size(), 1u);
+    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Score final : 95 points"))) << bilan.toStdString();
+    EXPECT_TRUE(bilan.contains(QString::fromUtf8("La réponse 1 était trop courte"))) << bilan.toStdString();
+}
+
+TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
+    dial.ExporterBilan();  // nothing to export yet
+    EXPECT_EQ(messages.informations.size(), 1);
+    EXPECT_EQ(files.saveCalls, 0);
+
+    commence();
+    const QStringList reponses{QString::fromUtf8("Mon salaire, et je suis motivé"), QStringLiteral("ok"),
+                               QStringLiteral("<b>Rien</b> & tout"),
+                               QString::fromUtf8("L'équipe, avant tout")};
+    for (const QString& r : reponses) type(r);
+
+    files.saveAnswers = {dir.filePath("bilan.html"), dir.filePath("bilan"), dir.filePath("autre.PDF")};
+    files.typeAnswers = {QString(), QStringLiteral("Document PDF (*.pdf)")};
+    dial.ExporterBilan();
+    dial.ExporterBilan();
+    dial.ExporterBilan();
+    EXPECT_EQ(files.filters.last(), kFiltreBilan);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('\n').toStdString();
+
+    QFile html(dir.filePath("bilan.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    QTextDocument relu;
+    relu.setHtml(QString::fromUtf8(html.readAll()));
+    const QString texte = relu.toPlainText();
+    for (const QString& r : reponses)
+        EXPECT_GE(texte.count(r), 2) << r.toStdString();  // table and transcript
+    EXPECT_TRUE(texte.contains(QStringLiteral("Jean Dupont")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Score final")));
+
+    for (const char* pdf : {"bilan.pdf", "autre.PDF"}) {
+        QFile file(dir.filePath(pdf));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << pdf;
+        EXPECT_GE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+                  1)
+            << pdf;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("bilan")));
+}
+
+TEST_F(FeedbackTest, AnExportThatCannotBeWrittenSaysSo) {
+    commence();
+    type(QStringLiteral("Une réponse"));
+    QDir(dir.path()).mkdir("dossier.html");
+    files.saveAnswers.push_back(dir.filePath("dossier.html"));
+    EXPECT_FALSE(guarded(messages, &dial, [this] { dial.ExporterBilan(); }));
+    EXPECT_EQ(
+        messages.errors,
+        QStringList{QString::fromUtf8("Ne peut créer le fichier %1.").arg(dir.filePath("dossier.html"))});
+    EXPECT_TRUE(QFileInfo(dir.filePath("dossier.html")).isDir());
+}
+
+TEST_F(FeedbackTest, PrintingGoesThroughThePrintDialog) {
+    commence();
+    type(QStringLiteral("Une réponse motivée"));
+    modals.people.push_back([](QDialog& d) { d.reject(); });
+    dial.ImprimerBilan();
+    EXPECT_EQ(modals.runs, 2);
+
+    const QString pdf = dir.filePath("imprime.pdf");
+    modals.people.push_back([&pdf](QDialog& d) {
+        QPrinter* printer = static_cast<QPrintDialog&>(d).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        d.done(QDialog::Accepted);
+    });
+    dial.ImprimerBilan();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+TEST(ExportBilan, TheTypeChosenDecidesTheFormat) {
+    struct Cas {
+        const char* nom;
+        const char* type;
+        const char* fichier;
+        FormatBilan format;
+    };
+    const Cas cas[] = {
+        {"/t/b", "Document PDF (*.pdf)", "/t/b.pdf", FormatBilan::Pdf},
+        {"/t/b.PDF", "Document PDF (*.pdf)", "/t/b.PDF", FormatBilan::Pdf},
+        {"/t/b.html", "Document PDF (*.pdf)", "/t/b.html", FormatBilan::Html},
+        {"/t/b.txt", "Document PDF (*.pdf)", "/t/b.txt.pdf", FormatBilan::Pdf},
+        {"/t/b", "Page web (*.html *.htm)", "/t/b.html", FormatBilan::Html},
+        {"/t/b.htm", "Page web (*.html *.htm)", "/t/b.htm", FormatBilan::Html},
+        {"/t/b.pdf", "", "/t/b.pdf", FormatBilan::Pdf},
+        {"/t/b.Html", "", "/t/b.Html", FormatBilan::Html},
+        {"/t/b.txt", "", "/t/b.txt.html", FormatBilan::Html},
+    };
+    for (const auto& c : cas) {
+        const auto [fichier, format] = NomEtFormat(QString::fromUtf8(c.nom), QString::fromUtf8(c.type));
+        EXPECT_EQ(fichier, QString::fromUtf8(c.fichier)) << c.nom << " " << c.type;
+        EXPECT_EQ(format, c.format) << c.nom << " " << c.type;
+    }
+}
+
+}  // namespace
