@@ -438,6 +438,6 @@ size_t NombreErreurs(const std::vector<Constat>& constats) {
 
 std::string NomNiveau(Niveau niveau) { return niveau == Niveau::Erreur ? "erreur" : "avertissement"; }
 
-std::string LigneConstat(const std::string& fichier, const Constat& constat) {
-    return fichier + ":" + N(constat.ligne) + ": " + NomNiveau(constat.niveau) + ": " + constat.message;
+std::string LigneConstat(const Constat& constat) {
+    return N(constat.ligne) + ": " + NomNiveau(constat.niveau) + ": " + constat.message;
 }
