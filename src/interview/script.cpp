@@ -1,6 +1,7 @@
 #include "interview/script.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "interview/answer.h"
@@ -28,17 +29,13 @@ bool CoupeSensible(std::string_view reste, size_t longueur) {
     return reste.size() > longueur && !Text::trim(reste.substr(longueur)).empty();
 }
 
-// Splits a text at CR LF, CR or LF; every piece is a line, an empty text one
-// empty line.
+// A text as the lines a text box shows it in: every piece between line ends
+// is a line, a last empty one included, so an empty text is one empty line.
 void AjouteLignes(std::string_view texte, LineList& lignes) {
-    size_t debut = 0;
-    for (size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] != '\r' && texte[i] != '\n') continue;
-        lignes.emplace_back(texte.substr(debut, i - debut));
-        if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-        debut = i + 1;
-    }
-    lignes.emplace_back(texte.substr(debut));
+    LineList pieces = Lines::split(texte);
+    if (texte.empty() || texte.back() == '\r' || texte.back() == '\n') pieces.emplace_back();
+    lignes.insert(lignes.end(), std::make_move_iterator(pieces.begin()),
+                  std::make_move_iterator(pieces.end()));
 }
 
 }  // namespace
