@@ -1,0 +1,132 @@
+#include "editor/essai.h"
+
+#include <algorithm>
+
+#include "interview/answer.h"
+#include "interview/engine.h"
+#include "interview/matcher.h"
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/text.h"
+
+namespace {
+
+class VueEssai : public VueEntretien {
+public:
+    void AfficheRecruteur(const std::string& phrase) override { recruteur = phrase; }
+    void AfficheEcho(const std::string&) override {}
+    void VideTranscript() override {}
+    void AjouteTranscript(const std::string&) override {}
+    std::string recruteur;
+};
+
+class SansPalmares : public OffreScore {
+public:
+    void MeilleurScore(const std::string&, int) override {}
+};
+
+// The first of every draw: the first opening, the first question called up.
+class PremierTirage : public Hasard {
+public:
+    int Tirage(int) override { return 0; }
+};
+
+// What a Positif or Négatif word found in an answer is worth to the engine.
+constexpr int kPointsMot = 10;
+
+// The score words found in a prepared answer, searched as the engine's
+// MotsScore searches them; a word written twice counts twice.
+void MotsTrouves(const ListesEntretien& listes, const std::string& preparee, AnalyseReponse& analyse) {
+    Automate automate;
+    std::vector<std::string> mots;
+    std::vector<int> positifs, negatifs;  // occurrences in each list, by pattern
+    auto ajoute = [&](const std::string& mot, std::vector<int>& compte) {
+        const int id = automate.Ajoute(mot);
+        if (id < 0) return;
+        const auto n = static_cast<size_t>(id) + 1;
+        if (mots.size() < n) mots.resize(n), positifs.resize(n), negatifs.resize(n);
+        mots[static_cast<size_t>(id)] = mot;
+        ++compte[static_cast<size_t>(id)];
+    };
+    for (const auto& mot : listes.MotsPositifs) ajoute(mot, positifs);
+    for (const auto& mot : listes.MotsNegatifs) ajoute(mot, negatifs);
+    automate.Construit();
+    automate.Cherche(preparee, [&](int id) {
+        const auto i = static_cast<size_t>(id);
+        for (int n = 0; n < positifs[i]; ++n) analyse.positifs.push_back({mots[i], kPointsMot});
+        for (int n = 0; n < negatifs[i]; ++n) analyse.negatifs.push_back({mots[i], -kPointsMot});
+    });
+    // In the order of the answer, as a reader finds them.
+    auto ordre = [&preparee](const MotTrouve& a, const MotTrouve& b) {
+        return preparee.find(a.mot) < preparee.find(b.mot);
+    };
+    std::stable_sort(analyse.positifs.begin(), analyse.positifs.end(), ordre);
+    std::stable_sort(analyse.negatifs.begin(), analyse.negatifs.end(), ordre);
+}
+
+}  // namespace
+
+Essai EssaieReponse(const LineList& script, const std::string& reponse) {
+    Essai essai;
+    AnalyseReponse& analyse = essai.analyse;
+    analyse.numero = 1;
+    analyse.reponse = reponse;
+    essai.preparee = PrepareReponse(reponse);
+
+    PremierTirage hasard;
+    VueEssai vue;
+    SansPalmares palmares;
+    Entretien entretien(hasard, vue, palmares);
+    if (!entretien.Prepare(script)) {
+        analyse.replique = Cp1252::fromUtf8("Aucun script n'est chargé");
+        return essai;
+    }
+    // The title is left as written, so the opening reads as the author wrote it.
+    try {
+        entretien.Commence("Candidat", "", "[TITRE]", script);
+    } catch (const VocarelError&) {
+        // No opening: the engine has read the lists all the same, and answers.
+    }
+    analyse.question = vue.recruteur;
+
+    // The reply marks the questions it asks: the index and the questions are
+    // taken as they stand at the first answer.
+    IndexReponses index;
+    index.Construit(entretien.listes.IndexMotsCles, entretien.listes.Questions.size());
+    const LineList questions = entretien.listes.Questions;
+    const int avant = entretien.Score;
+    try {
+        entretien.Reponse(essai.preparee);
+        analyse.replique = vue.recruteur;
+    } catch (const VocarelError& e) {
+        analyse.replique = e.what();
+    }
+    entretien.CalculScore(essai.preparee);
+
+    analyse.longueur = static_cast<int>(essai.preparee.size());
+    analyse.mots = CompteMots(essai.preparee);
+    analyse.ecart = entretien.Score - avant;
+    analyse.score = entretien.Score;
+    MotsTrouves(entretien.listes, essai.preparee, analyse);
+    // What the words do not account for is the length band's.
+    analyse.pointsLongueur = analyse.ecart;
+    for (const auto* mots : {&analyse.positifs, &analyse.negatifs})
+        for (const auto& mot : *mots) analyse.pointsLongueur -= mot.points;
+
+    if (!entretien.Trouvees.empty()) {
+        analyse.suite = SuiteReponse::MotCle;
+        for (const auto& trouvee : index.Cherche(SansAccents(essai.preparee))) {
+            std::string_view cle;
+            ReferenceIndex(entretien.listes.IndexMotsCles[static_cast<size_t>(trouvee.entree)], &cle);
+            const std::string mot = Text::trim(cle);
+            essai.appels.push_back({mot, questions[static_cast<size_t>(trouvee.question)]});
+            if (std::find(analyse.motsCles.begin(), analyse.motsCles.end(), mot) == analyse.motsCles.end())
+                analyse.motsCles.push_back(mot);
+        }
+    } else if (analyse.replique == Cp1252::fromUtf8("Je vous écoute...")) {
+        analyse.suite = SuiteReponse::Ecoute;
+    } else {
+        analyse.suite = SuiteReponse::Hasard;
+    }
+    return essai;
+}
