@@ -69,7 +69,6 @@ void MotsTrouves(const ListesEntretien& listes, const std::string& preparee, Ana
 Essai EssaieReponse(const LineList& script, const std::string& reponse) {
     Essai essai;
     AnalyseReponse& analyse = essai.analyse;
-    analyse.numero = 1;
     analyse.reponse = reponse;
     essai.preparee = PrepareReponse(reponse);
 
@@ -78,9 +77,10 @@ Essai EssaieReponse(const LineList& script, const std::string& reponse) {
     SansPalmares palmares;
     Entretien entretien(hasard, vue, palmares);
     if (!entretien.Prepare(script)) {
-        analyse.replique = Cp1252::fromUtf8("Aucun script n'est chargé");
+        essai.erreur = Cp1252::fromUtf8("Aucun script n'est chargé");
         return essai;
     }
+    analyse.numero = 1;
     // The title is left as written, so the opening reads as the author wrote it.
     try {
         entretien.Commence("Candidat", "", "[TITRE]", script);
@@ -99,7 +99,7 @@ Essai EssaieReponse(const LineList& script, const std::string& reponse) {
         entretien.Reponse(essai.preparee);
         analyse.replique = vue.recruteur;
     } catch (const VocarelError& e) {
-        analyse.replique = e.what();
+        essai.erreur = e.what();
     }
     entretien.CalculScore(essai.preparee);
 
@@ -123,10 +123,49 @@ Essai EssaieReponse(const LineList& script, const std::string& reponse) {
             if (std::find(analyse.motsCles.begin(), analyse.motsCles.end(), mot) == analyse.motsCles.end())
                 analyse.motsCles.push_back(mot);
         }
-    } else if (analyse.replique == Cp1252::fromUtf8("Je vous écoute...")) {
+    } else if (essai.erreur.empty() && analyse.replique == Cp1252::fromUtf8("Je vous écoute...")) {
         analyse.suite = SuiteReponse::Ecoute;
     } else {
         analyse.suite = SuiteReponse::Hasard;
     }
     return essai;
+}
+
+namespace {
+
+std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+std::string Cite(const std::string& texte) { return w("« ") + texte + w(" »"); }
+std::string Points(int points) { return (points > 0 ? "+" : "") + Text::toString(points); }
+
+}  // namespace
+
+LineList LignesEssai(const Essai& essai) {
+    const AnalyseReponse& a = essai.analyse;
+    LineList lignes;
+    if (a.numero == 0) {  // no interview could start
+        lignes.push_back(essai.erreur);
+        return lignes;
+    }
+    // The framing blanks are part of the prepared answer: the quotes show them.
+    lignes.push_back(w("Réponse préparée : «") + essai.preparee + w("» (") + Text::toString(a.longueur) +
+                     w(" caractères, ") + Text::toString(a.mots) + " mot" + (a.mots > 1 ? "s" : "") + ")");
+    if (!essai.erreur.empty()) {
+        lignes.push_back(w("Le recruteur ne peut pas répondre : ") + essai.erreur);
+    } else if (a.suite == SuiteReponse::Ecoute) {
+        lignes.push_back(w("Trop courte : le recruteur répond ") + Cite(a.replique));
+    } else if (a.suite == SuiteReponse::MotCle) {
+        lignes.push_back(w("Mots-clés trouvés :"));
+        for (const auto& appel : essai.appels)
+            lignes.push_back("    " + Cite(appel.motCle) + w(" appelle ") + Cite(appel.question));
+        lignes.push_back(w("Le recruteur pose l'une de ces questions, par exemple ") + Cite(a.replique));
+    } else {
+        lignes.push_back(w("Aucun mot-clé trouvé : le recruteur tire une question au hasard, par exemple ") +
+                         Cite(a.replique));
+    }
+    std::string parts = w("longueur ") + Points(a.pointsLongueur);
+    for (const auto* mots : {&a.positifs, &a.negatifs})
+        for (const auto& mot : *mots) parts += w(" ; ") + Cite(mot.mot) + " " + Points(mot.points);
+    lignes.push_back(w("Score : ") + Points(a.ecart) + " (" + parts + w("), soit ") +
+                     Text::toString(a.score) + w(" après cette première réponse"));
+    return lignes;
 }

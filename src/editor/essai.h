@@ -22,6 +22,10 @@ struct Essai {
     std::string preparee;             // the answer as the interview prepares it
     AnalyseReponse analyse;           // as the interview records a counted answer
     std::vector<AppelMotCle> appels;  // when the reply follows a keyword: each keyword found and its question
+    std::string erreur;               // why the recruiter could not reply, when it could not
 };
 
 Essai EssaieReponse(const LineList& script, const std::string& reponse);
+
+// The essay told in French, a few lines, for the editor's pane.
+LineList LignesEssai(const Essai& essai);

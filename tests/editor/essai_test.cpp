@@ -88,13 +88,41 @@ TEST(Essai, ReplyAndScoreChangeWithTheirParts) {
 }
 
 TEST(Essai, AScriptTheInterviewCannotRunSaysWhy) {
-    EXPECT_EQ(EssaieReponse({"Recruteur"}, "Bonjour").analyse.replique, w("Aucun script n'est chargé"));
+    EXPECT_EQ(LignesEssai(EssaieReponse({"Recruteur"}, "Bonjour")), LineList{w("Aucun script n'est chargé")});
     // Without an opening or a question the engine still scores the answer.
     const Essai essai = EssaieReponse({"Recruteur", M, M, M, "0 - motiv", M, M}, w("Très motivée"));
     EXPECT_EQ(essai.analyse.question, "");
-    EXPECT_EQ(essai.analyse.replique, w("Le script ne contient aucune question."));
+    EXPECT_EQ(essai.erreur, w("Le script ne contient aucune question."));
     EXPECT_EQ(essai.analyse.ecart, 10);
     EXPECT_EQ(essai.analyse.pointsLongueur, 0);
+}
+
+TEST(Essai, ToldInFrench) {
+    struct Cas {
+        const char* reponse;
+        std::vector<const char*> lignes;
+    };
+    const Cas cas[] = {
+        {"Ok",
+         {"Réponse préparée : « ok » (4 caractères, 1 mot)",
+          "Trop courte : le recruteur répond « Je vous écoute... »",
+          "Score : -5 (longueur -5), soit 95 après cette première réponse"}},
+        {"Une prime ? Je suis motivé.",
+         {"Réponse préparée : « une prime   je suis motivé  » (29 caractères, 5 mots)",
+          "Mots-clés trouvés :", "    « prime » appelle « Parlons de votre salaire actuel. »",
+          "    « prime » appelle « Quel diplôme avez-vous obtenu ? »",
+          "Le recruteur pose l'une de ces questions, par exemple « Parlons de votre salaire actuel. »",
+          "Score : +5 (longueur +5 ; « motivé » +10 ; « motivé » -10), soit 105 après cette première "
+          "réponse"}},
+    };
+    for (const auto& c : cas) {
+        LineList attendu;
+        for (const char* l : c.lignes) attendu.push_back(w(l));
+        EXPECT_EQ(LignesEssai(EssaieReponse(kScript, w(c.reponse))), attendu) << c.reponse;
+    }
+    const Essai sansQuestion = EssaieReponse({"Recruteur", "0 - Bonjour", M, M, M, M, M}, "Bonjour madame");
+    EXPECT_EQ(LignesEssai(sansQuestion)[1],
+              w("Le recruteur ne peut pas répondre : Le script ne contient aucune question."));
 }
 
 // Over the shipped script and generated answers, the parts add up to the
