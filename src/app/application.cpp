@@ -4,12 +4,15 @@
 #include "app/produit.h"
 #include "shell/services.h"
 #include "editor/editscp.h"
+#include "editor/verification.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
 #include "utilities/calendrier.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
+
+#include <QDir>
 
 Application::Application(const Services& s) {
     initResources();
@@ -32,7 +35,11 @@ Application::Application(const Services& s) {
                 modals.run(*editeur);
                 return editeur->Result(script);
             });
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs};
+            Verification = new TVerification(s.messages, &frame);
+            EditScp->setMotsCourants([&frame] {
+                return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath() : frame.RepDepart);
+            });
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *EditScp, *Verification};
         });
 }
 

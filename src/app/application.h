@@ -22,6 +22,7 @@ class TMainForm;
 class TMeilleurs;
 class TNouveau;
 class TPocket;
+class TVerification;
 
 struct Services {
     Messages& messages;
@@ -48,4 +49,5 @@ public:
     THorloge* Horloge;
     TPocket* Pocket;
     TMeilleurs* Meilleurs;
+    TVerification* Verification;
 };

@@ -6,6 +6,8 @@
 #include "app/integrity.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
+#include "editor/editscp.h"
+#include "editor/verification.h"
 #include "interview/dial.h"
 #include "scores/meilleurs.h"
 #include "utilities/clock.h"
@@ -69,7 +71,9 @@ std::vector<Menu> menus() {
           {"N4", "-", "", {}, nullptr},
           {"Top101", "To&p10", "Meilleurs du top 10", {}, &F::Top101Click},
           {"N3", "-", "", {}, nullptr},
-          {"Script1", "&Script", "Script", {}, &F::Script1Click}}},
+          {"Script1", "&Script", "Script", {}, &F::Script1Click},
+          {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", {},
+           &F::Verifierlescript1Click}}},
         {"Utilitaires1", "&Utilitaires", 6,
          {{"Calendrier1", "&Calendrier", "Calendrier", {}, &F::Calendrier1Click},
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
@@ -87,6 +91,12 @@ std::vector<Menu> menus() {
 }
 
 const QString kFiltre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
+
+// The dialogue window's script checked with the common words of the start folder.
+std::vector<Constat> constatsDuScript(const TDial& dial, const QString& repDepart) {
+    const auto courants = ChargeMotsCourants(repDepart.isEmpty() ? QDir::currentPath() : repDepart);
+    return VerifieScript(dial.scriptText(), courants.value_or(MotsCourants()));
+}
 
 std::string chemin(const QString& dossier, const char* fichier) {
     return QFile::encodeName(QDir(dossier).filePath(QString::fromLatin1(fichier))).toStdString();
@@ -208,6 +218,8 @@ void TMainForm::placeDial() {
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](QChar character) { ShowHint(refusedCharacterText(character)); });
+    connectGuarded(messages_, &fenetres_.Verification, &TVerification::constatChoisi, this,
+                   &TMainForm::allerAuConstat);
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
@@ -224,6 +236,7 @@ void TMainForm::FormShow() {
     help_.setHelpFile(QDir(RepDepart).filePath(QStringLiteral("Vocarel.hlp")));
     Chargeini();
     fenetres_.Dial.FormShow();
+    if (QFileInfo::exists(QDir(RepDepart).filePath(QStringLiteral("Recrut.scp")))) annonceErreurs();
 }
 
 void TMainForm::Chargeini() {
@@ -262,7 +275,8 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeometry().width() - 100)); }
 
-void TMainForm::ShowHint(const QString& hint) { StatusPanel0->setText(hint); }
+// Where no hint stands, the script's errors are told.
+void TMainForm::ShowHint(const QString& hint) { StatusPanel0->setText(hint.isEmpty() ? annonce_ : hint); }
 
 void TMainForm::Timer1Timer() { StatusPanel1->setText(toQString(Clock::timeText(horloge_.now()))); }
 
@@ -306,7 +320,11 @@ void TMainForm::aideContextuelle() {
 
 void TMainForm::montre(QDialog& fenetre) { modals_.run(fenetre); }
 
-void TMainForm::Nouveau1Click() { fenetres_.Dial.NouveauScp(); }
+void TMainForm::Nouveau1Click() {
+    fenetres_.Dial.NouveauScp();
+    annonce_.clear();
+    ShowHint(QString());
+}
 
 void TMainForm::OpenItemClick() {
     const auto name = files_.openFile(this, kFiltre);
@@ -314,6 +332,7 @@ void TMainForm::OpenItemClick() {
     // The chosen file's folder becomes the current one, as the open dialog leaves it.
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     fenetres_.Dial.Ouvrir(*name);
+    if (fenetres_.Dial.FichierScript == *name) annonceErreurs();
 }
 
 void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
@@ -332,7 +351,30 @@ void TMainForm::Top101Click() {
     montre(fenetres_.Meilleurs);
 }
 
-void TMainForm::Script1Click() { fenetres_.Dial.Script(); }
+void TMainForm::Script1Click() {
+    fenetres_.Dial.Script();
+    annonceErreurs();
+}
+
+void TMainForm::Verifierlescript1Click() {
+    fenetres_.Verification.Montre(constatsDuScript(fenetres_.Dial, RepDepart));
+    fenetres_.Verification.show();
+    fenetres_.Verification.raise();
+    fenetres_.Verification.activateWindow();
+}
+
+void TMainForm::annonceErreurs() {
+    annonce_ = AnnonceErreurs(constatsDuScript(fenetres_.Dial, RepDepart));
+    ShowHint(QString());
+}
+
+// The editor opens on the entry, and the list then shows the script as the editor left it.
+void TMainForm::allerAuConstat(int index) {
+    const Constat constat = fenetres_.Verification.constats().at(static_cast<size_t>(index));
+    fenetres_.EditScp.AuProchainAffichage(constat.section, constat.entree);
+    Script1Click();
+    Verifierlescript1Click();
+}
 void TMainForm::Calendrier1Click() { montre(fenetres_.Calendrier); }
 void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
 void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }

@@ -24,6 +24,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TDial;
+class TEditScp;
+class TVerification;
 class TMeilleurs;
 class ClockReader;
 
@@ -40,6 +42,8 @@ public:
         QDialog& Horloge;
         QDialog& Pocket;
         TMeilleurs& Meilleurs;
+        TEditScp& EditScp;
+        TVerification& Verification;
     };
     using CreeFenetres = std::function<Fenetres(TMainForm& frame)>;
 
@@ -62,6 +66,7 @@ public:
     void Terminerdialogue1Click();
     void Top101Click();
     void Script1Click();
+    void Verifierlescript1Click();
     void Calendrier1Click();
     void Calculatrice1Click();
     void Horloge1Click();
@@ -96,6 +101,10 @@ private:
     QToolButton* outil(const char* name, const QString& hint, const QString& icon, void (TMainForm::*handler)());
     void montre(QDialog& fenetre);
     void placeDial();
+    // The checker on the dialogue window's script: a status line when an
+    // opened script has errors; the findings window's jump to an entry.
+    void annonceErreurs();
+    void allerAuConstat(int index);
     void FormClose();
     void FormResize();
     void aideContextuelle();
@@ -107,5 +116,6 @@ private:
     ClockReader& horloge_;
     const Fenetres fenetres_;
     std::map<QMenu*, int> helpContexts_;
+    QString annonce_;  // the errors of the script, told where no hint stands
     bool shown_ = false;
 };
