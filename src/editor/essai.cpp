@@ -149,6 +149,12 @@ LineList LignesEssai(const Essai& essai) {
     // The framing blanks are part of the prepared answer: the quotes show them.
     lignes.push_back(w("Réponse préparée : «") + essai.preparee + w("» (") + Text::toString(a.longueur) +
                      w(" caractères, ") + Text::toString(a.mots) + " mot" + (a.mots > 1 ? "s" : "") + ")");
+    // The score first: the keywords' lines may run long.
+    std::string parts = w("longueur ") + Points(a.pointsLongueur);
+    for (const auto* mots : {&a.positifs, &a.negatifs})
+        for (const auto& mot : *mots) parts += w(" ; ") + Cite(mot.mot) + " " + Points(mot.points);
+    lignes.push_back(w("Score : ") + Points(a.ecart) + " (" + parts + w("), soit ") +
+                     Text::toString(a.score) + w(" après cette première réponse"));
     if (!essai.erreur.empty()) {
         lignes.push_back(w("Le recruteur ne peut pas répondre : ") + essai.erreur);
     } else if (a.suite == SuiteReponse::Ecoute) {
@@ -157,15 +163,15 @@ LineList LignesEssai(const Essai& essai) {
         lignes.push_back(w("Mots-clés trouvés :"));
         for (const auto& appel : essai.appels)
             lignes.push_back("    " + Cite(appel.motCle) + w(" appelle ") + Cite(appel.question));
-        lignes.push_back(w("Le recruteur pose l'une de ces questions, par exemple ") + Cite(a.replique));
+        const bool une = std::all_of(essai.appels.begin(), essai.appels.end(), [&](const AppelMotCle& appel) {
+            return appel.question == essai.appels.front().question;
+        });
+        lignes.push_back((une ? w("Le recruteur pose donc ")
+                              : w("Le recruteur pose l'une de ces questions, par exemple ")) +
+                         Cite(a.replique));
     } else {
         lignes.push_back(w("Aucun mot-clé trouvé : le recruteur tire une question au hasard, par exemple ") +
                          Cite(a.replique));
     }
-    std::string parts = w("longueur ") + Points(a.pointsLongueur);
-    for (const auto* mots : {&a.positifs, &a.negatifs})
-        for (const auto& mot : *mots) parts += w(" ; ") + Cite(mot.mot) + " " + Points(mot.points);
-    lignes.push_back(w("Score : ") + Points(a.ecart) + " (" + parts + w("), soit ") +
-                     Text::toString(a.score) + w(" après cette première réponse"));
     return lignes;
 }

@@ -105,15 +105,19 @@ TEST(Essai, ToldInFrench) {
     const Cas cas[] = {
         {"Ok",
          {"Réponse préparée : « ok » (4 caractères, 1 mot)",
-          "Trop courte : le recruteur répond « Je vous écoute... »",
-          "Score : -5 (longueur -5), soit 95 après cette première réponse"}},
+          "Score : -5 (longueur -5), soit 95 après cette première réponse",
+          "Trop courte : le recruteur répond « Je vous écoute... »"}},
         {"Une prime ? Je suis motivé.",
          {"Réponse préparée : « une prime   je suis motivé  » (29 caractères, 5 mots)",
+          "Score : +5 (longueur +5 ; « motivé » +10 ; « motivé » -10), soit 105 après cette première réponse",
           "Mots-clés trouvés :", "    « prime » appelle « Parlons de votre salaire actuel. »",
           "    « prime » appelle « Quel diplôme avez-vous obtenu ? »",
-          "Le recruteur pose l'une de ces questions, par exemple « Parlons de votre salaire actuel. »",
-          "Score : +5 (longueur +5 ; « motivé » +10 ; « motivé » -10), soit 105 après cette première "
-          "réponse"}},
+          "Le recruteur pose l'une de ces questions, par exemple « Parlons de votre salaire actuel. »"}},
+        {"Mon salaire ?",
+         {"Réponse préparée : « mon salaire   » (15 caractères, 2 mots)",
+          "Score : 0 (longueur 0), soit 100 après cette première réponse",
+          "Mots-clés trouvés :", "    « salaire » appelle « Parlons de votre salaire actuel. »",
+          "Le recruteur pose donc « Parlons de votre salaire actuel. »"}},
     };
     for (const auto& c : cas) {
         LineList attendu;
@@ -121,7 +125,7 @@ TEST(Essai, ToldInFrench) {
         EXPECT_EQ(LignesEssai(EssaieReponse(kScript, w(c.reponse))), attendu) << c.reponse;
     }
     const Essai sansQuestion = EssaieReponse({"Recruteur", "0 - Bonjour", M, M, M, M, M}, "Bonjour madame");
-    EXPECT_EQ(LignesEssai(sansQuestion)[1],
+    EXPECT_EQ(LignesEssai(sansQuestion)[2],
               w("Le recruteur ne peut pas répondre : Le script ne contient aucune question."));
 }
 

@@ -142,11 +142,11 @@ TEST_F(VerificationTest, EssayerShowsWhatAnAnswerWouldDoOnTheScriptAsEdited) {
         EXPECT_EQ(
             EditScp.Memo4->toPlainText(),
             Q("Réponse préparée : « mon salaire   je suis motivé  » (31 caractères, 5 mots)\n"
+              "Score : +30 (longueur +10 ; « motivé » +10 ; « motivé » +10), soit 130 après cette première "
+              "réponse\n"
               "Mots-clés trouvés :\n"
               "    « salaire » appelle « Quel salaire souhaitez-vous ? »\n"
-              "Le recruteur pose l'une de ces questions, par exemple « Quel salaire souhaitez-vous ? »\n"
-              "Score : +30 (longueur +10 ; « motivé » +10 ; « motivé » +10), soit 130 après cette première "
-              "réponse"));
+              "Le recruteur pose donc « Quel salaire souhaitez-vous ? »"));
 
         // A keyword typed in its box counts at once, before it is stored.
         Onglet(1);
