@@ -5,10 +5,16 @@
 #include "shell/services.h"
 #include "editor/editscp.h"
 #include "editor/verification.h"
+#include "history/basehistorique.h"
+#include "history/enregistreur.h"
+#include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
+#include "speech/lecteur.h"
+#include "speech/voix.h"
 #include "utilities/calendrier.h"
+#include "utilities/clock.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
 
@@ -21,8 +27,10 @@ Application::Application(const Services& s) {
         s.messages, s.files, s.modals, s.help, s.clock, [this, &s](TMainForm& frame) -> TMainForm::Fenetres {
             AboutBox = new TAboutBox(&frame);
             Nouveau = new TNouveau(s.messages, &frame);
-            Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau);
-            EditScp = new TEditScp(&frame);
+            lecteur = new Lecteur(s.synthese, &frame);
+            Voix = new TVoix(s.messages, *lecteur, &frame);
+            Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur);
+            EditScp = new TEditScp(s.messages, &frame);
             Calendrier = new TCalendrier(s.clock, &frame);
             Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
             Pocket = new TPocket(s.messages, &frame);
@@ -39,7 +47,19 @@ Application::Application(const Services& s) {
             EditScp->setMotsCourants([&frame] {
                 return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath() : frame.RepDepart);
             });
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *EditScp, *Verification};
+            if (!s.historique.isEmpty()) {
+                ClockReader& clock = s.clock;
+                Historique = std::make_unique<BaseHistorique>(s.historique, [&clock] {
+                    const ClockTime t = clock.now();
+                    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+                });
+                Enregistreur = std::make_unique<EnregistreurHistorique>(
+                    *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
+                Dial->setHistorique(Enregistreur.get());
+                Progres = new TProgres(s.messages, s.modals, *Historique, &frame);
+            }
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres,
+                    *EditScp, *Verification};
         });
 }
 

@@ -4,15 +4,21 @@
 // to one another; the services they use are given from outside, so a test
 // builds the whole program with its own doubles.
 
+#include <QString>
+
 #include <memory>
 
+class BaseHistorique;
 class ClockReader;
 class ClockSetter;
 class FileDialogs;
 class Hasard;
 class HelpEngine;
+class Lecteur;
+class EnregistreurHistorique;
 class Messages;
 class ModalRunner;
+class Synthese;
 class TAboutBox;
 class TCalendrier;
 class TDial;
@@ -22,6 +28,8 @@ class TMainForm;
 class TMeilleurs;
 class TNouveau;
 class TPocket;
+class TVoix;
+class TProgres;
 class TVerification;
 
 struct Services {
@@ -32,6 +40,8 @@ struct Services {
     Hasard& hasard;
     ClockReader& clock;
     ClockSetter& clockSetter;
+    Synthese& synthese;
+    QString historique = {};  // the history file; none is kept when empty
 };
 
 class Application {
@@ -39,6 +49,9 @@ public:
     explicit Application(const Services& services);
     ~Application();
 
+    // Before MainForm: the windows it owns use them until they go.
+    std::unique_ptr<BaseHistorique> Historique;
+    std::unique_ptr<EnregistreurHistorique> Enregistreur;
     std::unique_ptr<TMainForm> MainForm;
     // Owned by MainForm, as Qt children.
     TAboutBox* AboutBox;
@@ -49,5 +62,8 @@ public:
     THorloge* Horloge;
     TPocket* Pocket;
     TMeilleurs* Meilleurs;
+    Lecteur* lecteur;
+    TVoix* Voix;
+    TProgres* Progres = nullptr;
     TVerification* Verification;
 };

@@ -5,12 +5,14 @@
 #include "app/produit.h"
 #include "shell/services.h"
 #include "interview/hasard.h"
+#include "speech/synthese_qt.h"
 #include "utilities/clock.h"
 #include "utilities/clocksetter.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
@@ -33,7 +35,10 @@ int main(int argc, char** argv) {
     HasardHorloge hasard;
     SystemClockReader clock;
     SystemClockSetter clockSetter;
-    Application application({messages, files, modals, help, hasard, clock, clockSetter});
+    SyntheseQt synthese;
+    const QString historique =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historique.sqlite");
+    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
 
     splash.reset();
     application.MainForm->show();

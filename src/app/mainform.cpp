@@ -8,8 +8,11 @@
 #include "shell/services.h"
 #include "editor/editscp.h"
 #include "editor/verification.h"
+#include "history/progres.h"
 #include "interview/dial.h"
+#include "interview/extension.h"
 #include "scores/meilleurs.h"
+#include "speech/lecteur.h"
 #include "utilities/clock.h"
 
 #include <QAction>
@@ -70,10 +73,15 @@ std::vector<Menu> menus() {
           {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", {}, &F::Terminerdialogue1Click},
           {"N4", "-", "", {}, nullptr},
           {"Top101", "To&p10", "Meilleurs du top 10", {}, &F::Top101Click},
+          {"Progres1", "P&rogrès", "Progrès au fil des entretiens", {}, &F::Progres1Click},
           {"N3", "-", "", {}, nullptr},
           {"Script1", "&Script", "Script", {}, &F::Script1Click},
           {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", {},
-           &F::Verifierlescript1Click}}},
+           &F::Verifierlescript1Click},
+          {"N6", "-", "", {}, nullptr},
+          {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
+           QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
+          {"Voix1", "&Voix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
         {"Utilitaires1", "&Utilitaires", 6,
          {{"Calendrier1", "&Calendrier", "Calendrier", {}, &F::Calendrier1Click},
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
@@ -90,7 +98,7 @@ std::vector<Menu> menus() {
     };
 }
 
-const QString kFiltre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
+const QString kFiltre = QString::fromLatin1(kFiltreFichiers);
 
 // The dialogue window's script checked with the common words of the start folder.
 std::vector<Constat> constatsDuScript(const TDial& dial, const QString& repDepart) {
@@ -123,7 +131,6 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
 
     creeMenus();
     creeOutils();
-    placeDial();
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName("StatusPanel0");
@@ -133,6 +140,7 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addPermanentWidget(StatusPanel1, 1);
+    placeDial();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -206,12 +214,31 @@ void TMainForm::creeOutils() {
         outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte", &TMainForm::Terminerdialogue1Click));
     bar->addWidget(
         outil("SpeedButton4", QStringLiteral("Récapitulatif"), "question", &TMainForm::Rcapitulatif1Click));
+    bar->addWidget(outil("SpeedButton7", QStringLiteral("Progrès"), "progres", &TMainForm::Progres1Click));
     gap();
     bar->addWidget(outil("SpeedButton5", QStringLiteral("Script"), "script", &TMainForm::Script1Click));
+    gap();
+    // The button is the menu command itself: its check mark, state and hints follow the command's.
+    QAction* lire = findChild<QAction*>("Lireavoixhaute1");
+    lire->setIcon(QIcon(QStringLiteral(":/icons/voix.svg")));
+    lire->setIconVisibleInMenu(false);
+    auto* parler = new QToolButton(this);
+    parler->setObjectName("SpeedButton6");
+    parler->setAutoRaise(true);
+    parler->setIconSize(QSize(24, 24));
+    parler->setFocusPolicy(Qt::NoFocus);
+    parler->setDefaultAction(lire);
+    applyHint(parler, lire->toolTip() + QLatin1Char('|') + lire->statusTip());
+    bar->addWidget(parler);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 
 void TMainForm::placeDial() {
+    relieCommandes(fenetres_.lecteur, findChild<QAction*>("Lireavoixhaute1"), findChild<QAction*>("Voix1"),
+                   [this](const QString& texte) {
+                       note_ = texte;
+                       ShowHint(QString());
+                   });
     QMdiSubWindow* sub =
         ClientArea->addSubWindow(&fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setSystemMenu(nullptr);
@@ -275,8 +302,13 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeometry().width() - 100)); }
 
-// Where no hint stands, the script's errors are told.
-void TMainForm::ShowHint(const QString& hint) { StatusPanel0->setText(hint.isEmpty() ? annonce_ : hint); }
+// Where no hint stands: the script's errors, and why reading aloud is unavailable.
+void TMainForm::ShowHint(const QString& hint) {
+    QStringList fond;
+    for (const QString& texte : {annonce_, note_})
+        if (!texte.isEmpty()) fond << texte;
+    StatusPanel0->setText(hint.isEmpty() ? fond.join(QStringLiteral("  ")) : hint);
+}
 
 void TMainForm::Timer1Timer() { StatusPanel1->setText(toQString(Clock::timeText(horloge_.now()))); }
 
@@ -351,6 +383,11 @@ void TMainForm::Top101Click() {
     montre(fenetres_.Meilleurs);
 }
 
+void TMainForm::Progres1Click() {
+    if (!fenetres_.Progres || !fenetres_.Progres->Charge()) return;
+    montre(*fenetres_.Progres);
+}
+
 void TMainForm::Script1Click() {
     fenetres_.Dial.Script();
     annonceErreurs();
@@ -375,6 +412,12 @@ void TMainForm::allerAuConstat(int index) {
     Script1Click();
     Verifierlescript1Click();
 }
+
+void TMainForm::Lireavoixhaute1Click() {
+    fenetres_.lecteur.setActive(findChild<QAction*>("Lireavoixhaute1")->isChecked());
+}
+
+void TMainForm::Voix1Click() { montre(fenetres_.Voix); }
 void TMainForm::Calendrier1Click() { montre(fenetres_.Calendrier); }
 void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
 void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }

@@ -23,10 +23,12 @@ class QMdiSubWindow;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class Lecteur;
 class TDial;
 class TEditScp;
 class TVerification;
 class TMeilleurs;
+class TProgres;
 class ClockReader;
 
 class TMainForm : public QMainWindow, public OffreScore {
@@ -42,6 +44,9 @@ public:
         QDialog& Horloge;
         QDialog& Pocket;
         TMeilleurs& Meilleurs;
+        QDialog& Voix;
+        Lecteur& lecteur;  // reading aloud
+        TProgres* Progres;  // none when no history file is kept
         TEditScp& EditScp;
         TVerification& Verification;
     };
@@ -65,8 +70,11 @@ public:
     void Commencerdialogue1Click();
     void Terminerdialogue1Click();
     void Top101Click();
+    void Progres1Click();
     void Script1Click();
     void Verifierlescript1Click();
+    void Lireavoixhaute1Click();
+    void Voix1Click();
     void Calendrier1Click();
     void Calculatrice1Click();
     void Horloge1Click();
@@ -117,5 +125,6 @@ private:
     const Fenetres fenetres_;
     std::map<QMenu*, int> helpContexts_;
     QString annonce_;  // the errors of the script, told where no hint stands
+    QString note_;  // shown where there is no hint: why reading aloud is unavailable
     bool shown_ = false;
 };

@@ -1,8 +1,10 @@
 #include "interview/dial.h"
 
 #include "shell/cp1252edit.h"
+#include "shell/parole.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
+#include "interview/answer.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
 #include "text/cp1252.h"
@@ -41,12 +43,13 @@ QString texteDe(const LineList& lines) {
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-             TNouveau& nouveau, QWidget* parent)
+             TNouveau& nouveau, Parole& parole, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
       modals_(modals),
       nouveau_(nouveau),
+      parole_(parole),
       entretien_(hasard, *this, offre) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
@@ -148,6 +151,12 @@ void TDial::Nouveaudial() {
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);
     Memo2->setFocus();
+    aGarder_.emplace();
+    aGarder_->nom = nom;
+    aGarder_->prenom = prenom;
+    aGarder_->titre = titre;
+    aGarder_->fichierScript = FichierScript;
+    aGarder_->script = script_;
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
     transcriptModifie_ = true;
@@ -155,6 +164,7 @@ void TDial::Nouveaudial() {
 
 void TDial::Terminer() {
     entretien_.Terminer();
+    garde();
     Memo2->setReadOnly(!entretien_.reponseOuverte());
 }
 
@@ -241,6 +251,8 @@ bool TDial::Memo2KeyPress(QChar key) {
 void TDial::soumetReponse() {
     const std::string brute = fromQString(Memo2->toPlainText());
     Memo2->clear();
+    const std::string question = fromQString(Memo1->toPlainText());
+    const int scoreAvant = entretien_.Score, motsAvant = entretien_.TotalMots, nombreAvant = entretien_.NbReponses;
     try {
         entretien_.Repond(brute);
     } catch (...) {
@@ -248,12 +260,52 @@ void TDial::soumetReponse() {
         throw;
     }
     Memo2->setReadOnly(!entretien_.reponseOuverte());
+    if (entretien_.NbReponses > nombreAvant) noteReponse(brute, question, scoreAvant, motsAvant);
+    if (entretien_.etat() == Entretien::Etat::Clos) garde();
+}
+
+// What this window sees of a counted answer, from the engine's state around it.
+void TDial::noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant) {
+    if (!aGarder_) return;
+    AnalyseReponse a;
+    a.numero = entretien_.NbReponses;
+    a.question = question;
+    a.reponse = brute;
+    a.longueur = static_cast<int>(PrepareReponse(brute).size());
+    a.mots = entretien_.TotalMots - motsAvant;
+    a.ecart = entretien_.Score - scoreAvant;
+    a.score = entretien_.Score;
+    if (a.longueur <= 4)
+        a.suite = SuiteReponse::Ecoute;
+    else if (!entretien_.Trouvees.empty())
+        a.suite = SuiteReponse::MotCle;
+    else if (a.numero > entretien_.MaxReponses)
+        a.suite = SuiteReponse::Conclusion;
+    else
+        a.suite = SuiteReponse::Hasard;
+    a.replique = fromQString(Memo1->toPlainText());
+    aGarder_->analyses.push_back(std::move(a));
+}
+
+// Hands the interview to the history the first time it ends; one without a
+// counted answer is not kept.
+void TDial::garde() {
+    if (!aGarder_) return;
+    EntretienTermine entretien = std::move(*aGarder_);
+    aGarder_.reset();
+    if (!historique_ || entretien_.NbReponses == 0) return;
+    entretien.score = entretien_.Score;
+    entretien.reponses = entretien_.NbReponses;
+    entretien.moyenneMots = entretien_.MoyenneMots();
+    entretien.transcript = transcript();
+    historique_->Enregistre(entretien);
 }
 
 bool TDial::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Memo2 && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return Memo2KeyPress(QChar('\r'));
+        if (key->key() == Qt::Key_Escape) parole_.tais();
     }
     if ((watched == Memo1 || watched == Memo3) && e->type() == QEvent::MouseButtonPress) {
         // Memo1Click, Memo3Click: the answer box keeps the focus.
@@ -263,7 +315,10 @@ bool TDial::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void TDial::AfficheRecruteur(const std::string& phrase) { Memo1->setPlainText(toQString(phrase)); }
+void TDial::AfficheRecruteur(const std::string& phrase) {
+    Memo1->setPlainText(toQString(phrase));
+    parole_.dit(Memo1->toPlainText());
+}
 
 void TDial::AfficheEcho(const std::string& reponse) { Memo3->setPlainText(toQString(reponse)); }
 

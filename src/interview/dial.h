@@ -5,17 +5,20 @@
 // Boxes are the engine's view; commands of the frame call the operations below.
 
 #include "interview/engine.h"
+#include "interview/historique.h"
 #include "text/linelist.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Cp1252PlainTextEdit;
 class FileDialogs;
 class Messages;
 class ModalRunner;
+class Parole;
 class QGroupBox;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -28,8 +31,9 @@ public:
     // more than "edit this script text, tell me whether it changed".
     using Editeur = std::function<bool(LineList& script)>;
 
+    // Every phrase shown in the recruiter box is given to parole as it appears.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          TNouveau& nouveau, QWidget* parent = nullptr);
+          TNouveau& nouveau, Parole& parole, QWidget* parent = nullptr);
 
     void FormShow();
     void Nouveaudial();
@@ -43,6 +47,8 @@ public:
     void NouveauScp();
 
     void setEditeur(Editeur editeur) { editeur_ = std::move(editeur); }
+    // Where each ended interview is kept; none by default.
+    void setHistorique(HistoriqueEntretiens* historique) { historique_ = historique; }
 
     LineList scriptText() const { return script_; }
     void setScriptText(const LineList& script);
@@ -70,6 +76,8 @@ private:
     void soumetReponse();
     void metCaptionRecruteur();
     void runGuarded(const std::function<void()>& handler);
+    void noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant);
+    void garde();
 
     void AfficheRecruteur(const std::string& phrase) override;
     void AfficheEcho(const std::string& reponse) override;
@@ -80,8 +88,12 @@ private:
     FileDialogs& files_;
     ModalRunner& modals_;
     TNouveau& nouveau_;
+    Parole& parole_;
     Entretien entretien_;
     Editeur editeur_;
+    HistoriqueEntretiens* historique_ = nullptr;
+    // The running interview as the history will keep it, until it ends once.
+    std::optional<EntretienTermine> aGarder_;
     LineList script_{""};
     bool scriptModifie_ = false;
     bool transcriptModifie_ = false;

@@ -19,6 +19,10 @@ void BoxMessages::error(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, kTitle, text, QMessageBox::Ok);
 }
 
+int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
+    return QMessageBox::question(parent, kTitle, text, buttons);
+}
+
 std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {
     const QString name = QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), QString(), filter);
     if (name.isEmpty()) return std::nullopt;

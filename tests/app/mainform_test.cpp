@@ -8,6 +8,7 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
+#include "speech/fake_synthese.h"
 #include "text/cp1252.h"
 #include "text/textfile.h"
 #include "utilities/clock_fakes.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -52,7 +54,8 @@ protected:
         expectNoWindowLeftOpen();
     }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter});
+        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
+                                                             synthese, dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -81,6 +84,7 @@ protected:
     HasardZero hasard;
     FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
     RecordingClockSetter clockSetter;
+    FakeSynthese synthese;
     std::unique_ptr<Application> app;
 };
 
@@ -102,6 +106,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
         {"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", "F2"},
         {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", ""},
         {"Top101", "To&p10", "Meilleurs du top 10", ""},
+        {"Progres1", "P&rogrès", "Progrès au fil des entretiens", ""},
         {"Script1", "&Script", "Script", ""},
         {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", ""},
         {"Calendrier1", "&Calendrier", "Calendrier", ""},
@@ -139,6 +144,7 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
                         {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue"},
                         {"SpeedButton3", "Terminer dialogue", "Terminer dialogue"},
                         {"SpeedButton4", "Récapitulatif", "Récapitulatif"},
+                        {"SpeedButton7", "Progrès", "Progrès"},
                         {"SpeedButton5", "Script", "Script"}};
     for (const Row& r : rows) {
         QToolButton* b = tool(r.name);
@@ -204,6 +210,31 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     start();
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Points), shownScore);
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
+}
+
+// The history outlives the run too, and Progrès shows it from the menu and the tool bar.
+TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
+    app->MainForm->close();
+    app.reset();
+    start();
+
+    QStringList shown;
+    const auto person = [&](QDialog& d) {
+        const auto* table = d.findChild<QTableView*>("Table");
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            shown << table->model()->index(r, 0).data().toString() + QLatin1Char(' ') +
+                         table->model()->index(r, 1).data().toString();
+    };
+    modals.people.push_back(person);
+    action("Progres1")->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("15/12/2026 14:05 Dupont")});
+    modals.people.push_back(person);
+    tool("SpeedButton7")->click();
+    EXPECT_EQ(modals.runs, 3);  // the identity dialog, then Progrès twice
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(messages.informations.isEmpty());
 }
 
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {

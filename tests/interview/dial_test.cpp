@@ -93,7 +93,8 @@ protected:
     HasardConstant hasard;
     OffreEnregistree offre;
     TNouveau nouveau{messages};
-    TDial dial{messages, files, modals, hasard, offre, nouveau};
+    FakeParole parole;
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
