@@ -4,6 +4,7 @@
 #include "app/produit.h"
 #include "shell/services.h"
 #include "editor/editscp.h"
+#include "editor/verification.h"
 #include "history/basehistorique.h"
 #include "history/enregistreur.h"
 #include "history/exportentretien.h"
@@ -17,6 +18,8 @@
 #include "utilities/clock.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
+
+#include <QDir>
 
 Application::Application(const Services& s) {
     initResources();
@@ -41,6 +44,10 @@ Application::Application(const Services& s) {
                 modals.run(*editeur);
                 return editeur->Result(script);
             });
+            Verification = new TVerification(s.messages, &frame);
+            EditScp->setMotsCourants([&frame] {
+                return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath() : frame.RepDepart);
+            });
             if (!s.historique.isEmpty()) {
                 ClockReader& clock = s.clock;
                 Historique = std::make_unique<BaseHistorique>(s.historique, [&clock] {
@@ -56,7 +63,8 @@ Application::Application(const Services& s) {
                     [&files](QWidget* parent, const EntretienGarde& e) { ExporteEntretien(files, parent, e); },
                     &frame);
             }
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres};
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres,
+                    *EditScp, *Verification};
         });
 }
 

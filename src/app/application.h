@@ -30,6 +30,7 @@ class TNouveau;
 class TPocket;
 class TVoix;
 class TProgres;
+class TVerification;
 
 struct Services {
     Messages& messages;
@@ -64,4 +65,5 @@ public:
     Lecteur* lecteur;
     TVoix* Voix;
     TProgres* Progres = nullptr;
+    TVerification* Verification;
 };

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/lignecommande.h"
 #include "help/helpengine.h"
 #include "app/mainform.h"
 #include "app/produit.h"
@@ -14,7 +15,9 @@
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
+    if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
+    if (const auto sortie = RefuseArguments(QApplication::arguments())) return *sortie;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
     initResources();

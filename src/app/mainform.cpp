@@ -6,6 +6,8 @@
 #include "app/integrity.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
+#include "editor/editscp.h"
+#include "editor/verification.h"
 #include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/extension.h"
@@ -79,6 +81,8 @@ std::vector<Menu> menus() {
           {"Progres1", "P&rogrès", "Progrès au fil des entretiens", {}, &F::Progres1Click},
           {"N3", "-", "", {}, nullptr},
           {"Script1", "&Script", "Script", {}, &F::Script1Click},
+          {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", {},
+           &F::Verifierlescript1Click},
           {"N6", "-", "", {}, nullptr},
           {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
            QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
@@ -101,6 +105,12 @@ std::vector<Menu> menus() {
 }
 
 const QString kFiltre = QString::fromLatin1(kFiltreFichiers);
+
+// The dialogue window's script checked with the common words of the start folder.
+std::vector<Constat> constatsDuScript(const TDial& dial, const QString& repDepart) {
+    const auto courants = ChargeMotsCourants(repDepart.isEmpty() ? QDir::currentPath() : repDepart);
+    return VerifieScript(dial.scriptText(), courants.value_or(MotsCourants()));
+}
 
 std::string chemin(const QString& dossier, const char* fichier) {
     return QFile::encodeName(QDir(dossier).filePath(QString::fromLatin1(fichier))).toStdString();
@@ -241,6 +251,8 @@ void TMainForm::placeDial() {
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](QChar character) { ShowHint(refusedCharacterText(character)); });
+    connectGuarded(messages_, &fenetres_.Verification, &TVerification::constatChoisi, this,
+                   &TMainForm::allerAuConstat);
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
@@ -257,6 +269,7 @@ void TMainForm::FormShow() {
     help_.setHelpFile(QDir(RepDepart).filePath(QStringLiteral("Vocarel.hlp")));
     Chargeini();
     fenetres_.Dial.FormShow();
+    if (QFileInfo::exists(QDir(RepDepart).filePath(QStringLiteral("Recrut.scp")))) annonceErreurs();
 }
 
 void TMainForm::Chargeini() {
@@ -295,7 +308,13 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeometry().width() - 100)); }
 
-void TMainForm::ShowHint(const QString& hint) { StatusPanel0->setText(hint.isEmpty() ? note_ : hint); }
+// Where no hint stands: the script's errors, and why reading aloud is unavailable.
+void TMainForm::ShowHint(const QString& hint) {
+    QStringList fond;
+    for (const QString& texte : {annonce_, note_})
+        if (!texte.isEmpty()) fond << texte;
+    StatusPanel0->setText(hint.isEmpty() ? fond.join(QStringLiteral("  ")) : hint);
+}
 
 void TMainForm::Timer1Timer() { StatusPanel1->setText(toQString(Clock::timeText(horloge_.now()))); }
 
@@ -339,7 +358,11 @@ void TMainForm::aideContextuelle() {
 
 void TMainForm::montre(QDialog& fenetre) { modals_.run(fenetre); }
 
-void TMainForm::Nouveau1Click() { fenetres_.Dial.NouveauScp(); }
+void TMainForm::Nouveau1Click() {
+    fenetres_.Dial.NouveauScp();
+    annonce_.clear();
+    ShowHint(QString());
+}
 
 void TMainForm::OpenItemClick() {
     const auto name = files_.openFile(this, kFiltre);
@@ -347,6 +370,7 @@ void TMainForm::OpenItemClick() {
     // The chosen file's folder becomes the current one, as the open dialog leaves it.
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     fenetres_.Dial.Ouvrir(*name);
+    if (fenetres_.Dial.FichierScript == *name) annonceErreurs();
 }
 
 void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
@@ -370,7 +394,30 @@ void TMainForm::Progres1Click() {
     montre(*fenetres_.Progres);
 }
 
-void TMainForm::Script1Click() { fenetres_.Dial.Script(); }
+void TMainForm::Script1Click() {
+    fenetres_.Dial.Script();
+    annonceErreurs();
+}
+
+void TMainForm::Verifierlescript1Click() {
+    fenetres_.Verification.Montre(constatsDuScript(fenetres_.Dial, RepDepart));
+    fenetres_.Verification.show();
+    fenetres_.Verification.raise();
+    fenetres_.Verification.activateWindow();
+}
+
+void TMainForm::annonceErreurs() {
+    annonce_ = AnnonceErreurs(constatsDuScript(fenetres_.Dial, RepDepart));
+    ShowHint(QString());
+}
+
+// The editor opens on the entry, and the list then shows the script as the editor left it.
+void TMainForm::allerAuConstat(int index) {
+    const Constat constat = fenetres_.Verification.constats().at(static_cast<size_t>(index));
+    fenetres_.EditScp.AuProchainAffichage(constat.section, constat.entree);
+    Script1Click();
+    Verifierlescript1Click();
+}
 
 void TMainForm::Lireavoixhaute1Click() {
     fenetres_.lecteur.setActive(findChild<QAction*>("Lireavoixhaute1")->isChecked());

@@ -25,6 +25,8 @@ class QToolBar;
 class QToolButton;
 class Lecteur;
 class TDial;
+class TEditScp;
+class TVerification;
 class TMeilleurs;
 class TProgres;
 class ClockReader;
@@ -45,6 +47,8 @@ public:
         QDialog& Voix;
         Lecteur& lecteur;  // reading aloud
         TProgres* Progres;  // none when no history file is kept
+        TEditScp& EditScp;
+        TVerification& Verification;
     };
     using CreeFenetres = std::function<Fenetres(TMainForm& frame)>;
 
@@ -68,6 +72,7 @@ public:
     void Top101Click();
     void Progres1Click();
     void Script1Click();
+    void Verifierlescript1Click();
     void Lireavoixhaute1Click();
     void Voix1Click();
     void Calendrier1Click();
@@ -107,6 +112,10 @@ private:
     QToolButton* outil(const char* name, const QString& hint, const QString& icon, void (TMainForm::*handler)());
     void montre(QDialog& fenetre);
     void placeDial();
+    // The checker on the dialogue window's script: a status line when an
+    // opened script has errors; the findings window's jump to an entry.
+    void annonceErreurs();
+    void allerAuConstat(int index);
     void FormClose();
     void FormResize();
     void aideContextuelle();
@@ -118,6 +127,7 @@ private:
     ClockReader& horloge_;
     const Fenetres fenetres_;
     std::map<QMenu*, int> helpContexts_;
+    QString annonce_;  // the errors of the script, told where no hint stands
     QString note_;  // shown where there is no hint: why reading aloud is unavailable
     bool shown_ = false;
 };

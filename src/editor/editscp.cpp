@@ -139,6 +139,7 @@ TEditScp::TEditScp(Messages& messages, QWidget* parent) : QDialog(parent), messa
     CreePositif();
     CreeNegatif();
     CreeBoutonsFenetre();
+    CreeVerification();
     FormResize();
 
     connectGuarded(messages_, PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -472,13 +473,19 @@ void TEditScp::Button6Click() { SupprimeMot(Negatifs); }
 void TEditScp::FormShow() {
     FormResize();
     MontrePageDebut();
+    AllerAuPrevu();
 }
 
 void TEditScp::FormResize() {
-    PageControl1->setGeometry(0, 0, width() - kBande, height());
+    // The "Essayer" pane, when shown, takes the bottom strip under the pages.
+    const int essai = PanneauEssai->isVisibleTo(this) ? PanneauEssai->height() : 0;
+    PageControl1->setGeometry(0, 0, width() - kBande, height() - essai);
     const int x = width() - kBande + (kBande - 75) / 2;
     Button2->setGeometry(x, 32, 75, 25);
     Button1->setGeometry(x, 64, 75, 25);
+    Button7->setGeometry(x, 112, 75, 25);
+    Button8->setGeometry(x, 144, 75, 25);
+    PanneauEssai->move(0, height() - essai);
 }
 
 void TEditScp::PageControl1Change() {

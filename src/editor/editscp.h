@@ -6,14 +6,20 @@
 // the core's writer, only after "OK". Hidden between uses, so boxes persist.
 // Each phrase page and each word-list page is one row of a table: its list,
 // its place and its widgets; the steps take a row, not a switch over pages.
+// "Vérifier" runs the script checker on the script as the pages hold it and
+// lists the findings (TVerification); the "Essayer" pane runs an answer
+// through the interview on that script (editor/essai.h).
 
 #include <QDialog>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "editor/verificateur.h"
 #include "interview/script.h"
 #include "text/linelist.h"
 
@@ -27,6 +33,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
+class TVerification;
 
 class TEditScp : public QDialog {
     Q_OBJECT
@@ -76,6 +83,20 @@ public:
     void ListBox1Click();
     void ListBox2Click();
 
+    // Vérifier; Essayer, which shows or hides the pane; the pane's answer.
+    void Button7Click();
+    void Button8Click();
+    void Edit9Change();
+    // Takes the pages to an entry: a section from 0 (Introduction) to 4
+    // (Négatif) and an entry in the pages' own order (a word list's row).
+    void AllerA(int section, size_t entree);
+    // The next showing opens on an entry of the script given to Init, counted
+    // in that script's order.
+    void AuProchainAffichage(int section, size_t entree);
+    // Where "Vérifier" takes its common words (by default, the current
+    // folder's list or the data folders').
+    void setMotsCourants(std::function<std::optional<MotsCourants>()> source);
+
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
@@ -85,9 +106,16 @@ public:
     Cp1252PlainTextEdit *Memo1, *Memo2, *Memo3;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
     QListWidget *ListBox1, *ListBox2;
+    QPushButton *Button7, *Button8;
+    QWidget* PanneauEssai;
+    QLineEdit* Edit9;
+    QPlainTextEdit* Memo4;
+    TVerification* Verification;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The findings window goes with the editor.
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -170,6 +198,7 @@ private:
     void CreePositif();
     void CreeNegatif();
     void CreeBoutonsFenetre();
+    void CreeVerification();
     // Returns the page's column, to which the tab adds its memo and own boxes.
     QVBoxLayout* CreePagePhrases(const DescriptionPhrases& d);
     void CreePageMots(const DescriptionMots& d);
@@ -194,6 +223,11 @@ private:
     void SelectionMot(Liste liste);
     void SupprimeMot(Liste liste);
     void MontrePageDebut();
+    // The pages' script with the entry shown on the current tab as its boxes
+    // hold it, stored or not.
+    ScriptEdition EditionCourante() const;
+    void VerificationChoisie(int index);
+    void AllerAuPrevu();
 
     Messages& messages_;
 
@@ -205,4 +239,7 @@ private:
     // Set while the program itself changes the page or a list's selection,
     // which the user's handlers must not see.
     bool parProgramme_ = false;
+
+    std::function<std::optional<MotsCourants>()> motsCourants_;
+    std::optional<std::pair<int, size_t>> prevu_;  // set by AuProchainAffichage
 };

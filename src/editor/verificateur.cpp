@@ -285,8 +285,7 @@ private:
     }
 
     void MotsClesDialogue() {
-        std::unordered_map<std::string, std::vector<size_t>> entrees;  // keyword, the entries bearing it
-        entrees.reserve(dialogue_.size() * kMotsClesAffiches);
+        std::vector<Occurrence> occurrences;  // every keyword, in script order
         for (size_t k = 0; k < dialogue_.size(); ++k) {
             const LigneDialogue& lu = dialogue_[k];
             for (const auto& mot : lu.motsCles) {
@@ -299,31 +298,41 @@ private:
                             "Le mot-clé %1 est l'un des mots les plus courants : il appellerait sa question "
                             "à presque chaque réponse",
                             {Cite(mot)}));
-                auto& porteurs = entrees[mot];
-                if (!porteurs.empty() && porteurs.back() == k)
-                    signale(Dialogue, k, Message("Le mot-clé %1 est répété dans cette entrée", {Cite(mot)}));
-                else if (!porteurs.empty())
-                    signale(Dialogue, k, Double(mot, porteurs, k));
-                if (porteurs.empty() || porteurs.back() != k) porteurs.push_back(k);
+                occurrences.push_back({mot, Dialogue, k});
             }
             Editeur(k);
         }
+        // Equal keywords side by side, each run in script order.
+        ParMot(occurrences, [this](const Occurrence* debut, const Occurrence* fin) {
+            size_t derniere = debut->entree;
+            std::vector<size_t> questions;
+            AppelDe(derniere, questions);
+            for (const Occurrence* o = debut + 1; o != fin; ++o) {
+                if (o->entree == derniere) {
+                    signale(Dialogue, o->entree,
+                            Message("Le mot-clé %1 est répété dans cette entrée", {Cite(o->mot)}));
+                    continue;
+                }
+                derniere = o->entree;
+                AppelDe(derniere, questions);
+                signale(Dialogue, o->entree, Double(o->mot, debut->entree, questions));
+            }
+        });
     }
 
-    // A keyword of several entries calls up one of their questions at random.
-    std::string Double(const std::string& mot, const std::vector<size_t>& avant, size_t k) {
-        std::vector<size_t> questions;
-        auto appelle = [&](size_t e) {
-            if (dialogue_[e].appel(dialogue_) == 0) return;
-            const size_t q = numeroLigne(Dialogue, dialogue_[e].titulaire);
-            if (std::find(questions.begin(), questions.end(), q) == questions.end()) questions.push_back(q);
-        };
-        for (size_t e : avant) appelle(e);
-        appelle(k);
+    // A keyword of several entries calls up one of their questions at random:
+    // the lines of those questions, gathered as the entries come.
+    void AppelDe(size_t entree, std::vector<size_t>& questions) const {
+        if (dialogue_[entree].appel(dialogue_) == 0) return;
+        const size_t q = numeroLigne(Dialogue, dialogue_[entree].titulaire);
+        if (std::find(questions.begin(), questions.end(), q) == questions.end()) questions.push_back(q);
+    }
+
+    std::string Double(std::string_view mot, size_t premiere, const std::vector<size_t>& questions) const {
         std::vector<std::string> lignes;
         for (size_t q : questions) lignes.push_back(N(q));
         const std::string debut = Message("Le mot-clé %1 est aussi sur la ligne %2 : ",
-                                          {Cite(mot), N(numeroLigne(Dialogue, avant.front()))});
+                                          {Cite(mot), N(numeroLigne(Dialogue, premiere))});
         if (questions.empty()) return debut + w("il n'appelle aucune question");
         if (questions.size() == 1)
             return debut + Message("il n'appelle que la question de la ligne %1", {lignes[0]});
@@ -357,30 +366,59 @@ private:
     }
 
     void MotsDuScore() {
-        std::unordered_map<std::string, size_t> positifs;  // word, its first entry
+        std::vector<std::string> mots[2];  // as the interview looks for them, by list
+        std::vector<Occurrence> occurrences;
         for (int s : {Positif, Negatif}) {
-            std::unordered_map<std::string, size_t> vus;
-            vus.reserve(sections_[s].size());
-            for (size_t k = 0; k < sections_[s].size(); ++k) {
-                const std::string mot = MotScore(sections_[s][k]);
-                if (mot.empty()) {
+            auto& liste = mots[s - Positif];
+            liste.reserve(sections_[s].size());
+            for (size_t k = 0; k < sections_[s].size(); ++k) liste.push_back(MotScore(sections_[s][k]));
+            for (size_t k = 0; k < liste.size(); ++k) {
+                if (liste[k].empty()) {
                     signale(s, k, w("Mot vide : il ne compte jamais"));
                     continue;
                 }
-                if (const std::string raison = Introuvable(mot, false); !raison.empty())
+                if (const std::string raison = Introuvable(liste[k], false); !raison.empty())
                     signale(s, k, raison);
-                const auto [premier, nouveau] = vus.try_emplace(mot, k);
-                if (!nouveau)
-                    signale(s, k,
-                            Message("%1 est déjà à la ligne %2 de la section %3 : il compte une fois de plus",
-                                    {Cite(mot), N(numeroLigne(s, premier->second)), w(kSections[s])}));
-                if (s == Negatif && nouveau)
-                    if (const auto p = positifs.find(mot); p != positifs.end())
-                        signale(s, k,
-                                Message("%1 est aussi un mot Positif (ligne %2) : ses points s'annulent",
-                                        {Cite(mot), N(numeroLigne(Positif, p->second))}));
+                occurrences.push_back({liste[k], s, k});
             }
-            if (s == Positif) positifs = std::move(vus);
+        }
+        // A word counts as often as it is written, in each list.
+        ParMot(occurrences, [this](const Occurrence* debut, const Occurrence* fin) {
+            const Occurrence* premiers[2] = {};
+            for (const Occurrence* o = debut; o != fin; ++o) {
+                const Occurrence*& premier = premiers[o->section - Positif];
+                if (premier) {
+                    signale(o->section, o->entree,
+                            Message("%1 est déjà à la ligne %2 de la section %3 : il compte une fois de plus",
+                                    {Cite(o->mot), N(numeroLigne(o->section, premier->entree)),
+                                     w(kSections[o->section])}));
+                    continue;
+                }
+                premier = o;
+                if (o->section == Negatif && premiers[0])
+                    signale(o->section, o->entree,
+                            Message("%1 est aussi un mot Positif (ligne %2) : ses points s'annulent",
+                                    {Cite(o->mot), N(numeroLigne(Positif, premiers[0]->entree))}));
+            }
+        });
+    }
+
+    // A word where it is written: its section and entry.
+    struct Occurrence {
+        std::string_view mot;
+        int section;
+        size_t entree;
+    };
+
+    // Calls f on each run of equal words, a run in script order; sorting
+    // costs less here than hashing every word.
+    template <class F>
+    static void ParMot(std::vector<Occurrence>& occurrences, F&& f) {
+        std::stable_sort(occurrences.begin(), occurrences.end(),
+                         [](const Occurrence& a, const Occurrence& b) { return a.mot < b.mot; });
+        for (size_t debut = 0, fin = 0; debut < occurrences.size(); debut = fin) {
+            while (fin < occurrences.size() && occurrences[fin].mot == occurrences[debut].mot) ++fin;
+            if (fin - debut > 1) f(occurrences.data() + debut, occurrences.data() + fin);
         }
     }
 
@@ -438,6 +476,6 @@ size_t NombreErreurs(const std::vector<Constat>& constats) {
 
 std::string NomNiveau(Niveau niveau) { return niveau == Niveau::Erreur ? "erreur" : "avertissement"; }
 
-std::string LigneConstat(const std::string& fichier, const Constat& constat) {
-    return fichier + ":" + N(constat.ligne) + ": " + NomNiveau(constat.niveau) + ": " + constat.message;
+std::string LigneConstat(const Constat& constat) {
+    return N(constat.ligne) + ": " + NomNiveau(constat.niveau) + ": " + constat.message;
 }

@@ -53,5 +53,6 @@ size_t NombreErreurs(const std::vector<Constat>& constats);
 // "erreur" or "avertissement".
 std::string NomNiveau(Niveau niveau);
 
-// The form compilers use, which editors jump from: "FICHIER:LIGNE: niveau: message".
-std::string LigneConstat(const std::string& fichier, const Constat& constat);
+// "LIGNE: niveau: message": after the file's name and a colon, the form
+// compilers use, which editors jump from.
+std::string LigneConstat(const Constat& constat);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <atomic>
 #include <cstdlib>
@@ -314,7 +316,10 @@ template <class Operation>
 bool BaseHistorique::tente(const QString& consequence, Operation&& operation) {
     avis_.clear();
     const QString nom = QDir::toNativeSeparators(fichier_);
-    for (int essai = 0;; ++essai) {
+    QElapsedTimer depuis;
+    depuis.start();
+    bool misDeCote = false;
+    for (;;) {
         Echec echec;
         try {
             ouvre();
@@ -324,8 +329,17 @@ bool BaseHistorique::tente(const QString& consequence, Operation&& operation) {
             echec = e;
         }
         ferme();
+        // SQLite answers "busy" at once, without waiting, in a few cases (two
+        // programs making a new file WAL at the same time): wait here instead.
+        if ((echec.code == kBusy || echec.code == kLocked) && depuis.elapsed() < attenteMs_) {
+            QThread::msleep(10);
+            continue;
+        }
         const bool endommage = echec.genre == Echec::Sql && (echec.code == kNotADb || echec.code == kCorrupt);
-        if (endommage && essai == 0 && metDeCote()) continue;
+        if (endommage && !misDeCote && metDeCote()) {
+            misDeCote = true;
+            continue;
+        }
         QString probleme, conseil;
         if (endommage) {
             probleme =

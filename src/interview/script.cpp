@@ -167,14 +167,23 @@ ScriptEdition LitScriptEdition(const LineList& script) {
     return edition;
 }
 
-LineList EcritScript(const ScriptEdition& script) {
+LineList EcritScript(const ScriptEdition& script, std::vector<OrigineLigne>* origines) {
     LineList lignes;
+    auto origine = [&](int section, size_t entree) {
+        if (origines) origines->resize(lignes.size(), {section, entree});
+    };
     AjouteLignes(script.Qualite, lignes);
+    origine(-1, 0);
+    int s = 0;
     for (const LineList* section :
          {&script.Debuts, &script.Corps, &script.Fins, &script.Positifs, &script.Negatifs}) {
-        for (size_t n = 0; n < section->size(); ++n)
+        for (size_t n = 0; n < section->size(); ++n) {
             AjouteLignes(Text::toString(static_cast<long long>(n)) + " - " + (*section)[n], lignes);
+            origine(s, n);
+        }
         lignes.emplace_back(kMarqueur);
+        origine(-1, 0);
+        ++s;
     }
     return lignes;
 }

@@ -108,6 +108,17 @@ struct ScriptEdition {
 
 ScriptEdition LitScriptEdition(const LineList& script);
 
+// Where a written line comes from: a section from 0 (Introduction) to 4
+// (Négatif) and an entry from 0; section -1 for the quality line and the
+// end markers.
+struct OrigineLigne {
+    int section = -1;
+    size_t entree = 0;
+
+    bool operator==(const OrigineLigne&) const = default;
+};
+
 // Entries numbered from 0 in every section, five end markers always written.
-// A text holding line breaks takes as many lines, as it would in a text box.
-LineList EcritScript(const ScriptEdition& script);
+// A text holding line breaks takes as many lines, as it would in a text box;
+// *origines, when given, receives the origin of every line written.
+LineList EcritScript(const ScriptEdition& script, std::vector<OrigineLigne>* origines = nullptr);

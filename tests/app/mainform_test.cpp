@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "shell/qtext.h"
 #include "editor/editscp.h"
+#include "editor/verification.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +108,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
         {"Top101", "To&p10", "Meilleurs du top 10", ""},
         {"Progres1", "P&rogrès", "Progrès au fil des entretiens", ""},
         {"Script1", "&Script", "Script", ""},
+        {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", ""},
         {"Calendrier1", "&Calendrier", "Calendrier", ""},
         {"Calculatrice1", "C&alculatrice", "Calculatrice", ""},
         {"Horloge1", "&Horloge", "Horloge", ""},
@@ -317,6 +320,58 @@ TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
     memo->moveCursor(QTextCursor::End);
     action("Coller1")->trigger();
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcabc"));
+}
+
+// A script with errors is told in the status bar without a box, its findings
+// are listed, and a finding opens the editor on its entry.
+TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
+    const LineList faux{"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - salaire/Court",
+                        "1 - prime/Quelle prime attendez-vous ?", "\\*", "\\*", "0 - motivation", "\\*",
+                        "0 - paresse", "\\*"};
+    app->MainForm->close();
+    app.reset();
+    TextFile::writeLines("Recrut.scp", faux);
+    start();
+    const QString annonce = QString::fromUtf8("Le script contient 1 erreur : Dialogue > Vérifier le script la montre.");
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce);
+    app->MainForm->ShowHint(QStringLiteral("Ouvrir"));
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QStringLiteral("Ouvrir"));
+    app->MainForm->ShowHint(QString());
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce) << "where no hint stands, the errors are told";
+    EXPECT_TRUE(messages.informations.isEmpty());
+
+    action("Verifierlescript1")->trigger();
+    QTreeWidget* constats = app->Verification->Constats;
+    ASSERT_TRUE(app->Verification->isVisible());
+    ASSERT_EQ(constats->topLevelItemCount(), 2);
+    EXPECT_EQ(constats->topLevelItem(0)->text(0), QStringLiteral("4"));
+    EXPECT_EQ(constats->topLevelItem(0)->text(1), QStringLiteral("Dialogue 1"));
+    EXPECT_EQ(constats->topLevelItem(1)->text(2), QStringLiteral("erreur"));
+
+    modals.people.push_back([](QDialog& d) {
+        auto& editor = static_cast<TEditScp&>(d);
+        EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet2);
+        EXPECT_EQ(editor.Label15->text(), QStringLiteral("1"));
+        EXPECT_EQ(editor.Memo2->toPlainText(), QStringLiteral("Court"));
+        editor.Memo2->setPlainText(QStringLiteral("Quel salaire souhaitez-vous ?"));
+        QTest::mouseClick(editor.SpeedButton5, Qt::LeftButton);  // Suivant stores it
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);        // OK
+    });
+    const int avant = modals.runs;
+    QApplication::processEvents();  // the list lays its rows out once shown
+    const QPoint ligne = constats->visualItemRect(constats->topLevelItem(0)).center();
+    QTest::mouseClick(constats->viewport(), Qt::LeftButton, {}, ligne);
+    QTest::mouseDClick(constats->viewport(), Qt::LeftButton, {}, ligne);
+    EXPECT_EQ(modals.runs, avant + 1);
+    ASSERT_EQ(constats->topLevelItemCount(), 1) << "the list shows the script as the editor left it";
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce);
+
+    // A script without error, opened, ends the telling.
+    TextFile::writeLines("bon.scp", kScript);
+    files.openAnswers.push_back(dir.filePath("bon.scp"));
+    action("OpenItem")->trigger();
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString());
+    app->Verification->close();
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ struct Attendu {
 
 std::string montre(const std::vector<Constat>& constats) {
     std::string out;
-    for (const auto& c : constats) out += Cp1252::toUtf8(LigneConstat("s.scp", c)) + "\n";
+    for (const auto& c : constats) out += Cp1252::toUtf8(LigneConstat(c)) + "\n";
     return out;
 }
 
@@ -231,8 +231,8 @@ TEST(Verificateur, FindingsNameTheirEntryForTheEditor) {
     EXPECT_EQ((std::pair{constats[2].section, constats[2].entree}), (std::pair{4, size_t{0}}));
     EXPECT_EQ(constats[3].section, -1);
     EXPECT_EQ(NombreErreurs(constats), 1u);
-    EXPECT_EQ(Cp1252::toUtf8(LigneConstat("a.scp", constats[3])),
-              "a.scp:13: erreur: Texte après la cinquième ligne « \\* » : il n'est jamais lu (1 ligne(s) "
+    EXPECT_EQ(Cp1252::toUtf8(LigneConstat(constats[3])),
+              "13: erreur: Texte après la cinquième ligne « \\* » : il n'est jamais lu (1 ligne(s) "
               "ignorée(s))");
 }
 

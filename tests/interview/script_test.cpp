@@ -188,6 +188,21 @@ TEST(Script, WriterNumbersFromZeroAndClosesEverySection) {
     EXPECT_EQ(EcritScript(e),
               (LineList{"Recruteur", "0 - Bonjour", "1 - Entrez", M,
                         "0 - salaire/Parlons de votre salaire actuel.", M, M, "0 - a", "b", "1 - ", M, M}));
+    // Both lines of the entry with a line break come from it.
+    std::vector<OrigineLigne> origines;
+    EcritScript(e, &origines);
+    EXPECT_EQ(origines, (std::vector<OrigineLigne>{{-1, 0},
+                                                   {0, 0},
+                                                   {0, 1},
+                                                   {-1, 0},
+                                                   {1, 0},
+                                                   {-1, 0},
+                                                   {-1, 0},
+                                                   {3, 0},
+                                                   {3, 0},
+                                                   {3, 1},
+                                                   {-1, 0},
+                                                   {-1, 0}}));
 
     // Every piece between line ends is a line, a last empty one too.
     ScriptEdition f;
