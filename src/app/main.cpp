@@ -2,6 +2,7 @@
 #include "help/helpengine.h"
 #include "app/mainform.h"
 #include "app/produit.h"
+#include "shell/french.h"
 #include "shell/services.h"
 #include "interview/hasard.h"
 #include "utilities/clock.h"
@@ -10,10 +11,13 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QTranslator qtFrench;
+    if (loadQtFrench(qtFrench)) QApplication::installTranslator(&qtFrench);
 
     initResources();
     auto splash = std::make_unique<TSplash>();

@@ -203,7 +203,7 @@ void TMainForm::setFenetres(const Fenetres& fenetres) {
     dialWindow_->setSystemMenu(nullptr);
     dialWindow_->showMaximized();
     connect(fenetres_.Dial, &TDial::refusedCharacter, this,
-            [this](QChar character) { ShowHint(refusedCharacterText(character)); });
+            [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
 }
 
 void TMainForm::runGuarded(const std::function<void()>& handler) { guarded(messages_, this, handler); }
@@ -231,6 +231,13 @@ void TMainForm::Sauveini() { runGuarded([this] { palmares.Sauveini(chemin(RepDep
 void TMainForm::MeilleurScore(const std::string& nom, int score) { palmares.MeilleurScore(nom, score); }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
+    // Annuler, or a save that failed, keeps the program open with its texts.
+    bool fermer = false;
+    guarded(messages_, this, [&] { fermer = !fenetres_.Dial || fenetres_.Dial->ConfirmeFermeture(); });
+    if (!fermer) {
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
     qApp->removeEventFilter(this);
@@ -307,6 +314,8 @@ void TMainForm::Nouveau1Click() { fenetres_.Dial->NouveauScp(); }
 void TMainForm::OpenItemClick() {
     const auto name = files_.openFile(this, kFiltre);
     if (!name) return;
+    // Asked before the current folder changes, where a bare script name is written.
+    if (!fenetres_.Dial->ConfirmeOuverture(*name)) return;
     // The chosen file's folder becomes the current one, as the open dialog leaves it.
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     fenetres_.Dial->Ouvrir(*name);

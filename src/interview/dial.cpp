@@ -9,6 +9,7 @@
 #include "text/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QStackedWidget>
@@ -113,7 +114,7 @@ void TDial::setScriptText(const LineList& script) {
 LineList TDial::transcript() const {
     LineList lines;
     if (transcriptSansLigne_) return lines;
-    for (const QString& line : Memo4->toPlainText().split(QLatin1Char('\n'))) lines.push_back(fromQString(line));
+    for (const QString& line : plainText(*Memo4).split(QLatin1Char('\n'))) lines.push_back(fromQString(line));
     return lines;
 }
 
@@ -139,6 +140,7 @@ void TDial::Nouveaudial() {
         messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
         return;
     }
+    if (!Confirme(Texte::Transcript)) return;
     std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
     modals_.run(nouveau_);
     nouveau_.Result(nom, prenom, titre);
@@ -206,6 +208,39 @@ void TDial::Sauver() {
     }
 }
 
+bool TDial::Confirme(Texte texte) {
+    const bool script = texte == Texte::Script;
+    bool& modifie = script ? scriptModifie_ : transcriptModifie_;
+    const QString& fichier = script ? FichierScript : FichierDialogue;
+    if (!modifie) return true;
+    const QString question =
+        fichier.isEmpty()
+            ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
+            : QStringLiteral("Enregistrer les modifications de %1 ?").arg(QFileInfo(fichier).fileName());
+    switch (messages_.question(this, question)) {
+        case Messages::Answer::Annuler:
+            return false;
+        case Messages::Answer::Non:
+            return true;
+        case Messages::Answer::Oui:
+            break;
+    }
+    if (fichier.isEmpty()) SaveAs();
+    if (fichier.isEmpty()) return false;  // no name was given: nothing is thrown away
+    TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    modifie = false;
+    return true;
+}
+
+bool TDial::ConfirmeOuverture(const QString& fichier) {
+    const std::string extension = ExtensionFichier(fromQString(fichier));
+    if (extension == ".DIA") return Confirme(Texte::Transcript);
+    if (extension == ".SCP") return Confirme(Texte::Script);
+    return true;
+}
+
+bool TDial::ConfirmeFermeture() { return Confirme(Texte::Script) && Confirme(Texte::Transcript); }
+
 void TDial::Script() {
     if (!editeur_) return;
     LineList script = script_;
@@ -216,6 +251,7 @@ void TDial::Script() {
 }
 
 void TDial::NouveauScp() {
+    if (!Confirme(Texte::Script)) return;
     setScriptText({});
     scriptModifie_ = false;
 }
@@ -241,7 +277,7 @@ bool TDial::Memo2KeyPress(QChar key) {
 }
 
 void TDial::soumetReponse() {
-    const std::string brute = fromQString(Memo2->toPlainText());
+    const std::string brute = fromQString(plainText(*Memo2));
     Memo2->clear();
     try {
         entretien_.Repond(brute);

@@ -44,6 +44,14 @@ public:
 
     void setEditeur(Editeur editeur) { editeur_ = std::move(editeur); }
 
+    // Before a modified text is replaced or thrown away: asks whether to save
+    // it; Oui saves it as Enregistrer would. True when the caller may go on:
+    // not modified, Non, or Oui and saved; a failed write throws.
+    enum class Texte { Script, Transcript };
+    bool Confirme(Texte texte);
+    bool ConfirmeOuverture(const QString& fichier);  // the text of the file's kind
+    bool ConfirmeFermeture();                        // both texts
+
     LineList scriptText() const { return script_; }
     void setScriptText(const LineList& script);
     LineList transcript() const;
@@ -57,7 +65,7 @@ public:
     Cp1252PlainTextEdit *Memo2, *Memo4;
 
 signals:
-    void refusedCharacter(QChar character);
+    void refusedCharacter(char32_t character);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -6,17 +6,46 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
+
 const QString kTitle = QStringLiteral("Vocarel");
+
+int montre(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, kTitle, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
 }
 
+}  // namespace
+
 void BoxMessages::information(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+    montre(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void BoxMessages::error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, kTitle, text, QMessageBox::Ok);
+    montre(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+Messages::Answer BoxMessages::question(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    // Named here, so they are French whatever translation is loaded.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Oui;
+        case QMessageBox::No:
+            return Answer::Non;
+        default:
+            return Answer::Annuler;
+    }
 }
 
 std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {

@@ -19,6 +19,9 @@ public:
     // The standard error box: the message (full stop rule already applied by
     // showError), the application title, a stop icon and OK.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A question with Oui, Non and Annuler; the close box and Esc mean Annuler.
+    enum class Answer { Oui, Non, Annuler };
+    virtual Answer question(QWidget* parent, const QString& text) = 0;
 };
 
 class FileDialogs {
@@ -48,11 +51,13 @@ public:
     virtual void context(int number) = 0;
 };
 
-// The real implementations.
+// The real implementations. Message boxes show their text as it is, never as
+// HTML: a name or a system error may hold "<".
 class BoxMessages : public Messages {
 public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    Answer question(QWidget* parent, const QString& text) override;
 };
 
 class QtFileDialogs : public FileDialogs {

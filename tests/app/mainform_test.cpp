@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "shell/qtext.h"
 #include "editor/editscp.h"
+#include "help/helpengine.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -251,6 +253,106 @@ TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
     memo->moveCursor(QTextCursor::End);
     action("Coller1")->trigger();
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcabc"));
+}
+
+TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
+    interview(QStringLiteral("Dupont"), 1);
+    const QString question = QString::fromUtf8("Enregistrer les modifications du récapitulatif ?");
+
+    messages.answers = {Messages::Answer::Annuler};
+    app->MainForm->close();  // the close box
+    EXPECT_TRUE(app->MainForm->isVisible());
+    messages.answers = {Messages::Answer::Annuler};
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(app->MainForm->isVisible());
+    EXPECT_EQ(messages.questions, (QStringList{question, question}));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Vocarel.ini")));
+
+    // Oui on a name that cannot be written: the error is shown and the program stays.
+    QDir(dir.path()).mkdir("dossier.dia");
+    files.saveAnswers = {dir.filePath("dossier.dia")};
+    messages.answers = {Messages::Answer::Oui};
+    action("ExitItem")->trigger();
+    EXPECT_TRUE(app->MainForm->isVisible());
+    EXPECT_EQ(messages.errors.size(), 1);
+
+    app->Dial->FichierDialogue = dir.filePath("entretien.dia");
+    messages.answers = {Messages::Answer::Oui};
+    action("ExitItem")->trigger();
+    EXPECT_FALSE(app->MainForm->isVisible());
+    const LineList saved =
+        TextFile::readLines(QFile::encodeName(dir.filePath("entretien.dia")).toStdString());
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[0], " Dupont");
+    EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
+    EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications de entretien.dia ?"));
+}
+
+TEST_F(MainFormTest, OpeningAFileOfTheSameKindAsksAboutTheModifiedOne) {
+    QDir(dir.path()).mkdir("ailleurs");
+    const QString other = dir.filePath("ailleurs/autre.scp");
+    const QString transcriptFile = dir.filePath("ailleurs/vieux.dia");
+    TextFile::writeLines(QFile::encodeName(other).toStdString(), {"Chef de projet", "\\*"});
+    TextFile::writeLines(QFile::encodeName(transcriptFile).toStdString(), {"Vieux"});
+    modals.people.push_back([](QDialog& d) {
+        auto& editor = static_cast<TEditScp&>(d);
+        editor.Edit7->setText(QStringLiteral("Chef du personnel"));
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);  // OK
+    });
+    action("Script1")->trigger();
+    ASSERT_TRUE(app->Dial->scriptModifie());
+
+    // A transcript is of the other kind: nothing is asked.
+    files.openAnswers = {transcriptFile};
+    action("OpenItem")->trigger();
+    EXPECT_TRUE(messages.questions.isEmpty());
+    QDir::setCurrent(dir.path());
+
+    files.openAnswers = {other};
+    messages.answers = {Messages::Answer::Annuler};
+    action("OpenItem")->trigger();
+    EXPECT_EQ(messages.questions,
+              QStringList{QStringLiteral("Enregistrer les modifications de Recrut.scp ?")});
+    EXPECT_EQ(app->Dial->scriptText()[0], "Chef du personnel");
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+
+    // Oui writes the script where it came from, before the open dialog's folder becomes current.
+    files.openAnswers = {other};
+    messages.answers = {Messages::Answer::Oui};
+    action("OpenItem")->trigger();
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString())[0],
+              "Chef du personnel");
+    EXPECT_FALSE(QFile::exists(dir.filePath("ailleurs/Recrut.scp")));
+    EXPECT_EQ(app->Dial->scriptText()[0], "Chef de projet");
+    EXPECT_FALSE(app->Dial->scriptModifie());
+}
+
+// The real help window, open when the frame closes, does not keep the
+// program's event loop running.
+TEST(ProgramEnd, ClosingTheFrameEndsTheProgramWhileHelpIsOpen) {
+    ScopedCurrentFolder dir;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    HelpWindow help(nullptr, QStringList{});
+    HasardZero hasard;
+    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
+    RecordingClockSetter clockSetter;
+    Application app({messages, files, modals, help, hasard, clock, clockSetter});
+    app.MainForm->show();
+    help.contents();
+    ASSERT_TRUE(help.isVisible());
+
+    bool stuck = false;
+    QTimer::singleShot(0, app.MainForm.get(), [&] { app.MainForm->close(); });
+    QTimer::singleShot(10000, &help, [&] {
+        stuck = true;
+        help.close();  // lets the loop end so that the test can fail
+    });
+    QApplication::exec();
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(app.MainForm->isVisible());
+    help.close();
 }
 
 }  // namespace

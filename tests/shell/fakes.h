@@ -24,8 +24,17 @@ class FakeMessages : public Messages {
 public:
     void information(QWidget*, const QString& text) override { informations << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
+    Answer question(QWidget*, const QString& text) override {
+        questions << text;
+        if (answers.empty()) return Answer::Non;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     QStringList informations;
     QStringList errors;
+    QStringList questions;
+    std::deque<Answer> answers;  // empty queue: Non, so a test that answers nothing writes nothing
 };
 
 class FakeFileDialogs : public FileDialogs {
@@ -85,12 +94,14 @@ public:
 };
 
 // Types any text, accents and characters outside Latin-1 included, as a
-// keyboard would deliver it (QTest::keyClicks only knows Latin-1).
+// keyboard would deliver it (QTest::keyClicks only knows Latin-1): one key
+// per character, an emoji being one character of two UTF-16 units.
 inline void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (char32_t c : text.toUcs4()) {
+        const QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &release);
     }
 }
