@@ -13,25 +13,27 @@
 
 Application::Application(const Services& s) {
     initResources();
-    MainForm = std::make_unique<TMainForm>(s.messages, s.files, s.modals, s.help, s.clock);
-    QWidget* frame = MainForm.get();
-    AboutBox = new TAboutBox(frame);
-    Nouveau = new TNouveau(s.messages, frame);
-    Dial = new TDial(s.messages, s.files, s.modals, s.hasard, *MainForm, *Nouveau);
-    EditScp = new TEditScp(frame);
-    Calendrier = new TCalendrier(s.clock, frame);
-    Horloge = new THorloge(s.messages, s.clock, s.clockSetter, frame);
-    Pocket = new TPocket(s.messages, frame);
-    Meilleurs = new TMeilleurs(frame);
+    // Every window once, in the start-up order, each with its services.
+    MainForm = std::make_unique<TMainForm>(
+        s.messages, s.files, s.modals, s.help, s.clock, [this, &s](TMainForm& frame) -> TMainForm::Fenetres {
+            AboutBox = new TAboutBox(&frame);
+            Nouveau = new TNouveau(s.messages, &frame);
+            Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau);
+            EditScp = new TEditScp(&frame);
+            Calendrier = new TCalendrier(s.clock, &frame);
+            Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
+            Pocket = new TPocket(s.messages, &frame);
+            Meilleurs = new TMeilleurs(&frame);
 
-    ModalRunner& modals = s.modals;
-    TEditScp* editeur = EditScp;
-    Dial->setEditeur([&modals, editeur](LineList& script) {
-        editeur->Init(script);
-        modals.run(*editeur);
-        return editeur->Result(script);
-    });
-    MainForm->setFenetres({Dial, AboutBox, Calendrier, Horloge, Pocket, Meilleurs});
+            ModalRunner& modals = s.modals;
+            TEditScp* editeur = EditScp;
+            Dial->setEditeur([&modals, editeur](LineList& script) {
+                editeur->Init(script);
+                modals.run(*editeur);
+                return editeur->Result(script);
+            });
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs};
+        });
 }
 
 Application::~Application() = default;

@@ -95,8 +95,13 @@ std::string chemin(const QString& dossier, const char* fichier) {
 }  // namespace
 
 TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
-                     ClockReader& horloge, QWidget* parent)
-    : QMainWindow(parent), messages_(messages), files_(files), modals_(modals), help_(help), horloge_(horloge) {
+                     ClockReader& horloge, const CreeFenetres& creeFenetres)
+    : messages_(messages),
+      files_(files),
+      modals_(modals),
+      help_(help),
+      horloge_(horloge),
+      fenetres_(creeFenetres(*this)) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Vocarel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
@@ -108,6 +113,7 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
 
     creeMenus();
     creeOutils();
+    placeDial();
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName("StatusPanel0");
@@ -195,18 +201,14 @@ void TMainForm::creeOutils() {
     addToolBar(Qt::TopToolBarArea, bar);
 }
 
-void TMainForm::setFenetres(const Fenetres& fenetres) {
-    fenetres_ = fenetres;
-    if (!fenetres_.Dial) return;
-    dialWindow_ = ClientArea->addSubWindow(fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                                               Qt::WindowTitleHint);
-    dialWindow_->setSystemMenu(nullptr);
-    dialWindow_->showMaximized();
-    connect(fenetres_.Dial, &TDial::refusedCharacter, this,
+void TMainForm::placeDial() {
+    QMdiSubWindow* sub =
+        ClientArea->addSubWindow(&fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setSystemMenu(nullptr);
+    sub->showMaximized();
+    connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
 }
-
-void TMainForm::runGuarded(const std::function<void()>& handler) { guarded(messages_, this, handler); }
 
 void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
@@ -221,19 +223,23 @@ void TMainForm::FormShow() {
     RepDepart = QDir::currentPath();
     help_.setHelpFile(QDir(RepDepart).filePath(QStringLiteral("Vocarel.hlp")));
     Chargeini();
-    if (fenetres_.Dial) fenetres_.Dial->FormShow();
+    fenetres_.Dial.FormShow();
 }
 
-void TMainForm::Chargeini() { runGuarded([this] { palmares.Chargeini(chemin(RepDepart, FichierScores)); }); }
+void TMainForm::Chargeini() {
+    guarded(messages_, this, [this] { palmares.Chargeini(chemin(RepDepart, FichierScores)); });
+}
 
-void TMainForm::Sauveini() { runGuarded([this] { palmares.Sauveini(chemin(RepDepart, FichierScores)); }); }
+void TMainForm::Sauveini() {
+    guarded(messages_, this, [this] { palmares.Sauveini(chemin(RepDepart, FichierScores)); });
+}
 
 void TMainForm::MeilleurScore(const std::string& nom, int score) { palmares.MeilleurScore(nom, score); }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
     // Annuler, or a save that failed, keeps the program open with its texts.
     bool fermer = false;
-    guarded(messages_, this, [&] { fermer = !fenetres_.Dial || fenetres_.Dial->ConfirmeFermeture(); });
+    guarded(messages_, this, [&] { fermer = fenetres_.Dial.ConfirmeFermeture(); });
     if (!fermer) {
         e->ignore();
         return;
@@ -305,45 +311,42 @@ void TMainForm::aideContextuelle() {
     }
 }
 
-void TMainForm::montre(QDialog* fenetre) {
-    if (fenetre) modals_.run(*fenetre);
-}
+void TMainForm::montre(QDialog& fenetre) { modals_.run(fenetre); }
 
-void TMainForm::Nouveau1Click() { fenetres_.Dial->NouveauScp(); }
+void TMainForm::Nouveau1Click() { fenetres_.Dial.NouveauScp(); }
 
 void TMainForm::OpenItemClick() {
     const auto name = files_.openFile(this, kFiltre);
     if (!name) return;
     // Asked before the current folder changes, where a bare script name is written.
-    if (!fenetres_.Dial->ConfirmeOuverture(*name)) return;
+    if (!fenetres_.Dial.ConfirmeOuverture(*name)) return;
     // The chosen file's folder becomes the current one, as the open dialog leaves it.
     QDir::setCurrent(QFileInfo(*name).absolutePath());
-    fenetres_.Dial->Ouvrir(*name);
+    fenetres_.Dial.Ouvrir(*name);
 }
 
-void TMainForm::SaveItemClick() { fenetres_.Dial->Sauver(); }
+void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
 
 void TMainForm::Enregistrersous1Click() {
-    fenetres_.Dial->SaveAs();
-    fenetres_.Dial->Sauver();
+    fenetres_.Dial.SaveAs();
+    fenetres_.Dial.Sauver();
 }
 
 void TMainForm::ExitItemClick() { close(); }
-void TMainForm::Commencerdialogue1Click() { fenetres_.Dial->Nouveaudial(); }
-void TMainForm::Terminerdialogue1Click() { fenetres_.Dial->Terminer(); }
+void TMainForm::Commencerdialogue1Click() { fenetres_.Dial.Nouveaudial(); }
+void TMainForm::Terminerdialogue1Click() { fenetres_.Dial.Terminer(); }
 
 void TMainForm::Top101Click() {
-    if (!fenetres_.Meilleurs) return;
-    RemplitMeilleurs(*fenetres_.Meilleurs, palmares);
+    RemplitMeilleurs(fenetres_.Meilleurs, palmares);
     montre(fenetres_.Meilleurs);
 }
 
-void TMainForm::Script1Click() { fenetres_.Dial->Script(); }
+void TMainForm::Script1Click() { fenetres_.Dial.Script(); }
 void TMainForm::Calendrier1Click() { montre(fenetres_.Calendrier); }
 void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
 void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }
-void TMainForm::Dialogue1Click() { fenetres_.Dial->Dialogue(); }
-void TMainForm::Rcapitulatif1Click() { fenetres_.Dial->Recap(); }
+void TMainForm::Dialogue1Click() { fenetres_.Dial.Dialogue(); }
+void TMainForm::Rcapitulatif1Click() { fenetres_.Dial.Recap(); }
 void TMainForm::HContents() { help_.contents(); }
 void TMainForm::HSearch() { help_.search(QString()); }
 void TMainForm::HowToUse() { help_.helpOnHelp(); }

@@ -30,20 +30,21 @@ class ClockReader;
 class TMainForm : public QMainWindow, public OffreScore {
     Q_OBJECT
 public:
-    // The windows the frame opens; set once they exist.
+    // The windows the frame opens, made by the composition root while the
+    // frame is built: they are the frame's children and take the frame as the
+    // best-scores table, so they need it to exist first.
     struct Fenetres {
-        TDial* Dial = nullptr;
-        QDialog* AboutBox = nullptr;
-        QDialog* Calendrier = nullptr;
-        QDialog* Horloge = nullptr;
-        QDialog* Pocket = nullptr;
-        TMeilleurs* Meilleurs = nullptr;
+        TDial& Dial;
+        QDialog& AboutBox;
+        QDialog& Calendrier;
+        QDialog& Horloge;
+        QDialog& Pocket;
+        TMeilleurs& Meilleurs;
     };
+    using CreeFenetres = std::function<Fenetres(TMainForm& frame)>;
 
     TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
-              ClockReader& horloge, QWidget* parent = nullptr);
-
-    void setFenetres(const Fenetres& fenetres);
+              ClockReader& horloge, const CreeFenetres& creeFenetres);
 
     void FormShow();
     void MeilleurScore(const std::string& nom, int score) override;
@@ -93,8 +94,8 @@ private:
     void creeMenus();
     void creeOutils();
     QToolButton* outil(const char* name, const QString& hint, const QString& icon, void (TMainForm::*handler)());
-    void runGuarded(const std::function<void()>& handler);
-    void montre(QDialog* fenetre);
+    void montre(QDialog& fenetre);
+    void placeDial();
     void FormClose();
     void FormResize();
     void aideContextuelle();
@@ -104,8 +105,7 @@ private:
     ModalRunner& modals_;
     HelpEngine& help_;
     ClockReader& horloge_;
-    Fenetres fenetres_;
-    QMdiSubWindow* dialWindow_ = nullptr;
+    const Fenetres fenetres_;
     std::map<QMenu*, int> helpContexts_;
     bool shown_ = false;
 };

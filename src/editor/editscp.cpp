@@ -15,10 +15,12 @@
 #include <QToolButton>
 #include <limits>
 
-#include "shell/cp1252edit.h"
-#include "shell/qtext.h"
 #include "editor/pages.h"
 #include "interview/script.h"
+#include "shell/cp1252edit.h"
+#include "shell/guard.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
 
 namespace {
 
@@ -122,269 +124,338 @@ QListWidgetItem* Selection(const QListWidget* liste) {
 
 }  // namespace
 
-TEditScp::TEditScp(QWidget* parent) : QDialog(parent) {
+TEditScp::TEditScp(Messages& messages, QWidget* parent) : TEditScp(nullptr, &messages, parent) {}
+
+TEditScp::TEditScp(QWidget* parent) : TEditScp(std::make_unique<BoxMessages>(), nullptr, parent) {}
+
+TEditScp::TEditScp(std::unique_ptr<Messages> propres, Messages* messages, QWidget* parent)
+    : QDialog(parent), propres_(std::move(propres)), messages_(messages ? *messages : *propres_) {
     setObjectName(QStringLiteral("EditScp"));
     setWindowTitle(QStringLiteral("Script"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kLargeur, kHauteur);
 
-    const auto ligne = [this](const char* nom, QWidget* page) {
-        auto* edit = new QLineEdit(page);
-        edit->setObjectName(QLatin1String(nom));
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        auto* validateur = new Cp1252Validator(edit);
-        edit->setValidator(validateur);
-        // A refused character only beeps, as a full box would.
-        connect(validateur, &Cp1252Validator::refused, this, [] { QApplication::beep(); });
-        return edit;
-    };
-    const auto memo = [this](const char* nom, QWidget* page) {
-        auto* boite = new Cp1252PlainTextEdit(page);
-        boite->setObjectName(QLatin1String(nom));
-        boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        // Tab moves on to the next box; Enter starts a new line.
-        boite->setTabChangesFocus(true);
-        boite->installEventFilter(this);
-        connect(boite, &Cp1252PlainTextEdit::refused, this, [] { QApplication::beep(); });
-        return boite;
-    };
-    const auto compteur = [](const char* nom, QWidget* page) {
-        auto* label = new QLabel(QStringLiteral("1"), page);
-        label->setObjectName(QLatin1String(nom));
-        label->setMinimumWidth(40);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return label;
-    };
-    // Précédent, Suivant, Ajouter, Supprimer, then the counter.
-    const auto outils = [](QBoxLayout* colonne, std::initializer_list<QToolButton*> boutons,
-                           QLabel* compte) {
-        auto* rangee = new QHBoxLayout;
-        rangee->setSpacing(2);
-        int i = 0;
-        for (QToolButton* b : boutons) {
-            if (i++ == 2) rangee->addSpacing(12);
-            rangee->addWidget(b);
-        }
-        rangee->addSpacing(12);
-        rangee->addWidget(compte);
-        rangee->addStretch();
-        colonne->addLayout(rangee);
-    };
-
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const auto page = [this](const char* nom, const QString& onglet) {
-        auto* feuille = new QWidget;
-        feuille->setObjectName(QLatin1String(nom));
-        PageControl1->addTab(feuille, onglet);
-        return feuille;
-    };
-
-    // Introduction
-    TabSheet1 = page("TabSheet1", QStringLiteral("Introduction"));
-    SpeedButton1 = Outil(TabSheet1, "SpeedButton1", Dessin::Precedent, QStringLiteral("Précédent"));
-    SpeedButton2 = Outil(TabSheet1, "SpeedButton2", Dessin::Suivant, QStringLiteral("Suivant"));
-    SpeedButton10 = Outil(TabSheet1, "SpeedButton10", Dessin::Ajouter, QStringLiteral("Ajouter"));
-    SpeedButton12 = Outil(TabSheet1, "SpeedButton12", Dessin::Supprimer, QStringLiteral("Supprimer"));
-    Label14 = compteur("Label14", TabSheet1);
-    Memo1 = memo("Memo1", TabSheet1);
-    Edit7 = ligne("Edit7", TabSheet1);
-    {
-        auto* colonne = new QVBoxLayout(TabSheet1);
-        colonne->addWidget(
-            Etiquette(TabSheet1, QStringLiteral("Indiquez ici les phrases de début du dialogue")));
-        outils(colonne, {SpeedButton1, SpeedButton2, SpeedButton10, SpeedButton12}, Label14);
-        colonne->addWidget(Memo1, 1);
-        colonne->addSpacing(4);
-        colonne->addWidget(Etiquette(TabSheet1, QStringLiteral("Qualité de l'interlocuteur")));
-        colonne->addWidget(Edit7);
-    }
-
-    // Dialogue
-    TabSheet2 = page("TabSheet2", QStringLiteral("Dialogue"));
-    SpeedButton3 = Outil(TabSheet2, "SpeedButton3", Dessin::Precedent, QStringLiteral("Précédent"));
-    SpeedButton5 = Outil(TabSheet2, "SpeedButton5", Dessin::Suivant, QStringLiteral("Suivant"));
-    SpeedButton9 = Outil(TabSheet2, "SpeedButton9", Dessin::Ajouter, QStringLiteral("Ajouter"));
-    SpeedButton11 = Outil(TabSheet2, "SpeedButton11", Dessin::Supprimer, QStringLiteral("Supprimer"));
-    Label15 = compteur("Label15", TabSheet2);
-    Memo2 = memo("Memo2", TabSheet2);
-    Edit1 = ligne("Edit1", TabSheet2);
-    Edit2 = ligne("Edit2", TabSheet2);
-    Edit3 = ligne("Edit3", TabSheet2);
-    Edit4 = ligne("Edit4", TabSheet2);
-    Edit5 = ligne("Edit5", TabSheet2);
-    {
-        auto* colonne = new QVBoxLayout(TabSheet2);
-        colonne->addWidget(Etiquette(TabSheet2, QStringLiteral("Indiquez ici le corps du dialogue")));
-        outils(colonne, {SpeedButton3, SpeedButton5, SpeedButton9, SpeedButton11}, Label15);
-        auto* rangee = new QHBoxLayout;
-        rangee->addWidget(Memo2, 1);
-        auto* grille = new QGridLayout;
-        int i = 0;
-        for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
-            grille->addWidget(Etiquette(TabSheet2, QStringLiteral("Mot clé %1").arg(i + 1)), i, 0);
-            edit->setFixedWidth(130);
-            grille->addWidget(edit, i, 1);
-            ++i;
-        }
-        grille->setRowStretch(i, 1);
-        rangee->addLayout(grille);
-        colonne->addLayout(rangee, 1);
-    }
-
-    // Conclusion
-    TabSheet3 = page("TabSheet3", QStringLiteral("Conclusion"));
-    SpeedButton4 = Outil(TabSheet3, "SpeedButton4", Dessin::Precedent, QStringLiteral("Précédent"));
-    SpeedButton6 = Outil(TabSheet3, "SpeedButton6", Dessin::Suivant, QStringLiteral("Suivant"));
-    SpeedButton7 = Outil(TabSheet3, "SpeedButton7", Dessin::Ajouter, QStringLiteral("Ajouter"));
-    SpeedButton8 = Outil(TabSheet3, "SpeedButton8", Dessin::Supprimer, QStringLiteral("Supprimer"));
-    Label16 = compteur("Label16", TabSheet3);
-    Memo3 = memo("Memo3", TabSheet3);
-    {
-        auto* colonne = new QVBoxLayout(TabSheet3);
-        colonne->addWidget(
-            Etiquette(TabSheet3, QStringLiteral("Indiquez ici les phrases de fin du dialogue")));
-        outils(colonne, {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8}, Label16);
-        colonne->addWidget(Memo3, 1);
-    }
-
-    // Positif and Négatif
-    const auto pageMots = [&](QWidget* feuille, const QString& titre, QLineEdit* edit, QListWidget*& liste,
-                              const char* nomListe, QPushButton* ajouter, QPushButton* supprimer) {
-        liste = new QListWidget(feuille);
-        liste->setObjectName(QLatin1String(nomListe));
-        liste->setSelectionMode(QAbstractItemView::SingleSelection);
-        edit->installEventFilter(this);
-        auto* colonne = new QVBoxLayout(feuille);
-        colonne->addWidget(Etiquette(feuille, titre));
-        auto* saisie = new QHBoxLayout;
-        saisie->addWidget(Etiquette(feuille, QStringLiteral("Mot clé")));
-        saisie->addWidget(edit, 1);
-        saisie->addSpacing(75 + 6);
-        colonne->addLayout(saisie);
-        auto* rangee = new QHBoxLayout;
-        rangee->addWidget(liste, 1);
-        auto* boutons = new QVBoxLayout;
-        ajouter->setFixedWidth(75);
-        supprimer->setFixedWidth(75);
-        boutons->addWidget(ajouter);
-        boutons->addWidget(supprimer);
-        boutons->addStretch();
-        rangee->addLayout(boutons);
-        colonne->addLayout(rangee, 1);
-    };
-    TabSheet4 = page("TabSheet4", QStringLiteral("Positif"));
-    Edit6 = ligne("Edit6", TabSheet4);
-    Button3 = Bouton(TabSheet4, "Button3", QStringLiteral("Ajouter"));
-    Button5 = Bouton(TabSheet4, "Button5", QStringLiteral("Supprimer"));
-    pageMots(TabSheet4, QStringLiteral("Indiquez ici une liste de mots positifs"), Edit6, ListBox1,
-             "ListBox1", Button3, Button5);
-    TabSheet5 = page("TabSheet5", QStringLiteral("Négatif"));
-    Edit8 = ligne("Edit8", TabSheet5);
-    Button4 = Bouton(TabSheet5, "Button4", QStringLiteral("Ajouter"));
-    Button6 = Bouton(TabSheet5, "Button6", QStringLiteral("Supprimer"));
-    pageMots(TabSheet5, QStringLiteral("Indiquez ici une liste de mots négatifs"), Edit8, ListBox2,
-             "ListBox2", Button4, Button6);
-
-    Button2 = Bouton(this, "Button2", QStringLiteral("Annuler"));
-    Button1 = Bouton(this, "Button1", QStringLiteral("OK"));
+    CreeIntroduction();
+    CreeDialogue();
+    CreeConclusion();
+    CreePositif();
+    CreeNegatif();
+    CreeBoutonsFenetre();
     FormResize();
 
-    connect(Button1, &QPushButton::clicked, this, &TEditScp::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TEditScp::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TEditScp::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TEditScp::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TEditScp::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TEditScp::Button6Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TEditScp::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TEditScp::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TEditScp::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TEditScp::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TEditScp::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TEditScp::SpeedButton6Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TEditScp::SpeedButton7Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TEditScp::SpeedButton8Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TEditScp::SpeedButton9Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &TEditScp::SpeedButton10Click);
-    connect(SpeedButton11, &QToolButton::clicked, this, &TEditScp::SpeedButton11Click);
-    connect(SpeedButton12, &QToolButton::clicked, this, &TEditScp::SpeedButton12Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    connectGuarded(messages_, PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!parProgramme_) PageControl1Change();
     });
+}
+
+TEditScp::~TEditScp() = default;
+
+QLineEdit* TEditScp::Ligne(const char* nom, QWidget* page) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(QLatin1String(nom));
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto* validateur = new Cp1252Validator(edit);
+    edit->setValidator(validateur);
+    // A refused character only beeps, as a full box would.
+    connect(validateur, &Cp1252Validator::refused, this, [] { QApplication::beep(); });
+    return edit;
+}
+
+QVBoxLayout* TEditScp::CreePagePhrases(const DescriptionPhrases& d) {
+    PagePhrases& p = phrases_[d.page];
+    p.feuille = new QWidget;
+    p.feuille->setObjectName(QLatin1String(d.feuille));
+    PageControl1->addTab(p.feuille, d.onglet);
+
+    const Dessin dessins[] = {Dessin::Precedent, Dessin::Suivant, Dessin::Ajouter, Dessin::Supprimer};
+    const QString conseils[] = {QStringLiteral("Précédent"), QStringLiteral("Suivant"),
+                                QStringLiteral("Ajouter"), QStringLiteral("Supprimer")};
+    for (size_t i = 0; i < p.outils.size(); ++i) {
+        p.outils[i] = Outil(p.feuille, d.outils[i], dessins[i], conseils[i]);
+        connectGuarded(messages_, p.outils[i], &QToolButton::clicked, this, d.clics[i]);
+    }
+    p.clics = d.clics;
+
+    p.compteur = new QLabel(QStringLiteral("1"), p.feuille);
+    p.compteur->setObjectName(QLatin1String(d.compteur));
+    p.compteur->setMinimumWidth(40);
+    p.compteur->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    p.memo = new Cp1252PlainTextEdit(p.feuille);
+    p.memo->setObjectName(QLatin1String(d.memo));
+    p.memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next box; Enter starts a new line.
+    p.memo->setTabChangesFocus(true);
+    p.memo->installEventFilter(this);
+    connect(p.memo, &Cp1252PlainTextEdit::refused, this, [] { QApplication::beep(); });
+    p.toucheMemo = d.toucheMemo;
+    p.section = d.section;
+    // The plain pages show an entry as the whole text of their memo.
+    p.affiche = [memo = p.memo](const std::string& entree) { memo->setPlainText(toQString(entree)); };
+    p.lit = [memo = p.memo] { return fromQString(memo->toPlainText()); };
+
+    auto* colonne = new QVBoxLayout(p.feuille);
+    colonne->addWidget(Etiquette(p.feuille, d.titre));
+    auto* rangee = new QHBoxLayout;
+    rangee->setSpacing(2);
+    for (size_t i = 0; i < p.outils.size(); ++i) {
+        if (i == 2) rangee->addSpacing(12);
+        rangee->addWidget(p.outils[i]);
+    }
+    rangee->addSpacing(12);
+    rangee->addWidget(p.compteur);
+    rangee->addStretch();
+    colonne->addLayout(rangee);
+    return colonne;
+}
+
+void TEditScp::CreeIntroduction() {
+    QVBoxLayout* colonne =
+        CreePagePhrases({.page = Debut,
+                         .feuille = "TabSheet1",
+                         .onglet = QStringLiteral("Introduction"),
+                         .titre = QStringLiteral("Indiquez ici les phrases de début du dialogue"),
+                         .outils = {"SpeedButton1", "SpeedButton2", "SpeedButton10", "SpeedButton12"},
+                         .clics = {&TEditScp::SpeedButton1Click, &TEditScp::SpeedButton2Click,
+                                   &TEditScp::SpeedButton10Click, &TEditScp::SpeedButton12Click},
+                         .compteur = "Label14",
+                         .memo = "Memo1",
+                         .toucheMemo = &TEditScp::Memo1KeyDown,
+                         .section = &ScriptEdition::Debuts});
+    const PagePhrases& p = phrases_[Debut];
+    TabSheet1 = p.feuille;
+    SpeedButton1 = p.outils[0];
+    SpeedButton2 = p.outils[1];
+    SpeedButton10 = p.outils[2];
+    SpeedButton12 = p.outils[3];
+    Label14 = p.compteur;
+    Memo1 = p.memo;
+    Edit7 = Ligne("Edit7", TabSheet1);
+
+    colonne->addWidget(Memo1, 1);
+    colonne->addSpacing(4);
+    colonne->addWidget(Etiquette(TabSheet1, QStringLiteral("Qualité de l'interlocuteur")));
+    colonne->addWidget(Edit7);
+}
+
+void TEditScp::CreeDialogue() {
+    QVBoxLayout* colonne =
+        CreePagePhrases({.page = Corps,
+                         .feuille = "TabSheet2",
+                         .onglet = QStringLiteral("Dialogue"),
+                         .titre = QStringLiteral("Indiquez ici le corps du dialogue"),
+                         .outils = {"SpeedButton3", "SpeedButton5", "SpeedButton9", "SpeedButton11"},
+                         .clics = {&TEditScp::SpeedButton3Click, &TEditScp::SpeedButton5Click,
+                                   &TEditScp::SpeedButton9Click, &TEditScp::SpeedButton11Click},
+                         .compteur = "Label15",
+                         .memo = "Memo2",
+                         .toucheMemo = &TEditScp::Memo2KeyDown,
+                         .section = &ScriptEdition::Corps});
+    PagePhrases& p = phrases_[Corps];
+    TabSheet2 = p.feuille;
+    SpeedButton3 = p.outils[0];
+    SpeedButton5 = p.outils[1];
+    SpeedButton9 = p.outils[2];
+    SpeedButton11 = p.outils[3];
+    Label15 = p.compteur;
+    Memo2 = p.memo;
+    Edit1 = Ligne("Edit1", TabSheet2);
+    Edit2 = Ligne("Edit2", TabSheet2);
+    Edit3 = Ligne("Edit3", TabSheet2);
+    Edit4 = Ligne("Edit4", TabSheet2);
+    Edit5 = Ligne("Edit5", TabSheet2);
+    const std::array<QLineEdit*, kMotsClesAffiches> boites = {Edit1, Edit2, Edit3, Edit4, Edit5};
+
+    // A Dialogue entry is its keywords, each in its box, and its phrase.
+    p.affiche = [this, boites](const std::string& entree) {
+        const EntreeDialogue vue = DecoupeDialogue(entree);
+        Memo2->setPlainText(toQString(vue.Phrase));
+        for (size_t i = 0; i < vue.Mots.size(); ++i) boites[i]->setText(toQString(vue.Mots[i]));
+    };
+    p.lit = [this, boites] {
+        MotsCles mots;
+        for (size_t i = 0; i < mots.size(); ++i) mots[i] = fromQString(boites[i]->text());
+        return AssembleDialogue(mots, fromQString(Memo2->toPlainText()));
+    };
+
+    auto* rangee = new QHBoxLayout;
+    rangee->addWidget(Memo2, 1);
+    auto* grille = new QGridLayout;
+    int i = 0;
+    for (QLineEdit* edit : boites) {
+        grille->addWidget(Etiquette(TabSheet2, QStringLiteral("Mot clé %1").arg(i + 1)), i, 0);
+        edit->setFixedWidth(130);
+        grille->addWidget(edit, i, 1);
+        ++i;
+    }
+    grille->setRowStretch(i, 1);
+    rangee->addLayout(grille);
+    colonne->addLayout(rangee, 1);
+}
+
+void TEditScp::CreeConclusion() {
+    QVBoxLayout* colonne =
+        CreePagePhrases({.page = Fin,
+                         .feuille = "TabSheet3",
+                         .onglet = QStringLiteral("Conclusion"),
+                         .titre = QStringLiteral("Indiquez ici les phrases de fin du dialogue"),
+                         .outils = {"SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8"},
+                         .clics = {&TEditScp::SpeedButton4Click, &TEditScp::SpeedButton6Click,
+                                   &TEditScp::SpeedButton7Click, &TEditScp::SpeedButton8Click},
+                         .compteur = "Label16",
+                         .memo = "Memo3",
+                         .toucheMemo = &TEditScp::Memo3KeyDown,
+                         .section = &ScriptEdition::Fins});
+    const PagePhrases& p = phrases_[Fin];
+    TabSheet3 = p.feuille;
+    SpeedButton4 = p.outils[0];
+    SpeedButton6 = p.outils[1];
+    SpeedButton7 = p.outils[2];
+    SpeedButton8 = p.outils[3];
+    Label16 = p.compteur;
+    Memo3 = p.memo;
+    colonne->addWidget(Memo3, 1);
+}
+
+void TEditScp::CreePageMots(const DescriptionMots& d) {
+    PageMots& m = mots_[d.liste];
+    m.feuille = new QWidget;
+    m.feuille->setObjectName(QLatin1String(d.feuille));
+    PageControl1->addTab(m.feuille, d.onglet);
+    m.edit = Ligne(d.edit, m.feuille);
+    m.ajouter = Bouton(m.feuille, d.ajouter, QStringLiteral("Ajouter"));
+    m.supprimer = Bouton(m.feuille, d.supprimer, QStringLiteral("Supprimer"));
+    m.liste = new QListWidget(m.feuille);
+    m.liste->setObjectName(QLatin1String(d.nomListe));
+    m.liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m.edit->installEventFilter(this);
+    m.toucheEdit = d.toucheEdit;
+    m.section = d.section;
+
+    auto* colonne = new QVBoxLayout(m.feuille);
+    colonne->addWidget(Etiquette(m.feuille, d.titre));
+    auto* saisie = new QHBoxLayout;
+    saisie->addWidget(Etiquette(m.feuille, QStringLiteral("Mot clé")));
+    saisie->addWidget(m.edit, 1);
+    saisie->addSpacing(75 + 6);
+    colonne->addLayout(saisie);
+    auto* rangee = new QHBoxLayout;
+    rangee->addWidget(m.liste, 1);
+    auto* boutons = new QVBoxLayout;
+    m.ajouter->setFixedWidth(75);
+    m.supprimer->setFixedWidth(75);
+    boutons->addWidget(m.ajouter);
+    boutons->addWidget(m.supprimer);
+    boutons->addStretch();
+    rangee->addLayout(boutons);
+    colonne->addLayout(rangee, 1);
+
+    connectGuarded(messages_, m.ajouter, &QPushButton::clicked, this, d.clicAjouter);
+    connectGuarded(messages_, m.supprimer, &QPushButton::clicked, this, d.clicSupprimer);
     // A click on the item already selected changes no selection but is still
     // the user's choice; running the handler twice for one click is harmless.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!parProgramme_) ListBox1Click();
+    connectGuarded(messages_, m.liste, &QListWidget::itemSelectionChanged, this, [this, clic = d.clicListe] {
+        if (!parProgramme_) (this->*clic)();
     });
-    connect(ListBox1, &QListWidget::itemClicked, this, &TEditScp::ListBox1Click);
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!parProgramme_) ListBox2Click();
-    });
-    connect(ListBox2, &QListWidget::itemClicked, this, &TEditScp::ListBox2Click);
+    connectGuarded(messages_, m.liste, &QListWidget::itemClicked, this, d.clicListe);
+}
+
+void TEditScp::CreePositif() {
+    CreePageMots({.liste = Positifs,
+                  .feuille = "TabSheet4",
+                  .onglet = QStringLiteral("Positif"),
+                  .titre = QStringLiteral("Indiquez ici une liste de mots positifs"),
+                  .edit = "Edit6",
+                  .nomListe = "ListBox1",
+                  .ajouter = "Button3",
+                  .supprimer = "Button5",
+                  .clicAjouter = &TEditScp::Button3Click,
+                  .clicSupprimer = &TEditScp::Button5Click,
+                  .clicListe = &TEditScp::ListBox1Click,
+                  .toucheEdit = &TEditScp::Edit6KeyPress,
+                  .section = &ScriptEdition::Positifs});
+    const PageMots& m = mots_[Positifs];
+    TabSheet4 = m.feuille;
+    Edit6 = m.edit;
+    ListBox1 = m.liste;
+    Button3 = m.ajouter;
+    Button5 = m.supprimer;
+}
+
+void TEditScp::CreeNegatif() {
+    CreePageMots({.liste = Negatifs,
+                  .feuille = "TabSheet5",
+                  .onglet = QStringLiteral("Négatif"),
+                  .titre = QStringLiteral("Indiquez ici une liste de mots négatifs"),
+                  .edit = "Edit8",
+                  .nomListe = "ListBox2",
+                  .ajouter = "Button4",
+                  .supprimer = "Button6",
+                  .clicAjouter = &TEditScp::Button4Click,
+                  .clicSupprimer = &TEditScp::Button6Click,
+                  .clicListe = &TEditScp::ListBox2Click,
+                  .toucheEdit = &TEditScp::Edit8KeyPress,
+                  .section = &ScriptEdition::Negatifs});
+    const PageMots& m = mots_[Negatifs];
+    TabSheet5 = m.feuille;
+    Edit8 = m.edit;
+    ListBox2 = m.liste;
+    Button4 = m.ajouter;
+    Button6 = m.supprimer;
+}
+
+void TEditScp::CreeBoutonsFenetre() {
+    Button2 = Bouton(this, "Button2", QStringLiteral("Annuler"));
+    Button1 = Bouton(this, "Button1", QStringLiteral("OK"));
+    connectGuarded(messages_, Button1, &QPushButton::clicked, this, &TEditScp::Button1Click);
+    connectGuarded(messages_, Button2, &QPushButton::clicked, this, &TEditScp::Button2Click);
 }
 
 void TEditScp::Init(const LineList& script) {
     Lignes = script;
-    Debuts.clear();
-    Corps.clear();
-    Fins.clear();
+    for (PagePhrases& p : phrases_) p.liste.clear();
     parProgramme_ = true;
-    ListBox1->clear();
-    ListBox2->clear();
+    for (PageMots& m : mots_) m.liste->clear();
     parProgramme_ = false;
     if (Lignes.empty()) return;
 
     ScriptEdition edition = LitScriptEdition(Lignes);
     Edit7->setText(toQString(edition.Qualite));
-    Debuts = std::move(edition.Debuts);
-    Corps = std::move(edition.Corps);
-    Fins = std::move(edition.Fins);
-    for (const auto& mot : TrieMots(std::move(edition.Positifs))) ListBox1->addItem(toQString(mot));
-    for (const auto& mot : TrieMots(std::move(edition.Negatifs))) ListBox2->addItem(toQString(mot));
+    for (PagePhrases& p : phrases_) p.liste = std::move(edition.*p.section);
+    for (PageMots& m : mots_)
+        for (const auto& mot : TrieMots(std::move(edition.*m.section))) m.liste->addItem(toQString(mot));
 
     MontrePageDebut();
-    PosDebut = PosCorps = PosFin = 0;
-    Montre(Page::Debut);
-    AjoutPositif = AjoutNegatif = false;
-    for (Page page : {Page::Debut, Page::Corps, Page::Fin}) MetCompteur(page);
+    for (PagePhrases& p : phrases_) p.pos = 0;
+    Montre(Debut);
+    for (PageMots& m : mots_) m.ajout = false;
+    for (int page = 0; page < NbPages; ++page) MetCompteur(static_cast<Page>(page));
+}
+
+ScriptEdition TEditScp::Edition() const {
+    ScriptEdition edition;
+    edition.Qualite = fromQString(Edit7->text());
+    for (const PagePhrases& p : phrases_) edition.*p.section = p.liste;
+    for (const PageMots& m : mots_) edition.*m.section = Mots(m.liste);
+    return edition;
 }
 
 bool TEditScp::Result(LineList& script) {
     const bool remplace = Valide;
     if (remplace) {
-        ScriptEdition edition;
-        edition.Qualite = fromQString(Edit7->text());
-        edition.Debuts = std::move(Debuts);
-        edition.Corps = std::move(Corps);
-        edition.Fins = std::move(Fins);
-        edition.Positifs = Mots(ListBox1);
-        edition.Negatifs = Mots(ListBox2);
-        Lignes = EcritScript(edition);
+        Lignes = EcritScript(Edition());
         script = Lignes;
     }
     Lignes.clear();
-    Debuts.clear();
-    Corps.clear();
-    Fins.clear();
+    for (PagePhrases& p : phrases_) p.liste.clear();
     return remplace;
 }
 
-void TEditScp::Lit2() {
-    const std::string* entree = Phrases::Entree(Corps, PosCorps);
-    if (!entree) return;
-    const EntreeDialogue vue = DecoupeDialogue(*entree);
-    Memo2->setPlainText(toQString(vue.Phrase));
-    QLineEdit* boites[] = {Edit1, Edit2, Edit3, Edit4, Edit5};
-    for (size_t i = 0; i < vue.Mots.size(); ++i) boites[i]->setText(toQString(vue.Mots[i]));
-}
-
-void TEditScp::Ecrit2() {
-    MotsCles mots;
-    const QLineEdit* boites[] = {Edit1, Edit2, Edit3, Edit4, Edit5};
-    for (size_t i = 0; i < mots.size(); ++i) mots[i] = fromQString(boites[i]->text());
-    Phrases::Stocke(Corps, PosCorps, AssembleDialogue(mots, fromQString(Memo2->toPlainText())));
-}
+void TEditScp::Lit2() { Montre(Corps); }
+void TEditScp::Ecrit2() { Stocke(Corps); }
 
 void TEditScp::Button1Click() {
     Valide = true;
@@ -398,10 +469,10 @@ void TEditScp::reject() {
     QDialog::reject();
 }
 
-void TEditScp::Button3Click() { AjouteMot(Edit6, AjoutPositif); }
-void TEditScp::Button4Click() { AjouteMot(Edit8, AjoutNegatif); }
-void TEditScp::Button5Click() { SupprimeMot(ListBox1); }
-void TEditScp::Button6Click() { SupprimeMot(ListBox2); }
+void TEditScp::Button3Click() { AjouteMot(Positifs); }
+void TEditScp::Button4Click() { AjouteMot(Negatifs); }
+void TEditScp::Button5Click() { SupprimeMot(Positifs); }
+void TEditScp::Button6Click() { SupprimeMot(Negatifs); }
 
 void TEditScp::FormShow() {
     FormResize();
@@ -417,55 +488,35 @@ void TEditScp::FormResize() {
 
 void TEditScp::PageControl1Change() {
     const QWidget* feuille = PageControl1->currentWidget();
-    Page page;
-    if (feuille == TabSheet1) {
-        page = Page::Debut;
-        PosDebut = 0;
-    } else if (feuille == TabSheet2) {
-        page = Page::Corps;
-        PosCorps = 0;
-    } else if (feuille == TabSheet3) {
-        page = Page::Fin;
-        PosFin = 0;
-    } else {
-        return;
+    for (int page = 0; page < NbPages; ++page) {
+        if (phrases_[page].feuille != feuille) continue;
+        phrases_[page].pos = 0;
+        MetCompteur(static_cast<Page>(page));
+        Montre(static_cast<Page>(page));
     }
-    MetCompteur(page);
-    Montre(page);
 }
 
-void TEditScp::SpeedButton1Click() { Precedent(Page::Debut); }
-void TEditScp::SpeedButton2Click() { Suivant(Page::Debut); }
-void TEditScp::SpeedButton3Click() { Precedent(Page::Corps); }
-void TEditScp::SpeedButton4Click() { Precedent(Page::Fin); }
-void TEditScp::SpeedButton5Click() { Suivant(Page::Corps); }
-void TEditScp::SpeedButton6Click() { Suivant(Page::Fin); }
-void TEditScp::SpeedButton7Click() { Ajoute(Page::Fin); }
-void TEditScp::SpeedButton8Click() { Supprime(Page::Fin); }
-void TEditScp::SpeedButton9Click() { Ajoute(Page::Corps); }
-void TEditScp::SpeedButton10Click() { Ajoute(Page::Debut); }
-void TEditScp::SpeedButton11Click() { Supprime(Page::Corps); }
-void TEditScp::SpeedButton12Click() { Supprime(Page::Debut); }
+void TEditScp::SpeedButton1Click() { Precedent(Debut); }
+void TEditScp::SpeedButton2Click() { Suivant(Debut); }
+void TEditScp::SpeedButton3Click() { Precedent(Corps); }
+void TEditScp::SpeedButton4Click() { Precedent(Fin); }
+void TEditScp::SpeedButton5Click() { Suivant(Corps); }
+void TEditScp::SpeedButton6Click() { Suivant(Fin); }
+void TEditScp::SpeedButton7Click() { Ajoute(Fin); }
+void TEditScp::SpeedButton8Click() { Supprime(Fin); }
+void TEditScp::SpeedButton9Click() { Ajoute(Corps); }
+void TEditScp::SpeedButton10Click() { Ajoute(Debut); }
+void TEditScp::SpeedButton11Click() { Supprime(Corps); }
+void TEditScp::SpeedButton12Click() { Supprime(Debut); }
 
-void TEditScp::Memo1KeyDown(quint16 key, Qt::KeyboardModifiers) {
-    if (key == kPageUp) SpeedButton1Click();
-    if (key == kPageDown) SpeedButton2Click();
-}
+void TEditScp::Memo1KeyDown(quint16 key, Qt::KeyboardModifiers) { ToucheMemo(Debut, key); }
+void TEditScp::Memo2KeyDown(quint16 key, Qt::KeyboardModifiers) { ToucheMemo(Corps, key); }
+void TEditScp::Memo3KeyDown(quint16 key, Qt::KeyboardModifiers) { ToucheMemo(Fin, key); }
 
-void TEditScp::Memo2KeyDown(quint16 key, Qt::KeyboardModifiers) {
-    if (key == kPageUp) SpeedButton3Click();
-    if (key == kPageDown) SpeedButton5Click();
-}
-
-void TEditScp::Memo3KeyDown(quint16 key, Qt::KeyboardModifiers) {
-    if (key == kPageUp) SpeedButton4Click();
-    if (key == kPageDown) SpeedButton6Click();
-}
-
-bool TEditScp::Edit6KeyPress(QChar key) { return EntreeMot(key, Edit6, ListBox1, AjoutPositif); }
-bool TEditScp::Edit8KeyPress(QChar key) { return EntreeMot(key, Edit8, ListBox2, AjoutNegatif); }
-void TEditScp::ListBox1Click() { SelectionMot(Edit6, ListBox1, AjoutPositif); }
-void TEditScp::ListBox2Click() { SelectionMot(Edit8, ListBox2, AjoutNegatif); }
+bool TEditScp::Edit6KeyPress(QChar key) { return EntreeMot(Positifs, key); }
+bool TEditScp::Edit8KeyPress(QChar key) { return EntreeMot(Negatifs, key); }
+void TEditScp::ListBox1Click() { SelectionMot(Positifs); }
+void TEditScp::ListBox2Click() { SelectionMot(Negatifs); }
 
 void TEditScp::showEvent(QShowEvent* e) {
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
@@ -490,157 +541,110 @@ void TEditScp::keyPressEvent(QKeyEvent* e) {
 bool TEditScp::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
     auto* touche = static_cast<QKeyEvent*>(e);
-    if (watched == Memo1 || watched == Memo2 || watched == Memo3) {
-        const quint16 code = CodeVirtuel(touche->key());
-        if (watched == Memo1) Memo1KeyDown(code, touche->modifiers());
-        if (watched == Memo2) Memo2KeyDown(code, touche->modifiers());
-        if (watched == Memo3) Memo3KeyDown(code, touche->modifiers());
+    for (const PagePhrases& p : phrases_) {
+        if (watched != p.memo) continue;
+        guarded(messages_, this,
+                [&] { (this->*p.toucheMemo)(CodeVirtuel(touche->key()), touche->modifiers()); });
         return false;  // the memo still handles the key
     }
-    if ((watched == Edit6 || watched == Edit8) && !touche->text().isEmpty()) {
-        const QChar c = touche->text().at(0);
-        return watched == Edit6 ? Edit6KeyPress(c) : Edit8KeyPress(c);
+    for (const PageMots& m : mots_) {
+        if (watched != m.edit || touche->text().isEmpty()) continue;
+        bool consomme = false;
+        guarded(messages_, this, [&] { consomme = (this->*m.toucheEdit)(touche->text().at(0)); });
+        return consomme;
     }
     return QDialog::eventFilter(watched, e);
 }
 
 void TEditScp::Stocke(Page page) {
-    switch (page) {
-        case Page::Debut:
-            Phrases::Stocke(Debuts, PosDebut, fromQString(Memo1->toPlainText()));
-            break;
-        case Page::Corps:
-            Ecrit2();
-            break;
-        case Page::Fin:
-            Phrases::Stocke(Fins, PosFin, fromQString(Memo3->toPlainText()));
-            break;
-    }
+    PagePhrases& p = phrases_[page];
+    Phrases::Stocke(p.liste, p.pos, p.lit());
 }
 
 void TEditScp::Montre(Page page) {
-    const std::string* entree = nullptr;
-    switch (page) {
-        case Page::Debut:
-            if ((entree = Phrases::Entree(Debuts, PosDebut))) Memo1->setPlainText(toQString(*entree));
-            break;
-        case Page::Corps:
-            Lit2();
-            break;
-        case Page::Fin:
-            if ((entree = Phrases::Entree(Fins, PosFin))) Memo3->setPlainText(toQString(*entree));
-            break;
-    }
+    const PagePhrases& p = phrases_[page];
+    if (const std::string* entree = Phrases::Entree(p.liste, p.pos)) p.affiche(*entree);
 }
 
 void TEditScp::MetCompteur(Page page) {
-    switch (page) {
-        case Page::Debut:
-            Label14->setText(toQString(Phrases::Compteur(PosDebut)));
-            break;
-        case Page::Corps:
-            Label15->setText(toQString(Phrases::Compteur(PosCorps)));
-            break;
-        case Page::Fin:
-            Label16->setText(toQString(Phrases::Compteur(PosFin)));
-            break;
-    }
+    const PagePhrases& p = phrases_[page];
+    p.compteur->setText(toQString(Phrases::Compteur(p.pos)));
 }
 
 void TEditScp::Precedent(Page page) {
     Stocke(page);
-    Phrases::Precedent(page == Page::Debut ? PosDebut : page == Page::Corps ? PosCorps : PosFin);
+    Phrases::Precedent(phrases_[page].pos);
     Montre(page);
     MetCompteur(page);
 }
 
 void TEditScp::Suivant(Page page) {
     Stocke(page);
-    switch (page) {
-        case Page::Debut:
-            Phrases::Suivant(Debuts, PosDebut);
-            break;
-        case Page::Corps:
-            Phrases::Suivant(Corps, PosCorps);
-            break;
-        case Page::Fin:
-            Phrases::Suivant(Fins, PosFin);
-            break;
-    }
+    Phrases::Suivant(phrases_[page].liste, phrases_[page].pos);
     Montre(page);
     MetCompteur(page);
 }
 
 void TEditScp::Ajoute(Page page) {
-    switch (page) {
-        case Page::Debut:
-            Phrases::Ajoute(Debuts, PosDebut);
-            break;
-        case Page::Corps:
-            Phrases::Ajoute(Corps, PosCorps);
-            break;
-        case Page::Fin:
-            Phrases::Ajoute(Fins, PosFin);
-            break;
-    }
+    Phrases::Ajoute(phrases_[page].liste, phrases_[page].pos);
     Montre(page);
     MetCompteur(page);
 }
 
 void TEditScp::Supprime(Page page) {
+    PagePhrases& p = phrases_[page];
+    Phrases::Supprime(p.liste, p.pos);
     // The keyword boxes are left alone: only the phrase box is emptied.
-    switch (page) {
-        case Page::Debut:
-            Phrases::Supprime(Debuts, PosDebut);
-            Memo1->clear();
-            break;
-        case Page::Corps:
-            Phrases::Supprime(Corps, PosCorps);
-            Memo2->clear();
-            break;
-        case Page::Fin:
-            Phrases::Supprime(Fins, PosFin);
-            Memo3->clear();
-            break;
-    }
+    p.memo->clear();
     Montre(page);
     MetCompteur(page);
 }
 
-void TEditScp::AjouteMot(QLineEdit* edit, bool& ajout) {
-    ajout = true;
-    edit->clear();
-    edit->setFocus();
+// Page Up and Page Down move as the page's first two buttons do.
+void TEditScp::ToucheMemo(Page page, quint16 key) {
+    const PagePhrases& p = phrases_[page];
+    if (key == kPageUp) (this->*p.clics[0])();
+    if (key == kPageDown) (this->*p.clics[1])();
 }
 
-bool TEditScp::EntreeMot(QChar key, QLineEdit* edit, QListWidget* liste, bool& ajout) {
+void TEditScp::AjouteMot(Liste liste) {
+    PageMots& m = mots_[liste];
+    m.ajout = true;
+    m.edit->clear();
+    m.edit->setFocus();
+}
+
+bool TEditScp::EntreeMot(Liste liste, QChar key) {
     if (key != QChar(u'\r')) return false;
-    const QString texte = edit->text();
-    if (ajout) {
-        const int place = static_cast<int>(PlaceMot(Mots(liste), fromQString(texte)));
+    PageMots& m = mots_[liste];
+    const QString texte = m.edit->text();
+    if (m.ajout) {
+        const int place = static_cast<int>(PlaceMot(Mots(m.liste), fromQString(texte)));
         parProgramme_ = true;
-        liste->insertItem(place, texte);
-        liste->setCurrentRow(place);
+        m.liste->insertItem(place, texte);
+        m.liste->setCurrentRow(place);
         parProgramme_ = false;
-    } else if (QListWidgetItem* choisi = Selection(liste)) {
+    } else if (QListWidgetItem* choisi = Selection(m.liste)) {
         choisi->setText(texte);
     }
-    ajout = false;
+    m.ajout = false;
     return true;
 }
 
-void TEditScp::SelectionMot(QLineEdit* edit, QListWidget* liste, bool& ajout) {
-    if (const QListWidgetItem* choisi = Selection(liste)) edit->setText(choisi->text());
-    ajout = false;
+void TEditScp::SelectionMot(Liste liste) {
+    PageMots& m = mots_[liste];
+    if (const QListWidgetItem* choisi = Selection(m.liste)) m.edit->setText(choisi->text());
+    m.ajout = false;
 }
 
-void TEditScp::SupprimeMot(QListWidget* liste) {
-    QListWidgetItem* choisi = Selection(liste);
+void TEditScp::SupprimeMot(Liste liste) {
+    QListWidget* boite = mots_[liste].liste;
+    QListWidgetItem* choisi = Selection(boite);
     if (!choisi) return;
     parProgramme_ = true;
-    delete liste->takeItem(liste->row(choisi));
-    liste->clearSelection();
-    liste->setCurrentItem(nullptr);
+    delete boite->takeItem(boite->row(choisi));
+    boite->clearSelection();
+    boite->setCurrentItem(nullptr);
     parProgramme_ = false;
 }
 

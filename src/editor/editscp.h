@@ -4,13 +4,21 @@
 // core's editor reader into three phrase lists and two sorted list boxes; the
 // pages edit them (rules in editor/pages.h); Result writes them back through
 // the core's writer, only after "OK". Hidden between uses, so boxes persist.
+// Each phrase page and each word-list page is one row of a table: its list,
+// its place and its widgets; the steps take a row, not a switch over pages.
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "interview/script.h"
 #include "text/linelist.h"
 
 class Cp1252PlainTextEdit;
+class Messages;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -18,11 +26,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 class TEditScp : public QDialog {
     Q_OBJECT
 public:
+    explicit TEditScp(Messages& messages, QWidget* parent = nullptr);
+    // Shows its errors in the real boxes, for a caller that has no messages
+    // to give yet.
     explicit TEditScp(QWidget* parent = nullptr);
+    ~TEditScp() override;
 
     void Init(const LineList& script);
     // Replaces the script text after "OK" and says whether it did.
@@ -83,7 +96,91 @@ protected:
     void reject() override;
 
 private:
-    enum class Page { Debut, Corps, Fin };
+    // The rows of the phrase table, in tab order.
+    enum Page { Debut, Corps, Fin, NbPages };
+    using Handler = void (TEditScp::*)();
+    using MemoHandler = void (TEditScp::*)(quint16, Qt::KeyboardModifiers);
+    using EditHandler = bool (TEditScp::*)(QChar);
+
+    // One phrase page: the section it edits, the place shown, the widgets that
+    // show it, and how an entry goes into the page's boxes and back.
+    struct PagePhrases {
+        QWidget* feuille = nullptr;
+        // Précédent, Suivant, Ajouter, Supprimer, and their named handlers.
+        std::array<QToolButton*, 4> outils{};
+        std::array<Handler, 4> clics{};
+        QLabel* compteur = nullptr;
+        Cp1252PlainTextEdit* memo = nullptr;
+        MemoHandler toucheMemo = nullptr;
+        LineList ScriptEdition::*section = nullptr;
+        LineList liste;
+        int32_t pos = 0;
+        // Shows an entry in the page's boxes; reads the boxes as an entry.
+        std::function<void(const std::string&)> affiche;
+        std::function<std::string()> lit;
+    };
+    // What a phrase tab is built from: names and captions as designed.
+    struct DescriptionPhrases {
+        Page page;
+        const char* feuille;
+        QString onglet;
+        QString titre;
+        std::array<const char*, 4> outils;
+        std::array<Handler, 4> clics;
+        const char* compteur;
+        const char* memo;
+        MemoHandler toucheMemo;
+        LineList ScriptEdition::*section;
+    };
+
+    // The rows of the word-list table, in tab order.
+    enum Liste { Positifs, Negatifs, NbListes };
+
+    // One word-list page: its word box, its sorted list and whether the next
+    // Enter adds the typed word rather than replacing the selected one.
+    struct PageMots {
+        QWidget* feuille = nullptr;
+        QLineEdit* edit = nullptr;
+        QListWidget* liste = nullptr;
+        QPushButton* ajouter = nullptr;
+        QPushButton* supprimer = nullptr;
+        EditHandler toucheEdit = nullptr;
+        LineList ScriptEdition::*section = nullptr;
+        bool ajout = false;
+    };
+    struct DescriptionMots {
+        Liste liste;
+        const char* feuille;
+        QString onglet;
+        QString titre;
+        const char* edit;
+        const char* nomListe;
+        const char* ajouter;
+        const char* supprimer;
+        Handler clicAjouter;
+        Handler clicSupprimer;
+        Handler clicListe;
+        EditHandler toucheEdit;
+        LineList ScriptEdition::*section;
+    };
+
+    TEditScp(std::unique_ptr<Messages> propres, Messages* messages, QWidget* parent);
+
+    // One function per tab; the tabs of a kind share what every one has.
+    void CreeIntroduction();
+    void CreeDialogue();
+    void CreeConclusion();
+    void CreePositif();
+    void CreeNegatif();
+    void CreeBoutonsFenetre();
+    // Returns the page's column, to which the tab adds its memo and own boxes.
+    QVBoxLayout* CreePagePhrases(const DescriptionPhrases& d);
+    void CreePageMots(const DescriptionMots& d);
+    QLineEdit* Ligne(const char* nom, QWidget* page);
+
+    // What the pages hold now, as the core's editor form of the script.
+    ScriptEdition Edition() const;
+
     void Stocke(Page page);
     void Montre(Page page);
     void MetCompteur(Page page);
@@ -92,22 +189,22 @@ private:
     void Ajoute(Page page);
     void Supprime(Page page);
 
-    void AjouteMot(QLineEdit* edit, bool& ajout);
-    bool EntreeMot(QChar key, QLineEdit* edit, QListWidget* liste, bool& ajout);
-    void SelectionMot(QLineEdit* edit, QListWidget* liste, bool& ajout);
-    void SupprimeMot(QListWidget* liste);
+    // Page Up and Page Down in a page's memo.
+    void ToucheMemo(Page page, quint16 key);
+
+    void AjouteMot(Liste liste);
+    bool EntreeMot(Liste liste, QChar key);
+    void SelectionMot(Liste liste);
+    void SupprimeMot(Liste liste);
     void MontrePageDebut();
+
+    std::unique_ptr<Messages> propres_;
+    Messages& messages_;
 
     bool Valide = false;
     LineList Lignes;
-    LineList Debuts;
-    LineList Corps;
-    LineList Fins;
-    int32_t PosDebut = 0;
-    int32_t PosCorps = 0;
-    int32_t PosFin = 0;
-    bool AjoutPositif = false;
-    bool AjoutNegatif = false;
+    std::array<PagePhrases, NbPages> phrases_;
+    std::array<PageMots, NbListes> mots_;
 
     // Set while the program itself changes the page or a list's selection,
     // which the user's handlers must not see.

@@ -7,6 +7,7 @@
 
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/letters.h"
 #include "text/text.h"
 #include "text/textfile.h"
 
@@ -101,34 +102,12 @@ bool matchesPartialKey(const std::string& keyword, const std::string& typed) {
 std::string helpFold(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z')
-            out += static_cast<char>(c - 'A' + 'a');
-        else if ((c >= 0xC0 && c <= 0xC5) || (c >= 0xE0 && c <= 0xE5))
-            out += 'a';
-        else if (c == 0xC6 || c == 0xE6)
-            out += "ae";
-        else if (c == 0xC7 || c == 0xE7)
-            out += 'c';
-        else if ((c >= 0xC8 && c <= 0xCB) || (c >= 0xE8 && c <= 0xEB))
-            out += 'e';
-        else if ((c >= 0xCC && c <= 0xCF) || (c >= 0xEC && c <= 0xEF))
-            out += 'i';
-        else if (c == 0xD1 || c == 0xF1)
-            out += 'n';
-        else if ((c >= 0xD2 && c <= 0xD6) || (c >= 0xF2 && c <= 0xF6))
-            out += 'o';
-        else if (c == 0x8C || c == 0x9C)
-            out += "oe";
-        else if ((c >= 0xD9 && c <= 0xDC) || (c >= 0xF9 && c <= 0xFC))
-            out += 'u';
-        else if (c == 0xDD || c == 0xFD || c == 0xFF || c == 0x9F)
-            out += 'y';
-        else if (c == 0x92)
+    for (char c : text) {
+        // A typed ' finds a keyword written with the typographic apostrophe.
+        if (c == '\x92')
             out += '\'';
         else
-            out += ch;
+            out += Letters::fold(static_cast<unsigned char>(c));
     }
     return out;
 }

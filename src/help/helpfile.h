@@ -67,5 +67,6 @@ HelpFile parseHelpFile(const LineList& lines);
 // TextFile::readLines, then parseHelpFile.
 HelpFile loadHelpFile(const std::string& path);
 
-// Lower case, accents removed, for comparing keywords as a reader would.
+// Letters folded as text/letters.h does, and the typographic apostrophe read
+// as "'", for comparing keywords as a reader would.
 std::string helpFold(std::string_view text);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kFiltre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
-
 std::string nomFichier(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 QPlainTextEdit* memo(QPlainTextEdit* box, const char* name, QWidget* parent) {
@@ -189,7 +187,7 @@ void TDial::Ouvrir(const QString& fichier) {
 }
 
 void TDial::SaveAs() {
-    const auto name = files_.saveFile(this, kFiltre);
+    const auto name = files_.saveFile(this, QString::fromLatin1(kFiltreFichiers));
     if (!name) return;
     const std::string extension = ExtensionFichier(fromQString(*name));
     if (extension == ".DIA") FichierDialogue = *name;

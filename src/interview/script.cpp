@@ -1,5 +1,7 @@
 #include "interview/script.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "interview/answer.h"
@@ -8,8 +10,6 @@
 namespace {
 
 constexpr std::string_view kMarqueur = "\\*";
-constexpr size_t kLongueurTexte = 1024;
-constexpr size_t kLongueurMotsCles = 255;
 
 enum Section { Introduction, Dialogue, Conclusion, Positif, Negatif };
 
@@ -24,44 +24,40 @@ std::string CleNumero(std::string_view numero) {
     return debut == std::string_view::npos ? std::string("0") : std::string(numero.substr(debut));
 }
 
-void AjouteMotsCles(std::string_view texte, const std::string& numero,
-                    std::vector<std::pair<std::string, std::string>>& motsCles) {
-    const std::string plie = SansAccents(Text::lowerAscii(texte));
-    size_t debut = 0;
-    while (debut <= plie.size()) {
-        size_t fin = plie.find(',', debut);
-        if (fin == std::string::npos) fin = plie.size();
-        std::string mot = Text::trim(std::string_view(plie).substr(debut, fin - debut));
-        if (!mot.empty()) motsCles.emplace_back(std::move(mot), numero);
-        debut = fin + 1;
-    }
+// True when what stands past a cut holds more than blanks.
+bool CoupeSensible(std::string_view reste, size_t longueur) {
+    return reste.size() > longueur && !Text::trim(reste.substr(longueur)).empty();
 }
 
-// Splits a text at CR LF, CR or LF; every piece is a line, an empty text one
-// empty line.
+// A text as the lines a text box shows it in: every piece between line ends
+// is a line, a last empty one included, so an empty text is one empty line.
 void AjouteLignes(std::string_view texte, LineList& lignes) {
-    size_t debut = 0;
-    for (size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] != '\r' && texte[i] != '\n') continue;
-        lignes.emplace_back(texte.substr(debut, i - debut));
-        if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-        debut = i + 1;
-    }
-    lignes.emplace_back(texte.substr(debut));
+    LineList pieces = Lines::split(texte);
+    if (texte.empty() || texte.back() == '\r' || texte.back() == '\n') pieces.emplace_back();
+    lignes.insert(lignes.end(), std::make_move_iterator(pieces.begin()),
+                  std::make_move_iterator(pieces.end()));
 }
 
 }  // namespace
 
-SectionsScript DecoupeSections(const LineList& script) {
+SectionsScript DecoupeSections(const LineList& script, PlanSections* plan) {
     SectionsScript sections;
     size_t ligne = 1;
-    for (auto& section : sections) {
+    for (size_t s = 0; s < sections.size(); ++s) {
+        if (plan) {
+            plan->debut[s] = ligne;
+            plan->atteinte[s] = ligne < script.size();
+        }
         while (ligne < script.size()) {
             const std::string& texte = script[ligne++];
-            if (texte == kMarqueur) break;
-            section.emplace_back(texte);
+            if (texte == kMarqueur) {
+                if (plan) plan->fermee[s] = true;
+                break;
+            }
+            sections[s].emplace_back(texte);
         }
     }
+    if (plan) plan->suite = std::min(ligne, script.size());
     return sections;
 }
 
@@ -71,41 +67,92 @@ std::string TexteEntree(std::string_view ligne) {
     return Text::trim(ligne.substr(debut, kLongueurTexte));
 }
 
+bool TexteEntreeCoupe(std::string_view ligne) {
+    const size_t tiret = ligne.find('-');
+    return CoupeSensible(ligne.substr(tiret == std::string_view::npos ? 0 : tiret + 1), kLongueurTexte);
+}
+
+std::string NumeroEntree(std::string_view ligne) {
+    const size_t tiret = ligne.find('-');
+    return tiret == std::string_view::npos ? std::string() : CleNumero(Text::trim(ligne.substr(0, tiret)));
+}
+
+std::string MotScore(std::string_view ligne) { return Text::lowerAscii(TexteEntree(ligne)); }
+
+std::vector<std::string> LitMotsCles(std::string_view texte) {
+    std::vector<std::string> mots;
+    const std::string plie = SansAccents(Text::lowerAscii(texte));
+    size_t debut = 0;
+    while (debut <= plie.size()) {
+        size_t fin = plie.find(',', debut);
+        if (fin == std::string::npos) fin = plie.size();
+        std::string mot = Text::trim(std::string_view(plie).substr(debut, fin - debut));
+        if (!mot.empty()) mots.push_back(std::move(mot));
+        debut = fin + 1;
+    }
+    return mots;
+}
+
+LigneDialogue LitLigneDialogue(std::string_view ligne) {
+    LigneDialogue lu;
+    const size_t barre = ligne.find('/');
+    lu.barre = barre != std::string_view::npos;
+    const std::string_view tete = lu.barre ? ligne.substr(0, barre) : ligne;
+    if (lu.barre) {
+        const std::string_view reste = ligne.substr(barre + 1);
+        lu.phrase = Text::trim(reste.substr(0, kLongueurTexte));
+        lu.phraseCoupee = CoupeSensible(reste, kLongueurTexte);
+    } else {
+        lu.phrase = TexteEntree(ligne);
+        lu.phraseCoupee = TexteEntreeCoupe(ligne);
+    }
+    // A line without "/" still bears a number, which keywords of later lines
+    // may refer to.
+    const size_t tiret = tete.find('-');
+    if (tiret == std::string_view::npos) return lu;
+    lu.tiret = true;
+    lu.numero = NumeroEntree(tete);
+    if (lu.barre) {
+        const std::string_view texte = tete.substr(tiret + 1);
+        lu.motsCles = LitMotsCles(texte.substr(0, kLongueurMotsCles));
+        lu.motsClesCoupes = texte.size() > kLongueurMotsCles && LitMotsCles(texte) != lu.motsCles;
+    }
+    return lu;
+}
+
+std::vector<LigneDialogue> LitDialogue(const std::vector<std::string_view>& lignes) {
+    std::vector<LigneDialogue> dialogue;
+    dialogue.reserve(lignes.size());
+    // A keyword calls up the question of the first line bearing its line's
+    // number, which may come later in the section.
+    std::unordered_map<std::string, size_t> premiere;
+    premiere.reserve(lignes.size());
+    size_t questions = 0;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        LigneDialogue lu = LitLigneDialogue(lignes[i]);
+        if (lu.phrase.size() > 20) lu.place = ++questions;
+        if (!lu.numero.empty()) lu.titulaire = premiere.try_emplace(lu.numero, i).first->second;
+        dialogue.push_back(std::move(lu));
+    }
+    return dialogue;
+}
+
 void LitScriptEntretien(const LineList& script, ListesEntretien& listes) {
     const SectionsScript sections = DecoupeSections(script);
     for (auto ligne : sections[Introduction]) listes.Intros.push_back(TexteEntree(ligne));
     for (auto ligne : sections[Conclusion]) listes.Conclusions.push_back(TexteEntree(ligne));
-    for (auto ligne : sections[Positif]) listes.MotsPositifs.push_back(Text::lowerAscii(TexteEntree(ligne)));
-    for (auto ligne : sections[Negatif]) listes.MotsNegatifs.push_back(Text::lowerAscii(TexteEntree(ligne)));
+    for (auto ligne : sections[Positif]) listes.MotsPositifs.push_back(MotScore(ligne));
+    for (auto ligne : sections[Negatif]) listes.MotsNegatifs.push_back(MotScore(ligne));
 
-    // A keyword calls up the question of the first entry bearing its entry's
-    // number, which may come later in the section: numbers are gathered first,
-    // keywords resolved after.
-    std::unordered_map<std::string, size_t> placeParNumero;     // 0: that entry's phrase was dropped
-    std::vector<std::pair<std::string, std::string>> motsCles;  // keyword, number key
-    for (auto ligne : sections[Dialogue]) {
-        const size_t barre = ligne.find('/');
-        const std::string_view tete = barre == std::string_view::npos ? ligne : ligne.substr(0, barre);
-        const std::string phrase = barre == std::string_view::npos
-                                       ? TexteEntree(ligne)
-                                       : Text::trim(ligne.substr(barre + 1, kLongueurTexte));
-        size_t place = 0;
-        if (phrase.size() > 20) {
-            listes.Questions.push_back(phrase);
-            place = listes.Questions.size();
-        }
-        const size_t tiret = tete.find('-');
-        if (tiret == std::string_view::npos) continue;
-        const std::string numero = CleNumero(Text::trim(tete.substr(0, tiret)));
-        if (numero.empty()) continue;
-        placeParNumero.try_emplace(numero, place);
-        if (barre != std::string_view::npos)
-            AjouteMotsCles(tete.substr(tiret + 1, kLongueurMotsCles), numero, motsCles);
+    std::vector<LigneDialogue> dialogue = LitDialogue(sections[Dialogue]);
+    for (const auto& lu : dialogue) {
+        const size_t appel = lu.appel(dialogue);
+        if (appel == 0) continue;
+        for (const auto& mot : lu.motsCles)
+            listes.IndexMotsCles.push_back(" " + mot + " -" + Text::toString(appel));
     }
-    for (const auto& [mot, numero] : motsCles) {
-        const size_t place = placeParNumero.at(numero);
-        if (place != 0) listes.IndexMotsCles.push_back(" " + mot + " -" + Text::toString(place));
-    }
+    for (auto& lu : dialogue)
+        if (lu.place != 0) listes.Questions.push_back(std::move(lu.phrase));
 }
 
 ScriptEdition LitScriptEdition(const LineList& script) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,13 +25,17 @@ public:
     virtual ClockTime now() = 0;
 };
 
-// Sets the computer's clock from a UTC date and time. Returns nothing when
-// the clock took the value, otherwise why it refused, as a short French clause
-// in Windows-1252 (lower case first letter, no final full stop).
+// Sets the computer's clock from a UTC date and time. The system may first ask
+// a person for a password, so the caller is not held: the answer comes once,
+// with nothing when the clock took the value, otherwise why it refused, as a
+// short French clause in Windows-1252 (lower case first letter, no final full
+// stop). It comes later from the event loop, or before setUtc returns when it
+// is known at once. An answer must not throw.
 class ClockSetter {
 public:
+    using Answer = std::function<void(const std::optional<std::string>& refusal)>;
     virtual ~ClockSetter() = default;
-    virtual std::optional<std::string> setUtc(const ClockTime& utc) = 0;
+    virtual void setUtc(const ClockTime& utc, Answer answer) = 0;
 };
 
 // The system's local time, read with the C library's time-zone rules.

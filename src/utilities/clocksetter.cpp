@@ -1,8 +1,10 @@
 #include "utilities/clocksetter.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <cerrno>
 #include <ctime>
 
@@ -11,24 +13,18 @@
 
 namespace {
 
-// A password prompt may stay open for a while; the call waits for the person.
+// A password prompt may stay open for a while; the answer waits for the person.
 constexpr int kAnswerTimeoutMs = 5 * 60 * 1000;
 
 std::string text(const char* utf8) { return Cp1252::fromUtf8(utf8); }
 
 std::string noRight() { return text("vous n'avez pas le droit de régler l'horloge de l'ordinateur"); }
 
-// Nothing when timedated answered; otherwise the refusal, or "" when
+using Refusal = std::optional<std::string>;
+
+// Nothing when timedated took the time; otherwise the refusal, or "" when
 // timedated cannot be reached and the direct way should be tried.
-std::optional<std::string> askTimedated(long long seconds) {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected()) return std::string();
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
-        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("SetTime"));
-    call << static_cast<qlonglong>(seconds * 1000000LL) << false << true;
-    call.setInteractiveAuthorizationAllowed(true);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
+Refusal refusalOf(const QDBusMessage& reply) {
     if (reply.type() != QDBusMessage::ErrorMessage) return std::nullopt;
 
     const QString name = reply.errorName();
@@ -51,7 +47,27 @@ std::optional<std::string> askTimedated(long long seconds) {
     return text("le service de l'heure a répondu : ") + fromQString(message);
 }
 
-std::optional<std::string> setDirectly(long long seconds) {
+// Asks timedated without waiting: `then` gets its refusal from the event loop,
+// or at once when there is no system bus.
+void askTimedated(long long seconds, std::function<void(const Refusal&)> then) {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) return then(std::string());
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
+        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("SetTime"));
+    call << static_cast<qlonglong>(seconds * 1000000LL) << false << true;
+    call.setInteractiveAuthorizationAllowed(true);
+    // Owned by the application, so a call still waiting at exit is let go.
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, kAnswerTimeoutMs), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [then = std::move(then)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         then(refusalOf(finished->reply()));
+                     });
+}
+
+Refusal setDirectly(long long seconds) {
     timespec moment{};
     moment.tv_sec = static_cast<time_t>(seconds);
     if (clock_settime(CLOCK_REALTIME, &moment) == 0) return std::nullopt;
@@ -61,11 +77,12 @@ std::optional<std::string> setDirectly(long long seconds) {
 
 }  // namespace
 
-std::optional<std::string> SystemClockSetter::setUtc(const ClockTime& utc) {
-    if (!Clock::isPossible(utc)) return text("la date du ") + Clock::dateText(utc) + text(" n'existe pas");
+void SystemClockSetter::setUtc(const ClockTime& utc, Answer answer) {
+    if (!Clock::isPossible(utc))
+        return answer(text("la date du ") + Clock::dateText(utc) + text(" n'existe pas"));
     const long long seconds = Clock::utcSeconds(utc);
-    if (seconds < 0) return text("l'horloge de l'ordinateur ne remonte pas avant 1970");
-    auto refusal = askTimedated(seconds);
-    if (refusal && refusal->empty()) return setDirectly(seconds);
-    return refusal;
+    if (seconds < 0) return answer(text("l'horloge de l'ordinateur ne remonte pas avant 1970"));
+    askTimedated(seconds, [seconds, answer = std::move(answer)](const Refusal& refusal) {
+        answer(refusal && refusal->empty() ? setDirectly(seconds) : refusal);
+    });
 }

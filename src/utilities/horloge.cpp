@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/guard.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "text/cp1252.h"
@@ -123,11 +125,11 @@ THorloge::THorloge(Messages& messages, ClockReader& reader, ClockSetter& setter,
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
 
-    connect(Timer1, &QTimer::timeout, this, &THorloge::Timer1Timer);
-    connect(SpinButton1, &SpinButton::upClick, this, &THorloge::SpinButton1UpClick);
-    connect(SpinButton1, &SpinButton::downClick, this, &THorloge::SpinButton1DownClick);
-    connect(Button2, &QPushButton::clicked, this, &THorloge::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &THorloge::Button1Click);
+    connectGuarded(messages_, Timer1, &QTimer::timeout, this, &THorloge::Timer1Timer);
+    connectGuarded(messages_, SpinButton1, &SpinButton::upClick, this, &THorloge::SpinButton1UpClick);
+    connectGuarded(messages_, SpinButton1, &SpinButton::downClick, this, &THorloge::SpinButton1DownClick);
+    connectGuarded(messages_, Button2, &QPushButton::clicked, this, &THorloge::Button2Click);
+    connectGuarded(messages_, Button1, &QPushButton::clicked, this, &THorloge::Button1Click);
 }
 
 void THorloge::showEvent(QShowEvent* event) {
@@ -164,39 +166,57 @@ void THorloge::Ajuste(int direction) {
     label->setText(toQString(Clock::stepField(fromQString(label->text()), field, direction)));
 }
 
-void THorloge::SpinButton1UpClick() {
-    guarded(messages_, this, [this] { Ajuste(1); });
-}
+void THorloge::SpinButton1UpClick() { Ajuste(1); }
 
-void THorloge::SpinButton1DownClick() {
-    guarded(messages_, this, [this] { Ajuste(-1); });
-}
+void THorloge::SpinButton1DownClick() { Ajuste(-1); }
 
 void THorloge::Button2Click() {
-    guarded(messages_, this, [this] {
-        Reglage = !Reglage;
-        if (!Reglage) Modifie();
-        if (Reglage)
-            Timer1->stop();
-        else
-            Timer1->start();
-    });
+    Reglage = !Reglage;
+    if (!Reglage) Modifie();
+    if (Reglage)
+        Timer1->stop();
+    else
+        Timer1->start();
 }
 
 void THorloge::Modifie() {
     const ClockTime shown = Clock::shownTime(fromQString(Label1->text()), fromQString(Label2->text()));
-    std::optional<std::string> refusal;
     if (!Calendar::isPossibleDate(shown.year, shown.month, shown.day))
-        refusal = "le " + Clock::dateText(shown) + Cp1252::fromUtf8(" n'existe pas");
-    else if (const auto utc = Clock::localToUtc(shown))
-        refusal = setter_.setUtc(*utc);
-    else
-        refusal = Cp1252::fromUtf8("l'heure ") + Clock::timeText(shown) + Cp1252::fromUtf8(" n'existe pas");
+        return Refus("le " + Clock::dateText(shown) + Cp1252::fromUtf8(" n'existe pas"));
+    const auto utc = Clock::localToUtc(shown);
+    if (!utc)
+        return Refus(Cp1252::fromUtf8("l'heure ") + Clock::timeText(shown) +
+                     Cp1252::fromUtf8(" n'existe pas"));
+
+    EnAttente = true;
+    setter_.setUtc(*utc, [self = QPointer<THorloge>(this)](const std::optional<std::string>& refusal) {
+        if (self) guarded(self->messages_, self, [&] { self->FinModifie(refusal); });
+    });
+    // An answer known at once leaves "Set" as it was.
+    if (EnAttente) {
+        const bool avaitFocus = focusWidget() == Button2;
+        Button2->setEnabled(false);
+        FocusPendantAttente = avaitFocus ? focusWidget() : nullptr;
+    }
+}
+
+void THorloge::FinModifie(const std::optional<std::string>& refusal) {
+    EnAttente = false;
+    if (!Button2->isEnabled()) {
+        Button2->setEnabled(true);
+        // Disabling moved the focus on from "Set"; it comes back unless the
+        // user has moved it since.
+        if (FocusPendantAttente && focusWidget() == FocusPendantAttente)
+            Button2->setFocus(Qt::OtherFocusReason);
+        FocusPendantAttente = nullptr;
+    }
+    if (refusal) Refus(*refusal);
+}
+
+void THorloge::Refus(const std::string& pourquoi) {
     // Telling the refusal keeps the user from believing the clock was set.
-    if (refusal)
-        messages_.information(
-            this,
-            toQString(Cp1252::fromUtf8("L'heure de l'ordinateur n'a pas été changée : ") + *refusal + "."));
+    messages_.information(
+        this, toQString(Cp1252::fromUtf8("L'heure de l'ordinateur n'a pas été changée : ") + pourquoi + "."));
 }
 
 void THorloge::Button1Click() { close(); }

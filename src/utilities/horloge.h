@@ -6,6 +6,7 @@
 // with Clock::shownTime, converts them to UTC and hands them to a ClockSetter.
 
 #include <QDialog>
+#include <QPointer>
 
 #include "utilities/clock.h"
 
@@ -33,6 +34,8 @@ public:
     void FormKeyPress(char key);
     // Writes the shown date and time to the computer's clock; a refusal is
     // told in an information box. Raises VocarelError for unreadable fields.
+    // The system may ask for a password first: "Set" stays disabled until it
+    // answers, and the window goes on meanwhile.
     void Modifie();
 
     // True while the display is frozen for adjustment.
@@ -45,11 +48,17 @@ protected:
 
 private:
     void Ajuste(int direction);
+    // The computer's clock answered.
+    void FinModifie(const std::optional<std::string>& refusal);
+    void Refus(const std::string& pourquoi);
 
     Messages& messages_;
     ClockReader& reader_;
     ClockSetter& setter_;
     bool Reglage = false;
+    // Set until the computer's clock answers.
+    bool EnAttente = false;
+    QPointer<QWidget> FocusPendantAttente;
 
     QFrame* Panel1;
     QLabel* Label1;  // time

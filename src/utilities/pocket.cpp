@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "shell/qtext.h"
-#include "shell/services.h"
+#include "shell/guard.h"
 
 namespace {
 
@@ -128,39 +128,25 @@ TPocket::TPocket(Messages& messages, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     installEventFilter(this);
 
-    connect(Button[0], &QPushButton::clicked, this, &TPocket::Button0Click);
-    connect(Button[1], &QPushButton::clicked, this, &TPocket::Button1Click);
-    connect(Button[2], &QPushButton::clicked, this, &TPocket::Button2Click);
-    connect(Button[3], &QPushButton::clicked, this, &TPocket::Button3Click);
-    connect(Button[4], &QPushButton::clicked, this, &TPocket::Button4Click);
-    connect(Button[5], &QPushButton::clicked, this, &TPocket::Button5Click);
-    connect(Button[6], &QPushButton::clicked, this, &TPocket::Button6Click);
-    connect(Button[7], &QPushButton::clicked, this, &TPocket::Button7Click);
-    connect(Button[8], &QPushButton::clicked, this, &TPocket::Button8Click);
-    connect(Button[9], &QPushButton::clicked, this, &TPocket::Button9Click);
-    connect(Button[10], &QPushButton::clicked, this, &TPocket::Button10Click);
-    connect(Button[11], &QPushButton::clicked, this, &TPocket::Button11Click);
-    connect(Button[12], &QPushButton::clicked, this, &TPocket::Button12Click);
-    connect(Button[13], &QPushButton::clicked, this, &TPocket::Button13Click);
-    connect(Button[14], &QPushButton::clicked, this, &TPocket::Button14Click);
-    connect(Button[15], &QPushButton::clicked, this, &TPocket::Button15Click);
-    connect(Button[16], &QPushButton::clicked, this, &TPocket::Button16Click);
-    connect(Button[17], &QPushButton::clicked, this, &TPocket::Button17Click);
-    connect(Button[18], &QPushButton::clicked, this, &TPocket::Button18Click);
-    connect(Button[19], &QPushButton::clicked, this, &TPocket::Button19Click);
+    using Clic = void (TPocket::*)();
+    static constexpr Clic kClics[] = {
+        &TPocket::Button0Click,  &TPocket::Button1Click,  &TPocket::Button2Click,  &TPocket::Button3Click,
+        &TPocket::Button4Click,  &TPocket::Button5Click,  &TPocket::Button6Click,  &TPocket::Button7Click,
+        &TPocket::Button8Click,  &TPocket::Button9Click,  &TPocket::Button10Click, &TPocket::Button11Click,
+        &TPocket::Button12Click, &TPocket::Button13Click, &TPocket::Button14Click, &TPocket::Button15Click,
+        &TPocket::Button16Click, &TPocket::Button17Click, &TPocket::Button18Click, &TPocket::Button19Click};
+    for (std::size_t i = 0; i < std::size(kClics); ++i)
+        connectGuarded(messages_, Button[i], &QPushButton::clicked, this, kClics[i]);
 }
 
 void TPocket::Pas(const std::function<void()>& step) {
-    const auto montre = [this] { Label1->setText(toQString(Calcul.affichage())); };
-    guarded(messages_, this, [&] {
-        try {
-            step();
-        } catch (...) {
-            montre();
-            throw;
-        }
-        montre();
-    });
+    // The display shows where the machine stands, also after a step that
+    // failed: the error box comes up over the new display.
+    struct Montre {
+        TPocket& fenetre;
+        ~Montre() { fenetre.Label1->setText(toQString(fenetre.Calcul.affichage())); }
+    } montre{*this};
+    step();
 }
 
 void TPocket::Efface() {
@@ -180,16 +166,12 @@ void TPocket::FormActivate() {
 }
 
 void TPocket::FormKeyPress(char key) {
-    guarded(messages_, this, [this, key] {
-        const int bouton = Calculatrice::boutonDuCaractere(key);
-        if (bouton != Calculatrice::AucunBouton) Button[static_cast<std::size_t>(bouton)]->click();
-    });
+    const int bouton = Calculatrice::boutonDuCaractere(key);
+    if (bouton != Calculatrice::AucunBouton) Button[static_cast<std::size_t>(bouton)]->click();
 }
 
 void TPocket::Button11KeyDown(int key) {
-    guarded(messages_, this, [this, key] {
-        if (key == Qt::Key_Escape) reject();
-    });
+    if (key == Qt::Key_Escape) reject();
 }
 
 // Typed characters go to the key map whichever button has the focus; what it
@@ -267,6 +249,4 @@ void TPocket::Button17Click() {
     Pas([this] { Calcul.Racine(); });
 }
 void TPocket::Button18Click() { Efface(); }
-void TPocket::Button19Click() {
-    guarded(messages_, this, [this] { reject(); });
-}
+void TPocket::Button19Click() { reject(); }

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
     }
     QAction* action(const char* name) { return app->MainForm->findChild<QAction*>(name); }
-    QToolButton* tool(const char* name) { return app->MainForm->findChild<QToolButton*>(name); }
+    // The frame's own tool bar: the editor has tool buttons of the same names.
+    QToolButton* tool(const char* name) { return app->MainForm->SpeedPanel->findChild<QToolButton*>(name); }
     void interview(const QString& nom, int answers) {
         modals.people.push_back([nom](QDialog& d) {
             auto& n = static_cast<TNouveau&>(d);

@@ -94,9 +94,11 @@ protected:
 
     void TearDown() override {
         expectNoWindowLeftOpen();
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(u'\n').toStdString();
     }
 
-    TEditScp EditScp;
+    FakeMessages messages;
+    TEditScp EditScp{messages};
     FakeModalRunner runner;
 };
 

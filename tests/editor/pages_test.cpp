@@ -123,6 +123,7 @@ TEST(EditeurMots, CaseAndAccentsIgnoredEqualWordsInOrderOfAdding) {
               (LineList{"ecole", W("étude"), "etude", "Ezra"}));
     EXPECT_EQ(TrieMots({"oeuvre", W("Œil"), "ode", ""}), (LineList{"", "ode", W("Œil"), "oeuvre"}));
     EXPECT_EQ(TrieMots({"b", "a b", "ab"}), (LineList{"a b", "ab", "b"}));
+    EXPECT_EQ(TrieMots({W("Þa"), W("þb"), W("Þc"), "z"}), (LineList{"z", W("Þa"), W("þb"), W("Þc")}));
 
     const LineList mots{"alpha", "Beta", "beta", "gamma"};
     EXPECT_EQ(PlaceMot(mots, "BETA"), 3u);  // after the equal words

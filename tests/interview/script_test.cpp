@@ -188,6 +188,12 @@ TEST(Script, WriterNumbersFromZeroAndClosesEverySection) {
     EXPECT_EQ(EcritScript(e),
               (LineList{"Recruteur", "0 - Bonjour", "1 - Entrez", M,
                         "0 - salaire/Parlons de votre salaire actuel.", M, M, "0 - a", "b", "1 - ", M, M}));
+
+    // Every piece between line ends is a line, a last empty one too.
+    ScriptEdition f;
+    f.Qualite = "Q\r";
+    f.Fins = {"a\n\rb\n"};
+    EXPECT_EQ(EcritScript(f), (LineList{"Q", "", M, M, "0 - a", "", "b", "", M, M, M}));
 }
 
 TEST(Script, WrittenScriptReadsBack) {

@@ -1,6 +1,7 @@
 #include "text/cp1252.h"
 #include "text/encoding.h"
 #include "text/error.h"
+#include "text/letters.h"
 #include "text/linelist.h"
 #include "text/text.h"
 #include "text/textfile.h"
@@ -39,6 +40,35 @@ TEST(Text, CaseTrimAndSearch) {
     EXPECT_EQ(Text::trim("\xA0x\xA0"), "\xA0x\xA0");  // no-break space is a character
     EXPECT_TRUE(Text::contains(" le salaire ", " salaire "));
     EXPECT_FALSE(Text::contains(" le Salaire ", " salaire "));
+}
+
+TEST(Letters, FoldCaseAccentsAndLigatures) {
+    struct Case {
+        const char* utf8;
+        const char* folded;  // UTF-8 too
+    };
+    const Case cases[] = {
+        {"ÉlÈve À l'ŒUVRE, ça ÿ Ñ", "eleve a l'oeuvre, ca y n"},
+        {"Ærø Straße Šúž Ðé Ýÿ", "aero strasse suz de yy"},
+        {"Þorn þorn", "þorn þorn"},
+        // Not letters: kept as they are.
+        {"0-9 × ÷ ’ € µ ƒ", "0-9 × ÷ ’ € µ ƒ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp1252::toUtf8(Letters::fold(Cp1252::fromUtf8(c.utf8))), c.folded) << c.utf8;
+}
+
+// Every capital of Windows-1252 folds as its small letter: Š š, Œ œ, Ž ž, Ÿ ÿ,
+// A-Z a-z, and À-Þ à-þ (× and ÷ are no letters).
+TEST(Letters, EveryCaseIsIgnored) {
+    std::vector<std::pair<int, int>> pairs{{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+    for (int b = 'A'; b <= 'Z'; ++b) pairs.emplace_back(b, b + 0x20);
+    for (int b = 0xC0; b <= 0xDE; ++b)
+        if (b != 0xD7) pairs.emplace_back(b, b + 0x20);
+    for (const auto& [upper, lower] : pairs)
+        EXPECT_EQ(Letters::fold(static_cast<unsigned char>(upper)),
+                  Letters::fold(static_cast<unsigned char>(lower)))
+            << std::hex << upper;
 }
 
 TEST(Lines, SplitAtEveryLineEnd) {

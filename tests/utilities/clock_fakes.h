@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,15 +20,29 @@ public:
     ClockTime time;
 };
 
-// Records every UTC time it is asked to set and answers with `refusal`.
+// Records every UTC time it is asked to set and answers with `refusal`: at
+// once, or, when `deferred`, only when the test calls answer(), as the system
+// does after asking for a password.
 class RecordingClockSetter : public ClockSetter {
 public:
-    std::optional<std::string> setUtc(const ClockTime& utc) override {
+    void setUtc(const ClockTime& utc, Answer answer) override {
         calls.push_back(utc);
-        return refusal;
+        if (deferred)
+            waiting.push_back(std::move(answer));
+        else
+            answer(refusal);
+    }
+    // Gives the oldest waiting call its answer.
+    void answer() {
+        ASSERT_FALSE(waiting.empty()) << "no call waits for an answer";
+        Answer next = std::move(waiting.front());
+        waiting.pop_front();
+        next(refusal);
     }
     std::vector<ClockTime> calls;
     std::optional<std::string> refusal;
+    bool deferred = false;
+    std::deque<Answer> waiting;
 };
 
 // Puts the process under a time zone for its lifetime, then restores the

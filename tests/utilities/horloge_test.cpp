@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "shell/fakes.h"
 #include "clock_fakes.h"
@@ -148,6 +149,55 @@ TEST_F(HorlogeTest, ARefusedTimeIsToldAndTheDisplayResumes) {
     EXPECT_EQ(messages.informations[1],
               QString::fromUtf8("L'heure de l'ordinateur n'a pas été changée : vous n'avez "
                                 "pas le droit de régler l'horloge de l'ordinateur."));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// The system may ask for a password before it answers: the window goes on,
+// "Set" waits, and the answer is told as an immediate one would be.
+TEST_F(HorlogeTest, SetIsDisabledUntilTheComputersClockAnswers) {
+    setter.deferred = true;
+    button("Button2")->click();
+    button("Button2")->click();
+    ASSERT_EQ(setter.calls.size(), 1u);
+    EXPECT_FALSE(button("Button2")->isEnabled());
+    EXPECT_FALSE(window.reglage());
+    EXPECT_TRUE(timer()->isActive());
+    clock.time = {2024, 7, 14, 10, 0, 0};
+    window.Timer1Timer();
+    EXPECT_EQ(time(), QStringLiteral("10:00:00"));
+    EXPECT_TRUE(messages.informations.isEmpty());
+
+    setter.refusal = Cp1252::fromUtf8("vous n'avez pas le droit de régler l'horloge de l'ordinateur");
+    setter.answer();
+    EXPECT_TRUE(button("Button2")->isEnabled());
+    EXPECT_EQ(messages.informations,
+              QStringList(QString::fromUtf8("L'heure de l'ordinateur n'a pas été changée : vous n'avez "
+                                            "pas le droit de régler l'horloge de l'ordinateur.")));
+
+    // Taken: nothing to tell. "Set", clicked, has the focus back.
+    setter.refusal.reset();
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    EXPECT_FALSE(button("Button2")->isEnabled());
+    EXPECT_NE(window.focusWidget(), button("Button2"));
+    setter.answer();
+    EXPECT_TRUE(button("Button2")->isEnabled());
+    EXPECT_EQ(window.focusWidget(), button("Button2"));
+    EXPECT_EQ(messages.informations.size(), 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(HorlogeTest, AnAnswerAfterTheWindowIsGoneIsDropped) {
+    setter.deferred = true;
+    setter.refusal = "non";
+    auto gone = std::make_unique<THorloge>(messages, clock, setter);
+    gone->show();
+    auto* set = gone->findChild<QPushButton*>(QStringLiteral("Button2"));
+    set->click();
+    set->click();
+    gone.reset();
+    setter.answer();
+    EXPECT_TRUE(messages.informations.isEmpty());
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
