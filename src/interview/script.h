@@ -28,10 +28,6 @@ struct PlanSections {
 
 SectionsScript DecoupeSections(const LineList& script, PlanSections* plan = nullptr);
 
-// The cuts of an entry: its text, its Dialogue phrase, its keyword text.
-constexpr size_t kLongueurTexte = 1024;
-constexpr size_t kLongueurMotsCles = 255;
-
 // The longest text an entry gives, after its "-" or a Dialogue entry's "/",
 // and the longest keyword list read from a Dialogue entry; the interview and
 // the editor cut at the same places.
