@@ -12,7 +12,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Vocarel");
 
-int montre(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+int montre(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+           QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, kTitle, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     return box.exec();
@@ -29,8 +30,8 @@ void BoxMessages::error(QWidget* parent, const QString& text) {
 }
 
 Messages::Answer BoxMessages::question(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::Question, kTitle, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     // Named here, so they are French whatever translation is loaded.
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,8 +112,7 @@ TEST_F(NouveauTest, EveryBoxSaysWhyACharacterIsRefusedAndHoldsOneLine) {
             box->setFocus();
             box->clear();
             typeText(box, QString::fromUtf8("Dvořák"));
-            tips << QToolTip::text();
-            QToolTip::hideText();
+            tips << takeToolTip();
             QGuiApplication::clipboard()->setText(QStringLiteral("\tB\r\n"));
             box->paste();
         }

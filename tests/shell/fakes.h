@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -104,6 +105,16 @@ inline void typeText(QWidget* widget, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// The tip on screen (a box's word on a refused character), taken down at once
+// so that no window outlives the test; empty when none is shown.
+inline QString takeToolTip() {
+    if (!QToolTip::isVisible()) return QString();
+    const QString text = QToolTip::text();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel")) w->hide();
+    return text;
 }
 
 // Records what was asked of the help engine.

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -161,8 +160,7 @@ TEST(Cp1252Boxes, AFilteredLineBoxSaysWhyACharacterIsRefused) {
     line->setFocus();
     typeText(line, QString::fromUtf8("Dvořák"));
     EXPECT_EQ(line->text(), QString::fromUtf8("Dvoák"));
-    EXPECT_EQ(QToolTip::text(), refusedCharacterText(0x159));
-    QToolTip::hideText();
+    EXPECT_EQ(takeToolTip(), refusedCharacterText(0x159));
     window.hide();
 }
 
