@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,10 @@
 int main(int argc, char** argv) {
     // Test discovery runs this program too: it must never need a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The windows' settings go to a folder of the test program's own, never to the user's.
+    QTemporaryDir config;
+    if (!config.isValid()) return 1;
+    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

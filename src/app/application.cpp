@@ -7,6 +7,8 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
+#include "speech/lecteur.h"
+#include "speech/voix.h"
 #include "utilities/calendrier.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
@@ -18,8 +20,10 @@ Application::Application(const Services& s) {
         s.messages, s.files, s.modals, s.help, s.clock, [this, &s](TMainForm& frame) -> TMainForm::Fenetres {
             AboutBox = new TAboutBox(&frame);
             Nouveau = new TNouveau(s.messages, &frame);
-            Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau);
-            EditScp = new TEditScp(&frame);
+            lecteur = new Lecteur(s.synthese, &frame);
+            Voix = new TVoix(s.messages, *lecteur, &frame);
+            Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur);
+            EditScp = new TEditScp(s.messages, &frame);
             Calendrier = new TCalendrier(s.clock, &frame);
             Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
             Pocket = new TPocket(s.messages, &frame);
@@ -32,7 +36,7 @@ Application::Application(const Services& s) {
                 modals.run(*editeur);
                 return editeur->Result(script);
             });
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs};
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur};
         });
 }
 

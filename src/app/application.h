@@ -11,8 +11,10 @@ class ClockSetter;
 class FileDialogs;
 class Hasard;
 class HelpEngine;
+class Lecteur;
 class Messages;
 class ModalRunner;
+class Synthese;
 class TAboutBox;
 class TCalendrier;
 class TDial;
@@ -22,6 +24,7 @@ class TMainForm;
 class TMeilleurs;
 class TNouveau;
 class TPocket;
+class TVoix;
 
 struct Services {
     Messages& messages;
@@ -31,6 +34,7 @@ struct Services {
     Hasard& hasard;
     ClockReader& clock;
     ClockSetter& clockSetter;
+    Synthese& synthese;
 };
 
 class Application {
@@ -48,4 +52,6 @@ public:
     THorloge* Horloge;
     TPocket* Pocket;
     TMeilleurs* Meilleurs;
+    Lecteur* lecteur;
+    TVoix* Voix;
 };

@@ -5,6 +5,7 @@
 #include "shell/french.h"
 #include "shell/services.h"
 #include "interview/hasard.h"
+#include "speech/synthese_qt.h"
 #include "utilities/clock.h"
 #include "utilities/clocksetter.h"
 
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     HasardHorloge hasard;
     SystemClockReader clock;
     SystemClockSetter clockSetter;
-    Application application({messages, files, modals, help, hasard, clock, clockSetter});
+    SyntheseQt synthese;
+    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese});
 
     splash.reset();
     application.MainForm->show();

@@ -7,7 +7,9 @@
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "interview/dial.h"
+#include "interview/extension.h"
 #include "scores/meilleurs.h"
+#include "speech/lecteur.h"
 #include "utilities/clock.h"
 
 #include <QAction>
@@ -69,7 +71,11 @@ std::vector<Menu> menus() {
           {"N4", "-", "", {}, nullptr},
           {"Top101", "To&p10", "Meilleurs du top 10", {}, &F::Top101Click},
           {"N3", "-", "", {}, nullptr},
-          {"Script1", "&Script", "Script", {}, &F::Script1Click}}},
+          {"Script1", "&Script", "Script", {}, &F::Script1Click},
+          {"N6", "-", "", {}, nullptr},
+          {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
+           QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
+          {"Voix1", "&Voix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
         {"Utilitaires1", "&Utilitaires", 6,
          {{"Calendrier1", "&Calendrier", "Calendrier", {}, &F::Calendrier1Click},
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
@@ -86,7 +92,7 @@ std::vector<Menu> menus() {
     };
 }
 
-const QString kFiltre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
+const QString kFiltre = QString::fromLatin1(kFiltreFichiers);
 
 std::string chemin(const QString& dossier, const char* fichier) {
     return QFile::encodeName(QDir(dossier).filePath(QString::fromLatin1(fichier))).toStdString();
@@ -113,7 +119,6 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
 
     creeMenus();
     creeOutils();
-    placeDial();
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName("StatusPanel0");
@@ -123,6 +128,7 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addPermanentWidget(StatusPanel1, 1);
+    placeDial();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -198,10 +204,28 @@ void TMainForm::creeOutils() {
         outil("SpeedButton4", QStringLiteral("Récapitulatif"), "question", &TMainForm::Rcapitulatif1Click));
     gap();
     bar->addWidget(outil("SpeedButton5", QStringLiteral("Script"), "script", &TMainForm::Script1Click));
+    gap();
+    // The button is the menu command itself: its check mark, state and hints follow the command's.
+    QAction* lire = findChild<QAction*>("Lireavoixhaute1");
+    lire->setIcon(QIcon(QStringLiteral(":/icons/voix.svg")));
+    lire->setIconVisibleInMenu(false);
+    auto* parler = new QToolButton(this);
+    parler->setObjectName("SpeedButton6");
+    parler->setAutoRaise(true);
+    parler->setIconSize(QSize(24, 24));
+    parler->setFocusPolicy(Qt::NoFocus);
+    parler->setDefaultAction(lire);
+    applyHint(parler, lire->toolTip() + QLatin1Char('|') + lire->statusTip());
+    bar->addWidget(parler);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 
 void TMainForm::placeDial() {
+    relieCommandes(fenetres_.lecteur, findChild<QAction*>("Lireavoixhaute1"), findChild<QAction*>("Voix1"),
+                   [this](const QString& texte) {
+                       note_ = texte;
+                       ShowHint(QString());
+                   });
     QMdiSubWindow* sub =
         ClientArea->addSubWindow(&fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setSystemMenu(nullptr);
@@ -269,7 +293,7 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeometry().width() - 100)); }
 
-void TMainForm::ShowHint(const QString& hint) { StatusPanel0->setText(hint); }
+void TMainForm::ShowHint(const QString& hint) { StatusPanel0->setText(hint.isEmpty() ? note_ : hint); }
 
 void TMainForm::Timer1Timer() { StatusPanel1->setText(toQString(Clock::timeText(horloge_.now()))); }
 
@@ -342,6 +366,12 @@ void TMainForm::Top101Click() {
 }
 
 void TMainForm::Script1Click() { fenetres_.Dial.Script(); }
+
+void TMainForm::Lireavoixhaute1Click() {
+    fenetres_.lecteur.setActive(findChild<QAction*>("Lireavoixhaute1")->isChecked());
+}
+
+void TMainForm::Voix1Click() { montre(fenetres_.Voix); }
 void TMainForm::Calendrier1Click() { montre(fenetres_.Calendrier); }
 void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
 void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }

@@ -23,6 +23,7 @@ class QMdiSubWindow;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class Lecteur;
 class TDial;
 class TMeilleurs;
 class ClockReader;
@@ -40,6 +41,8 @@ public:
         QDialog& Horloge;
         QDialog& Pocket;
         TMeilleurs& Meilleurs;
+        QDialog& Voix;
+        Lecteur& lecteur;  // reading aloud
     };
     using CreeFenetres = std::function<Fenetres(TMainForm& frame)>;
 
@@ -62,6 +65,8 @@ public:
     void Terminerdialogue1Click();
     void Top101Click();
     void Script1Click();
+    void Lireavoixhaute1Click();
+    void Voix1Click();
     void Calendrier1Click();
     void Calculatrice1Click();
     void Horloge1Click();
@@ -107,5 +112,6 @@ private:
     ClockReader& horloge_;
     const Fenetres fenetres_;
     std::map<QMenu*, int> helpContexts_;
+    QString note_;  // shown where there is no hint: why reading aloud is unavailable
     bool shown_ = false;
 };

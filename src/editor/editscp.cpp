@@ -123,12 +123,7 @@ QListWidgetItem* Selection(const QListWidget* liste) {
 
 }  // namespace
 
-TEditScp::TEditScp(Messages& messages, QWidget* parent) : TEditScp(nullptr, &messages, parent) {}
-
-TEditScp::TEditScp(QWidget* parent) : TEditScp(std::make_unique<BoxMessages>(), nullptr, parent) {}
-
-TEditScp::TEditScp(std::unique_ptr<Messages> propres, Messages* messages, QWidget* parent)
-    : QDialog(parent), propres_(std::move(propres)), messages_(messages ? *messages : *propres_) {
+TEditScp::TEditScp(Messages& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("EditScp"));
     setWindowTitle(QStringLiteral("Script"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

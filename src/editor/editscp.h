@@ -35,7 +35,6 @@ public:
     explicit TEditScp(Messages& messages, QWidget* parent = nullptr);
     // Shows its errors in the real boxes, for a caller that has no messages
     // to give yet.
-    explicit TEditScp(QWidget* parent = nullptr);
     ~TEditScp() override;
 
     void Init(const LineList& script);
@@ -169,8 +168,6 @@ private:
         LineList ScriptEdition::*section;
     };
 
-    TEditScp(std::unique_ptr<Messages> propres, Messages* messages, QWidget* parent);
-
     // One function per tab; the tabs of a kind share what every one has.
     void CreeIntroduction();
     void CreeDialogue();
@@ -203,7 +200,6 @@ private:
     void SupprimeMot(Liste liste);
     void MontrePageDebut();
 
-    std::unique_ptr<Messages> propres_;
     Messages& messages_;
 
     bool Valide = false;

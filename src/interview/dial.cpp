@@ -1,6 +1,7 @@
 #include "interview/dial.h"
 
 #include "shell/cp1252edit.h"
+#include "shell/parole.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "interview/extension.h"
@@ -42,12 +43,13 @@ QString texteDe(const LineList& lines) {
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-             TNouveau& nouveau, QWidget* parent)
+             TNouveau& nouveau, Parole& parole, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
       modals_(modals),
       nouveau_(nouveau),
+      parole_(parole),
       entretien_(hasard, *this, offre) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
@@ -290,6 +292,7 @@ bool TDial::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Memo2 && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return Memo2KeyPress(QChar('\r'));
+        if (key->key() == Qt::Key_Escape) parole_.tais();
     }
     if ((watched == Memo1 || watched == Memo3) && e->type() == QEvent::MouseButtonPress) {
         // Memo1Click, Memo3Click: the answer box keeps the focus.
@@ -299,7 +302,10 @@ bool TDial::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void TDial::AfficheRecruteur(const std::string& phrase) { Memo1->setPlainText(toQString(phrase)); }
+void TDial::AfficheRecruteur(const std::string& phrase) {
+    Memo1->setPlainText(toQString(phrase));
+    parole_.dit(Memo1->toPlainText());
+}
 
 void TDial::AfficheEcho(const std::string& reponse) { Memo3->setPlainText(toQString(reponse)); }
 

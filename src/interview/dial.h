@@ -16,6 +16,7 @@ class Cp1252PlainTextEdit;
 class FileDialogs;
 class Messages;
 class ModalRunner;
+class Parole;
 class QGroupBox;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -28,8 +29,9 @@ public:
     // more than "edit this script text, tell me whether it changed".
     using Editeur = std::function<bool(LineList& script)>;
 
+    // Every phrase shown in the recruiter box is given to parole as it appears.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          TNouveau& nouveau, QWidget* parent = nullptr);
+          TNouveau& nouveau, Parole& parole, QWidget* parent = nullptr);
 
     void FormShow();
     void Nouveaudial();
@@ -88,6 +90,7 @@ private:
     FileDialogs& files_;
     ModalRunner& modals_;
     TNouveau& nouveau_;
+    Parole& parole_;
     Entretien entretien_;
     Editeur editeur_;
     LineList script_{""};

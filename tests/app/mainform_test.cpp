@@ -8,6 +8,7 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
+#include "speech/fake_synthese.h"
 #include "text/cp1252.h"
 #include "text/textfile.h"
 #include "utilities/clock_fakes.h"
@@ -52,7 +53,8 @@ protected:
         expectNoWindowLeftOpen();
     }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter});
+        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
+                                                             synthese});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -81,6 +83,7 @@ protected:
     HasardZero hasard;
     FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
     RecordingClockSetter clockSetter;
+    FakeSynthese synthese;
     std::unique_ptr<Application> app;
 };
 

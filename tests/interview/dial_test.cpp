@@ -94,7 +94,8 @@ protected:
     HasardConstant hasard;
     OffreEnregistree offre;
     TNouveau nouveau{messages};
-    TDial dial{messages, files, modals, hasard, offre, nouveau};
+    FakeParole parole;
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/parole.h"
 #include "shell/services.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QToolTip>
 #include <QStringList>
@@ -129,6 +131,14 @@ public:
     QStringList calls;
 };
 
+// Records what the dialogue window asked the voice to say.
+class FakeParole : public Parole {
+public:
+    void dit(const QString& phrase) override { dits << phrase; }
+    void tais() override { ++silences; }
+    QStringList dits;
+    int silences = 0;
+};
 
 // Every window test ends with no window left open.
 inline void expectNoWindowLeftOpen() {
@@ -152,4 +162,25 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+};
+
+// The user's settings (QSettings) read and written in a temporary folder for
+// the life of a test; afterwards, in the test program's own folder
+// (XDG_CONFIG_HOME, set by its main), never in the user's.
+class ScopedSettingsFolder {
+public:
+    ScopedSettingsFolder() { setPath(dir_.path()); }
+    ~ScopedSettingsFolder() { setPath(qEnvironmentVariable("XDG_CONFIG_HOME")); }
+    ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
+    ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
+
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+
+private:
+    static void setPath(const QString& path) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    }
+    QTemporaryDir dir_;
 };

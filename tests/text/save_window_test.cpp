@@ -82,7 +82,8 @@ protected:
     HasardZero hasard;
     SansOffre offre;
     TNouveau nouveau{messages};
-    TDial dial{messages, files, modals, hasard, offre, nouveau};
+    FakeParole parole;
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
 };
 
 TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {

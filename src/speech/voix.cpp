@@ -1,0 +1,164 @@
+#include "speech/voix.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "shell/guard.h"
+#include "speech/lecteur.h"
+
+namespace {
+
+QLabel* etiquette(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QSlider* curseur(const char* name, int min, int max, int pas, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(name);
+    slider->setRange(min, max);
+    slider->setSingleStep(pas);
+    slider->setPageStep(2 * pas);
+    slider->setTickInterval(max > 10 ? 10 : 5);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
+}
+
+QPushButton* bouton(const QString& text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+const QString TVoix::PhraseTest =
+    QStringLiteral("Bonjour, asseyez-vous je vous prie. Parlez-moi de votre parcours.");
+
+TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
+    : QDialog(parent), messages_(messages), lecteur_(lecteur) {
+    setObjectName("Voix");
+    setWindowTitle(QStringLiteral("Voix"));
+    setModal(true);
+
+    Label1 = etiquette(QStringLiteral("&Voix :"), "Label1", this);
+    Label2 = etiquette(QStringLiteral("&Débit :"), "Label2", this);
+    Label3 = etiquette(QStringLiteral("Vo&lume :"), "Label3", this);
+    Label4 = etiquette(QString(), "Label4", this);
+    Label4->setWordWrap(true);
+    Label5 = etiquette(QString(), "Label5", this);
+    Label6 = etiquette(QString(), "Label6", this);
+    for (QLabel* value : {Label5, Label6}) {
+        value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setMinimumContentsLength(28);
+    // Hundreds of voices: a scrolled list of a few, not one as tall as the screen.
+    ComboBox1->setMaxVisibleItems(15);
+    ComboBox1->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    TrackBar1 = curseur("TrackBar1", -10, 10, 1, this);
+    TrackBar2 = curseur("TrackBar2", 0, 100, 5, this);
+    Label1->setBuddy(ComboBox1);
+    Label2->setBuddy(TrackBar1);
+    Label3->setBuddy(TrackBar2);
+
+    Button1 = bouton(QStringLiteral("&Tester"), "Button1", this);
+    Button2 = bouton(QStringLiteral("OK"), "Button2", this);
+    Button3 = bouton(QStringLiteral("Annuler"), "Button3", this);
+    Button2->setDefault(true);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(ComboBox1, 0, 1, 1, 2);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(TrackBar1, 1, 1);
+    grid->addWidget(Label5, 1, 2);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(TrackBar2, 2, 1);
+    grid->addWidget(Label6, 2, 2);
+    grid->addWidget(Label4, 3, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    connectGuarded(messages_, Button1, &QPushButton::clicked, this, &TVoix::Button1Click);
+    connectGuarded(messages_, Button2, &QPushButton::clicked, this, &TVoix::accept);
+    connectGuarded(messages_, Button3, &QPushButton::clicked, this, &TVoix::reject);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TVoix::montreValeurs);
+    connect(TrackBar2, &QSlider::valueChanged, this, &TVoix::montreValeurs);
+    // The voices come when the engine has listed them, maybe while the dialog is open.
+    connect(&lecteur_, &Lecteur::changed, this, [this] {
+        if (isVisible()) remplitVoix(choix().voix);
+    });
+}
+
+void TVoix::showEvent(QShowEvent* e) {
+    const Synthese::Reglages kept = lecteur_.reglages();
+    TrackBar1->setValue(kept.debit);
+    TrackBar2->setValue(kept.volume);
+    montreValeurs();
+    remplitVoix(kept.voix);
+    lecteur_.prepare();
+    QDialog::showEvent(e);
+}
+
+void TVoix::remplitVoix(const QString& choisie) {
+    const Synthese& synthese = lecteur_.synthese();
+    ComboBox1->clear();
+    for (const Synthese::Voix& voix : synthese.voix()) ComboBox1->addItem(voix.libelle, voix.nom);
+    if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(choisie)));
+    const bool prete = synthese.etat() == Synthese::Etat::Prete && ComboBox1->count() > 0;
+    ComboBox1->setEnabled(prete);
+    Button1->setEnabled(prete);
+    if (synthese.etat() == Synthese::Etat::EnPanne)
+        Label4->setText(synthese.panne());
+    else if (prete)
+        Label4->setText(ComboBox1->count() == 1
+                            ? QStringLiteral("Une voix française trouvée.")
+                            : QStringLiteral("%1 voix françaises trouvées.").arg(ComboBox1->count()));
+    else
+        Label4->setText(QStringLiteral("Recherche des voix françaises..."));
+}
+
+void TVoix::montreValeurs() {
+    const int debit = TrackBar1->value();
+    Label5->setText(debit > 0 ? QStringLiteral("+%1").arg(debit) : QString::number(debit));
+    Label6->setText(QStringLiteral("%1 %").arg(TrackBar2->value()));
+}
+
+Synthese::Reglages TVoix::choix() const {
+    Synthese::Reglages reglages;
+    // No list yet: the kept voice stays.
+    reglages.voix = ComboBox1->count() > 0 ? ComboBox1->currentData().toString() : lecteur_.reglages().voix;
+    reglages.debit = TrackBar1->value();
+    reglages.volume = TrackBar2->value();
+    return reglages;
+}
+
+void TVoix::Button1Click() { lecteur_.essaie(choix(), PhraseTest); }
+
+void TVoix::accept() {
+    lecteur_.setReglages(choix());
+    QDialog::accept();
+}
+
+void TVoix::reject() {
+    lecteur_.retablit();
+    QDialog::reject();
+}

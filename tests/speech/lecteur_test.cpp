@@ -1,0 +1,311 @@
+#include "speech/lecteur.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/application.h"
+#include "app/mainform.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "speech/fake_synthese.h"
+#include "speech/voix.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
+#include "utilities/clock_fakes.h"
+
+namespace {
+
+class HasardZero : public Hasard {
+public:
+    int Tirage(int) override { return 0; }
+};
+
+const LineList kScript{Cp1252::fromUtf8("Directrice des ressources humaines"),
+                       "0 - Bonjour [TITRE], parlez-moi de vous.",
+                       "\\*",
+                       "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
+                       Cp1252::fromUtf8("1 - anglais/Parlez-vous anglais couramment ?"),
+                       "\\*",
+                       "0 - Merci, nous vous rappellerons.",
+                       "\\*",
+                       "\\*",
+                       "\\*"};
+
+const QString kAnglais = QStringLiteral("Je parle anglais depuis longtemps");
+
+// The whole program on a recording engine, started in a temporary folder
+// with a temporary configuration folder.
+class LecteurTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(settings.isValid());
+        TextFile::writeLines("Recrut.scp", kScript);
+    }
+    void TearDown() override {
+        stop();
+        expectNoWindowLeftOpen();
+    }
+    void start() {
+        app = std::make_unique<Application>(
+            Services{messages, files, modals, help, hasard, clock, clockSetter, synthese()});
+        app->MainForm->show();
+        app->MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
+    }
+    void stop() {
+        if (app) app->MainForm->close();
+        app.reset();
+    }
+    // The next run of the program, with its own engine.
+    void restart() {
+        stop();
+        moteur = std::make_unique<FakeSynthese>();
+        start();
+    }
+    FakeSynthese& synthese() { return *moteur; }
+    QAction* lire() { return app->MainForm->findChild<QAction*>("Lireavoixhaute1"); }
+    QAction* voix() { return app->MainForm->findChild<QAction*>("Voix1"); }
+    QToolButton* bouton() { return app->MainForm->SpeedPanel->findChild<QToolButton*>("SpeedButton6"); }
+    QToolButton* recap() { return app->MainForm->SpeedPanel->findChild<QToolButton*>("SpeedButton4"); }
+    QString recruteur() { return app->Dial->Memo1->toPlainText(); }
+    void commence(const QString& titre = QStringLiteral("Madame")) {
+        modals.people.push_back([titre](QDialog& d) {
+            auto& n = static_cast<TNouveau&>(d);
+            n.Edit1->setText(QStringLiteral("Dupont"));
+            n.ComboBox1->setEditText(titre);
+            QTest::mouseClick(n.Button2, Qt::LeftButton);
+        });
+        app->MainForm->Commencerdialogue1Click();
+    }
+    void repond(const QString& reponse) {
+        typeText(app->Dial->Memo2, reponse);
+        QTest::keyClick(app->Dial->Memo2, Qt::Key_Return);
+    }
+
+    ScopedCurrentFolder dir;
+    ScopedSettingsFolder settings;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    FakeHelp help;
+    HasardZero hasard;
+    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
+    RecordingClockSetter clockSetter;
+    std::unique_ptr<FakeSynthese> moteur = std::make_unique<FakeSynthese>();
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
+    start();
+    ASSERT_TRUE(lire() && voix() && bouton());
+    EXPECT_EQ(lire()->text(), QStringLiteral("&Lire à voix haute"));
+    EXPECT_EQ(lire()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    EXPECT_TRUE(lire()->isCheckable());
+    EXPECT_FALSE(lire()->isChecked());
+    EXPECT_EQ(voix()->text(), QStringLiteral("&Voix..."));
+    EXPECT_TRUE(lire()->isEnabled() && voix()->isEnabled());
+    auto* menu = app->MainForm->findChild<QMenu*>("Dialogue2");
+    EXPECT_TRUE(menu->actions().contains(lire()) && menu->actions().contains(voix()));
+    // The tool button is the command itself.
+    EXPECT_EQ(bouton()->defaultAction(), lire());
+    EXPECT_FALSE(bouton()->icon().isNull());
+
+    commence();
+    repond(kAnglais);
+    repond(QStringLiteral("ok"));  // too short: the recruiter listens
+    EXPECT_EQ(recruteur(), QStringLiteral("Je vous écoute..."));
+    EXPECT_EQ(synthese().demarrages, 0);
+    EXPECT_TRUE(synthese().dits.isEmpty());
+}
+
+TEST_F(LecteurTest, EveryPhraseOfTheRecruiterBoxIsSaidAsItAppears) {
+    start();
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_L, Qt::ControlModifier);  // the command's shortcut
+    ASSERT_TRUE(lire()->isChecked());
+    EXPECT_EQ(synthese().demarrages, 1);
+
+    QStringList montrees;
+    commence(QStringLiteral("Maître"));
+    montrees << recruteur();
+    repond(kAnglais);  // a keyword: its question
+    montrees << recruteur();
+    repond(QStringLiteral("ok"));  // too short
+    montrees << recruteur();
+    for (int i = 0; i < 14; ++i) {  // up to the conclusion (no keyword: questions drawn)
+        repond(QStringLiteral("Une réponse assez longue pour compter"));
+        montrees << recruteur();
+    }
+    EXPECT_TRUE(app->Dial->Memo2->isReadOnly());  // the interview is over
+
+    EXPECT_EQ(synthese().dits, montrees);
+    ASSERT_GE(montrees.size(), 4);
+    EXPECT_EQ(montrees[0], QStringLiteral("Bonjour Maître, parlez-moi de vous."));
+    EXPECT_EQ(montrees[1], QStringLiteral("Parlez-vous anglais couramment ?"));
+    EXPECT_EQ(montrees[2], QStringLiteral("Je vous écoute..."));
+    EXPECT_EQ(montrees.back(), QStringLiteral("Merci, nous vous rappellerons."));
+}
+
+TEST_F(LecteurTest, ANewPhraseCutsShortTheOneBeingSaidAndEscapeStops) {
+    start();
+    lire()->trigger();
+    commence();
+    const QString accueil = recruteur();
+    repond(kAnglais);  // before the opening has been said to its end
+    EXPECT_EQ(synthese().interrompues, QStringList{accueil});
+    EXPECT_EQ(synthese().enCours, recruteur());
+
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_Escape);
+    EXPECT_TRUE(synthese().enCours.isEmpty());
+    EXPECT_EQ(synthese().journal.back(), QStringLiteral("tais"));
+    EXPECT_FALSE(app->Dial->Memo2->isReadOnly());  // the interview goes on
+
+    repond(QStringLiteral("Une réponse assez longue pour compter"));
+    EXPECT_EQ(synthese().enCours, recruteur());
+    EXPECT_EQ(synthese().interrompues, QStringList{accueil});  // nothing was being said
+
+    // Off: the next phrases are not said, and what was being said stops.
+    bouton()->click();
+    EXPECT_FALSE(lire()->isChecked());
+    EXPECT_TRUE(synthese().enCours.isEmpty());
+    const int dits = synthese().dits.size();
+    repond(QStringLiteral("Une autre réponse assez longue"));
+    EXPECT_EQ(synthese().dits.size(), dits);
+}
+
+TEST_F(LecteurTest, TheOptionAndTheVoiceAreKeptBetweenRunsInTheUsersSettings) {
+    start();
+    lire()->trigger();
+    modals.people.push_back([](QDialog& d) {
+        auto& dialog = static_cast<TVoix&>(d);
+        dialog.ComboBox1->setCurrentIndex(2);
+        dialog.TrackBar1->setValue(3);
+        dialog.TrackBar2->setValue(60);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);  // OK
+    });
+    voix()->trigger();
+    const Synthese::Reglages choisis{QStringLiteral("French (Belgium)"), 3, 60};
+    EXPECT_EQ(synthese().reglages, choisis);
+
+    restart();
+    EXPECT_TRUE(lire()->isChecked());
+    EXPECT_EQ(synthese().demarrages, 1);
+    ASSERT_FALSE(synthese().journal.isEmpty());
+    EXPECT_EQ(synthese().journal.first(),
+              QStringLiteral("regle French (Belgium) 3 60"));  // before anything is said
+    commence();
+    EXPECT_EQ(synthese().dits, QStringList{QStringLiteral("Bonjour Madame, parlez-moi de vous.")});
+
+    // Kept in the configuration folder, not beside the scripts.
+    QStringList gardes;
+    for (QDirIterator it(settings.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        gardes << it.next();
+    ASSERT_EQ(gardes.size(), 1);
+    EXPECT_TRUE(gardes[0].endsWith(QStringLiteral("/Vocarel/Vocarel.conf"))) << gardes[0].toStdString();
+    stop();
+    EXPECT_EQ(TextFile::readBytes("Vocarel.ini").find("Lecture"), std::string::npos);
+
+    start();
+    lire()->trigger();  // off, and kept so
+    restart();
+    EXPECT_FALSE(lire()->isChecked());
+    EXPECT_EQ(synthese().demarrages, 0);
+    EXPECT_EQ(synthese().reglages, choisis);
+}
+
+struct Panne {
+    const char* nom;
+    bool auDemarrage;  // found when the engine starts, not before
+};
+
+class LecteurEnPanneTest : public LecteurTest, public ::testing::WithParamInterface<Panne> {};
+
+TEST_P(LecteurEnPanneTest, TheCommandsSayWhyTheyAreDisabledAndTheInterviewGoesOn) {
+    const QString raison = QStringLiteral("Lecture à voix haute indisponible : installez espeak-ng.");
+    if (GetParam().auDemarrage) {
+        // Left on at the last run: the engine is started with the program and fails.
+        QSettings kept(QSettings::NativeFormat, QSettings::UserScope, "Vocarel", "Vocarel");
+        kept.setValue("LectureAVoixHaute/active", true);
+        synthese().panneAuDemarrage = raison;
+    } else {
+        synthese().casse(raison);
+    }
+    start();
+    EXPECT_EQ(synthese().demarrages, GetParam().auDemarrage ? 1 : 0);
+    for (QAction* a : {lire(), voix()}) {
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_EQ(a->toolTip(), raison);
+        EXPECT_EQ(a->statusTip(), raison);
+    }
+    EXPECT_FALSE(lire()->isChecked());
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
+    EXPECT_FALSE(bouton()->isEnabled());
+    EXPECT_EQ(bouton()->toolTip(), raison);
+    // Under the pointer, the button tells why; elsewhere the status bar keeps saying it.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(recap(), &enter);
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QStringLiteral("Récapitulatif"));
+    QApplication::sendEvent(bouton(), &enter);
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
+    QApplication::sendEvent(app->Dial->Memo1, &enter);
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
+    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    commence();
+    repond(kAnglais);
+    EXPECT_EQ(recruteur(), QStringLiteral("Parlez-vous anglais couramment ?"));
+    EXPECT_TRUE(synthese().dits.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lecteur, LecteurEnPanneTest,
+                         ::testing::Values(Panne{"SansModule", false}, Panne{"SansVoix", true}),
+                         [](const ::testing::TestParamInfo<Panne>& p) { return std::string(p.param.nom); });
+
+TEST_F(LecteurTest, AnEngineThatFailsWhileOnTurnsTheCommandsOffForThisRunOnly) {
+    start();
+    lire()->trigger();
+    synthese().casse(QStringLiteral("Lecture à voix haute indisponible : le service s'est arrêté."));
+    EXPECT_FALSE(lire()->isChecked());
+    EXPECT_FALSE(lire()->isEnabled());
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), app->lecteur->raison());
+    stop();
+    const QSettings kept(QSettings::NativeFormat, QSettings::UserScope, "Vocarel", "Vocarel");
+    EXPECT_TRUE(kept.value("LectureAVoixHaute/active").toBool());
+}
+
+TEST_F(LecteurTest, SettingsThatCannotBeWrittenAreSaidAndHoldForThisRun) {
+    QFile obstacle(settings.path() + QStringLiteral("/fichier"));
+    ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
+    obstacle.close();
+    // A folder that cannot be made, even by an administrator.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       obstacle.fileName() + QStringLiteral("/config"));
+    start();
+    lire()->trigger();
+    EXPECT_TRUE(lire()->isChecked());
+    EXPECT_TRUE(app->MainForm->StatusPanel0->text().startsWith(
+        QStringLiteral("Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")))
+        << app->MainForm->StatusPanel0->text().toStdString();
+    EXPECT_TRUE(messages.errors.isEmpty());
+    commence();
+    EXPECT_EQ(synthese().dits.size(), 1);
+}
+
+}  // namespace
