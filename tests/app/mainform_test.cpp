@@ -343,7 +343,8 @@ TEST(ProgramEnd, ClosingTheFrameEndsTheProgramWhileHelpIsOpen) {
     HasardZero hasard;
     FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
     RecordingClockSetter clockSetter;
-    Application app({messages, files, modals, help, hasard, clock, clockSetter});
+    FakeSynthese synthese;
+    Application app({messages, files, modals, help, hasard, clock, clockSetter, synthese});
     app.MainForm->show();
     help.contents();
     ASSERT_TRUE(help.isVisible());
