@@ -4,12 +4,16 @@
 #include "app/produit.h"
 #include "shell/services.h"
 #include "editor/editscp.h"
+#include "history/basehistorique.h"
+#include "history/enregistreur.h"
+#include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
 #include "speech/lecteur.h"
 #include "speech/voix.h"
 #include "utilities/calendrier.h"
+#include "utilities/clock.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
 
@@ -36,7 +40,18 @@ Application::Application(const Services& s) {
                 modals.run(*editeur);
                 return editeur->Result(script);
             });
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur};
+            if (!s.historique.isEmpty()) {
+                ClockReader& clock = s.clock;
+                Historique = std::make_unique<BaseHistorique>(s.historique, [&clock] {
+                    const ClockTime t = clock.now();
+                    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+                });
+                Enregistreur = std::make_unique<EnregistreurHistorique>(
+                    *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
+                Dial->setHistorique(Enregistreur.get());
+                Progres = new TProgres(s.messages, s.modals, *Historique, &frame);
+            }
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres};
         });
 }
 

@@ -4,14 +4,18 @@
 // to one another; the services they use are given from outside, so a test
 // builds the whole program with its own doubles.
 
+#include <QString>
+
 #include <memory>
 
+class BaseHistorique;
 class ClockReader;
 class ClockSetter;
 class FileDialogs;
 class Hasard;
 class HelpEngine;
 class Lecteur;
+class EnregistreurHistorique;
 class Messages;
 class ModalRunner;
 class Synthese;
@@ -25,6 +29,7 @@ class TMeilleurs;
 class TNouveau;
 class TPocket;
 class TVoix;
+class TProgres;
 
 struct Services {
     Messages& messages;
@@ -35,6 +40,7 @@ struct Services {
     ClockReader& clock;
     ClockSetter& clockSetter;
     Synthese& synthese;
+    QString historique = {};  // the history file; none is kept when empty
 };
 
 class Application {
@@ -42,6 +48,9 @@ public:
     explicit Application(const Services& services);
     ~Application();
 
+    // Before MainForm: the windows it owns use them until they go.
+    std::unique_ptr<BaseHistorique> Historique;
+    std::unique_ptr<EnregistreurHistorique> Enregistreur;
     std::unique_ptr<TMainForm> MainForm;
     // Owned by MainForm, as Qt children.
     TAboutBox* AboutBox;
@@ -54,4 +63,5 @@ public:
     TMeilleurs* Meilleurs;
     Lecteur* lecteur;
     TVoix* Voix;
+    TProgres* Progres = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTranslator>
 
 int main(int argc, char** argv) {
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     SystemClockReader clock;
     SystemClockSetter clockSetter;
     SyntheseQt synthese;
-    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese});
+    const QString historique =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historique.sqlite");
+    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
 
     splash.reset();
     application.MainForm->show();

@@ -6,6 +6,7 @@
 #include "app/integrity.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
+#include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/extension.h"
 #include "scores/meilleurs.h"
@@ -70,6 +71,7 @@ std::vector<Menu> menus() {
           {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", {}, &F::Terminerdialogue1Click},
           {"N4", "-", "", {}, nullptr},
           {"Top101", "To&p10", "Meilleurs du top 10", {}, &F::Top101Click},
+          {"Progres1", "P&rogrès", "Progrès au fil des entretiens", {}, &F::Progres1Click},
           {"N3", "-", "", {}, nullptr},
           {"Script1", "&Script", "Script", {}, &F::Script1Click},
           {"N6", "-", "", {}, nullptr},
@@ -202,6 +204,7 @@ void TMainForm::creeOutils() {
         outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte", &TMainForm::Terminerdialogue1Click));
     bar->addWidget(
         outil("SpeedButton4", QStringLiteral("Récapitulatif"), "question", &TMainForm::Rcapitulatif1Click));
+    bar->addWidget(outil("SpeedButton7", QStringLiteral("Progrès"), "progres", &TMainForm::Progres1Click));
     gap();
     bar->addWidget(outil("SpeedButton5", QStringLiteral("Script"), "script", &TMainForm::Script1Click));
     gap();
@@ -363,6 +366,11 @@ void TMainForm::Terminerdialogue1Click() { fenetres_.Dial.Terminer(); }
 void TMainForm::Top101Click() {
     RemplitMeilleurs(fenetres_.Meilleurs, palmares);
     montre(fenetres_.Meilleurs);
+}
+
+void TMainForm::Progres1Click() {
+    if (!fenetres_.Progres || !fenetres_.Progres->Charge()) return;
+    montre(*fenetres_.Progres);
 }
 
 void TMainForm::Script1Click() { fenetres_.Dial.Script(); }

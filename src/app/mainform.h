@@ -26,6 +26,7 @@ class QToolButton;
 class Lecteur;
 class TDial;
 class TMeilleurs;
+class TProgres;
 class ClockReader;
 
 class TMainForm : public QMainWindow, public OffreScore {
@@ -43,6 +44,7 @@ public:
         TMeilleurs& Meilleurs;
         QDialog& Voix;
         Lecteur& lecteur;  // reading aloud
+        TProgres* Progres;  // none when no history file is kept
     };
     using CreeFenetres = std::function<Fenetres(TMainForm& frame)>;
 
@@ -64,6 +66,7 @@ public:
     void Commencerdialogue1Click();
     void Terminerdialogue1Click();
     void Top101Click();
+    void Progres1Click();
     void Script1Click();
     void Lireavoixhaute1Click();
     void Voix1Click();

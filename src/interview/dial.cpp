@@ -4,6 +4,7 @@
 #include "shell/parole.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
+#include "interview/answer.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
 #include "text/cp1252.h"
@@ -152,6 +153,12 @@ void TDial::Nouveaudial() {
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);
     Memo2->setFocus();
+    aGarder_.emplace();
+    aGarder_->nom = nom;
+    aGarder_->prenom = prenom;
+    aGarder_->titre = titre;
+    aGarder_->fichierScript = FichierScript;
+    aGarder_->script = script_;
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
     transcriptModifie_ = true;
@@ -159,6 +166,7 @@ void TDial::Nouveaudial() {
 
 void TDial::Terminer() {
     entretien_.Terminer();
+    garde();
     Memo2->setReadOnly(!entretien_.reponseOuverte());
 }
 
@@ -217,13 +225,13 @@ bool TDial::Confirme(Texte texte) {
         fichier.isEmpty()
             ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
             : QStringLiteral("Enregistrer les modifications de %1 ?").arg(QFileInfo(fichier).fileName());
-    switch (messages_.question(this, question)) {
-        case Messages::Answer::Annuler:
-            return false;
-        case Messages::Answer::Non:
-            return true;
-        case Messages::Answer::Oui:
+    switch (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
             break;
+        case QMessageBox::No:
+            return true;
+        default:  // Annuler, or the box closed
+            return false;
     }
     if (fichier.isEmpty()) SaveAs();
     if (fichier.isEmpty()) return false;  // no name was given: nothing is thrown away
@@ -279,6 +287,8 @@ bool TDial::Memo2KeyPress(QChar key) {
 void TDial::soumetReponse() {
     const std::string brute = fromQString(plainText(*Memo2));
     Memo2->clear();
+    const std::string question = fromQString(Memo1->toPlainText());
+    const int scoreAvant = entretien_.Score, motsAvant = entretien_.TotalMots, nombreAvant = entretien_.NbReponses;
     try {
         entretien_.Repond(brute);
     } catch (...) {
@@ -286,6 +296,45 @@ void TDial::soumetReponse() {
         throw;
     }
     Memo2->setReadOnly(!entretien_.reponseOuverte());
+    if (entretien_.NbReponses > nombreAvant) noteReponse(brute, question, scoreAvant, motsAvant);
+    if (entretien_.etat() == Entretien::Etat::Clos) garde();
+}
+
+// What this window sees of a counted answer, from the engine's state around it.
+void TDial::noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant) {
+    if (!aGarder_) return;
+    AnalyseReponse a;
+    a.numero = entretien_.NbReponses;
+    a.question = question;
+    a.reponse = brute;
+    a.longueur = static_cast<int>(PrepareReponse(brute).size());
+    a.mots = entretien_.TotalMots - motsAvant;
+    a.ecart = entretien_.Score - scoreAvant;
+    a.score = entretien_.Score;
+    if (a.longueur <= 4)
+        a.suite = SuiteReponse::Ecoute;
+    else if (!entretien_.Trouvees.empty())
+        a.suite = SuiteReponse::MotCle;
+    else if (a.numero > entretien_.MaxReponses)
+        a.suite = SuiteReponse::Conclusion;
+    else
+        a.suite = SuiteReponse::Hasard;
+    a.replique = fromQString(Memo1->toPlainText());
+    aGarder_->analyses.push_back(std::move(a));
+}
+
+// Hands the interview to the history the first time it ends; one without a
+// counted answer is not kept.
+void TDial::garde() {
+    if (!aGarder_) return;
+    EntretienTermine entretien = std::move(*aGarder_);
+    aGarder_.reset();
+    if (!historique_ || entretien_.NbReponses == 0) return;
+    entretien.score = entretien_.Score;
+    entretien.reponses = entretien_.NbReponses;
+    entretien.moyenneMots = entretien_.MoyenneMots();
+    entretien.transcript = transcript();
+    historique_->Enregistre(entretien);
 }
 
 bool TDial::eventFilter(QObject* watched, QEvent* e) {

@@ -5,11 +5,13 @@
 // Boxes are the engine's view; commands of the frame call the operations below.
 
 #include "interview/engine.h"
+#include "interview/historique.h"
 #include "text/linelist.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Cp1252PlainTextEdit;
@@ -45,6 +47,8 @@ public:
     void NouveauScp();
 
     void setEditeur(Editeur editeur) { editeur_ = std::move(editeur); }
+    // Where each ended interview is kept; none by default.
+    void setHistorique(HistoriqueEntretiens* historique) { historique_ = historique; }
 
     // Before a modified text is replaced or thrown away: asks whether to save
     // it; Oui saves it as Enregistrer would. True when the caller may go on:
@@ -80,6 +84,8 @@ private:
     void soumetReponse();
     void metCaptionRecruteur();
     void runGuarded(const std::function<void()>& handler);
+    void noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant);
+    void garde();
 
     void AfficheRecruteur(const std::string& phrase) override;
     void AfficheEcho(const std::string& reponse) override;
@@ -93,6 +99,9 @@ private:
     Parole& parole_;
     Entretien entretien_;
     Editeur editeur_;
+    HistoriqueEntretiens* historique_ = nullptr;
+    // The running interview as the history will keep it, until it ends once.
+    std::optional<EntretienTermine> aGarder_;
     LineList script_{""};
     bool scriptModifie_ = false;
     bool transcriptModifie_ = false;

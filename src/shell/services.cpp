@@ -29,24 +29,16 @@ void BoxMessages::error(QWidget* parent, const QString& text) {
     montre(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
-Messages::Answer BoxMessages::question(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kTitle, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(QMessageBox::Question, kTitle, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     // Named here, so they are French whatever translation is loaded.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-        case QMessageBox::Yes:
-            return Answer::Oui;
-        case QMessageBox::No:
-            return Answer::Non;
-        default:
-            return Answer::Annuler;
-    }
+    const std::pair<QMessageBox::StandardButton, QString> noms[] = {{QMessageBox::Yes, QStringLiteral("&Oui")},
+                                                                    {QMessageBox::No, QStringLiteral("&Non")},
+                                                                    {QMessageBox::Cancel, QStringLiteral("Annuler")}};
+    for (const auto& [bouton, nom] : noms)
+        if (QAbstractButton* b = box.button(bouton)) b->setText(nom);
+    return box.exec();
 }
 
 std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -19,9 +20,9 @@ public:
     // The standard error box: the message (full stop rule already applied by
     // showError), the application title, a stop icon and OK.
     virtual void error(QWidget* parent, const QString& text) = 0;
-    // A question with Oui, Non and Annuler; the close box and Esc mean Annuler.
-    enum class Answer { Oui, Non, Annuler };
-    virtual Answer question(QWidget* parent, const QString& text) = 0;
+    // A question under the application title with the given buttons; returns
+    // the button chosen (a QMessageBox::StandardButton).
+    virtual int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) = 0;
 };
 
 class FileDialogs {
@@ -57,7 +58,7 @@ class BoxMessages : public Messages {
 public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
-    Answer question(QWidget* parent, const QString& text) override;
+    int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) override;
 };
 
 class QtFileDialogs : public FileDialogs {

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,7 +55,7 @@ protected:
     }
     void start() {
         app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
-                                                             synthese});
+                                                             synthese, dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -105,6 +106,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
         {"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", "F2"},
         {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", ""},
         {"Top101", "To&p10", "Meilleurs du top 10", ""},
+        {"Progres1", "P&rogrès", "Progrès au fil des entretiens", ""},
         {"Script1", "&Script", "Script", ""},
         {"Calendrier1", "&Calendrier", "Calendrier", ""},
         {"Calculatrice1", "C&alculatrice", "Calculatrice", ""},
@@ -141,6 +143,7 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
                         {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue"},
                         {"SpeedButton3", "Terminer dialogue", "Terminer dialogue"},
                         {"SpeedButton4", "Récapitulatif", "Récapitulatif"},
+                        {"SpeedButton7", "Progrès", "Progrès"},
                         {"SpeedButton5", "Script", "Script"}};
     for (const Row& r : rows) {
         QToolButton* b = tool(r.name);
@@ -208,6 +211,31 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     EXPECT_EQ(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
 }
 
+// The history outlives the run too, and Progrès shows it from the menu and the tool bar.
+TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
+    app->MainForm->close();
+    app.reset();
+    start();
+
+    QStringList shown;
+    const auto person = [&](QDialog& d) {
+        const auto* table = d.findChild<QTableView*>("Table");
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            shown << table->model()->index(r, 0).data().toString() + QLatin1Char(' ') +
+                         table->model()->index(r, 1).data().toString();
+    };
+    modals.people.push_back(person);
+    action("Progres1")->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("15/12/2026 14:05 Dupont")});
+    modals.people.push_back(person);
+    tool("SpeedButton7")->click();
+    EXPECT_EQ(modals.runs, 3);  // the identity dialog, then Progrès twice
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(messages.informations.isEmpty());
+}
+
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
     auto* menu = app->MainForm->findChild<QMenu*>("Utilitaires1");
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
@@ -264,10 +292,10 @@ TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
     interview(QStringLiteral("Dupont"), 1);
     const QString question = QString::fromUtf8("Enregistrer les modifications du récapitulatif ?");
 
-    messages.answers = {Messages::Answer::Annuler};
+    messages.answers = {QMessageBox::Cancel};
     app->MainForm->close();  // the close box
     EXPECT_TRUE(app->MainForm->isVisible());
-    messages.answers = {Messages::Answer::Annuler};
+    messages.answers = {QMessageBox::Cancel};
     QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(app->MainForm->isVisible());
     EXPECT_EQ(messages.questions, (QStringList{question, question}));
@@ -276,13 +304,13 @@ TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
     // Oui on a name that cannot be written: the error is shown and the program stays.
     QDir(dir.path()).mkdir("dossier.dia");
     files.saveAnswers = {dir.filePath("dossier.dia")};
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     action("ExitItem")->trigger();
     EXPECT_TRUE(app->MainForm->isVisible());
     EXPECT_EQ(messages.errors.size(), 1);
 
     app->Dial->FichierDialogue = dir.filePath("entretien.dia");
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     action("ExitItem")->trigger();
     EXPECT_FALSE(app->MainForm->isVisible());
     const LineList saved =
@@ -314,7 +342,7 @@ TEST_F(MainFormTest, OpeningAFileOfTheSameKindAsksAboutTheModifiedOne) {
     QDir::setCurrent(dir.path());
 
     files.openAnswers = {other};
-    messages.answers = {Messages::Answer::Annuler};
+    messages.answers = {QMessageBox::Cancel};
     action("OpenItem")->trigger();
     EXPECT_EQ(messages.questions,
               QStringList{QStringLiteral("Enregistrer les modifications de Recrut.scp ?")});
@@ -323,7 +351,7 @@ TEST_F(MainFormTest, OpeningAFileOfTheSameKindAsksAboutTheModifiedOne) {
 
     // Oui writes the script where it came from, before the open dialog's folder becomes current.
     files.openAnswers = {other};
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     action("OpenItem")->trigger();
     EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString())[0],
               "Chef du personnel");

@@ -340,20 +340,20 @@ TEST_F(DialTest, ANewScriptAsksBeforeThrowingTheModifiedOneAway) {
     dial.Ouvrir(QStringLiteral("Recrut.scp"));
 
     dial.Script();
-    messages.answers = {Messages::Answer::Annuler};
+    messages.answers = {QMessageBox::Cancel};
     dial.NouveauScp();
     EXPECT_EQ(messages.questions, QStringList{question});
     EXPECT_EQ(dial.scriptText()[0], "Nouveau recruteur");
     EXPECT_TRUE(dial.scriptModifie());
 
-    messages.answers = {Messages::Answer::Non};
+    messages.answers = {QMessageBox::No};
     dial.NouveauScp();
     EXPECT_TRUE(dial.scriptText().empty());
     EXPECT_EQ(TextFile::readLines("Recrut.scp"), kScript);
 
     dial.Ouvrir(QStringLiteral("Recrut.scp"));
     dial.Script();
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     dial.NouveauScp();
     EXPECT_TRUE(dial.scriptText().empty());
     EXPECT_FALSE(dial.scriptModifie());
@@ -371,7 +371,7 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     const QStringList first = transcript();
 
     // Annuler: the identity dialog is not even shown.
-    messages.answers = {Messages::Answer::Annuler};
+    messages.answers = {QMessageBox::Cancel};
     dial.Nouveaudial();
     EXPECT_EQ(modals.runs, 1);
     EXPECT_EQ(messages.questions,
@@ -379,7 +379,7 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     EXPECT_EQ(transcript(), first);
 
     // Oui with the save dialog cancelled: nothing was saved, nothing goes on.
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     dial.Nouveaudial();
     EXPECT_EQ(files.saveCalls, 1);
     EXPECT_EQ(modals.runs, 1);
@@ -388,7 +388,7 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     // Oui on a name that cannot be written: the error stops it.
     QDir(dir.path()).mkdir("dossier.dia");
     files.saveAnswers.push_back(path("dossier.dia"));
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Nouveaudial(); }));
     EXPECT_EQ(modals.runs, 1);
     EXPECT_TRUE(dial.transcriptModifie());
@@ -396,7 +396,7 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     // Oui with a good name: written, then the new interview starts.
     dial.FichierDialogue.clear();
     files.saveAnswers.push_back(path("premier.dia"));
-    messages.answers = {Messages::Answer::Oui};
+    messages.answers = {QMessageBox::Yes};
     answerIdentity(QStringLiteral("Martin"), QStringLiteral("Anne"));
     dial.Nouveaudial();
     EXPECT_EQ(modals.runs, 2);
@@ -407,7 +407,7 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     EXPECT_EQ(transcript().value(0), QStringLiteral("Anne Martin"));
 
     // Non: the transcript is replaced without being written.
-    messages.answers = {Messages::Answer::Non};
+    messages.answers = {QMessageBox::No};
     answerIdentity(QStringLiteral("Petit"), QStringLiteral("Luc"));
     dial.Nouveaudial();
     EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications de premier.dia ?"));

@@ -27,17 +27,20 @@ class FakeMessages : public Messages {
 public:
     void information(QWidget*, const QString& text) override { informations << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
-    Answer question(QWidget*, const QString& text) override {
+    // Answers from the queue. Unscripted, a box that offers "No" gets it (a person
+    // who keeps nothing new, so a test that answers nothing writes nothing);
+    // any other gets no button, as a box closed unanswered.
+    int question(QWidget*, const QString& text, QMessageBox::StandardButtons buttons) override {
         questions << text;
-        if (answers.empty()) return Answer::Non;
-        const Answer answer = answers.front();
+        if (answers.empty()) return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::NoButton;
+        const int answer = answers.front();
         answers.pop_front();
         return answer;
     }
     QStringList informations;
     QStringList errors;
     QStringList questions;
-    std::deque<Answer> answers;  // empty queue: Non, so a test that answers nothing writes nothing
+    std::deque<int> answers;
 };
 
 class FakeFileDialogs : public FileDialogs {

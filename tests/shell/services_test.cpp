@@ -192,25 +192,22 @@ TEST(BoxMessagesTest, ShowTextAsTextAndAskWithOuiNonAnnuler) {
     answerNextBox(shownAsText);
     boxes.error(nullptr, text);
 
-    struct Case {
-        QMessageBox::StandardButton pressed;
-        const char* caption;
-        Messages::Answer answer;
-    };
-    const Case cases[] = {{QMessageBox::Yes, "&Oui", Messages::Answer::Oui},
-                          {QMessageBox::No, "&Non", Messages::Answer::Non},
-                          {QMessageBox::Cancel, "Annuler", Messages::Answer::Annuler}};
-    for (const Case& c : cases) {
+    const auto ouiNonAnnuler = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const std::pair<QMessageBox::StandardButton, const char*> cases[] = {
+        {QMessageBox::Yes, "&Oui"}, {QMessageBox::No, "&Non"}, {QMessageBox::Cancel, "Annuler"}};
+    for (const auto& [pressed, caption] : cases) {
         answerNextBox([&](QMessageBox& box) {
             shownAsText(box);
-            ASSERT_TRUE(box.button(c.pressed));
-            EXPECT_EQ(box.button(c.pressed)->text(), QString::fromUtf8(c.caption));
-            box.button(c.pressed)->click();
+            for (const auto& [button, name] : cases) {
+                ASSERT_TRUE(box.button(button));
+                EXPECT_EQ(box.button(button)->text(), QString::fromUtf8(name));
+            }
+            box.button(pressed)->click();
         });
-        EXPECT_EQ(boxes.question(nullptr, text), c.answer) << c.caption;
+        EXPECT_EQ(boxes.question(nullptr, text, ouiNonAnnuler), pressed) << caption;
     }
     answerNextBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    EXPECT_EQ(boxes.question(nullptr, text), Messages::Answer::Annuler);
+    EXPECT_EQ(boxes.question(nullptr, text, ouiNonAnnuler), QMessageBox::Cancel);
     expectNoWindowLeftOpen();
 }
 

@@ -1,0 +1,182 @@
+// The history: recording one ended interview (one transaction, written to
+// disk), and opening "Progrès" on a history of 10,000 interviews, from the
+// reading of the file to the first painting of the window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <random>
+
+#include "history/basehistorique.h"
+#include "history/progres.h"
+#include "interview/historique.h"
+#include "shell/services.h"
+
+namespace {
+
+class MessagesMuets : public Messages {
+public:
+    void information(QWidget*, const QString&) override {}
+    void error(QWidget*, const QString&) override {}
+    int question(QWidget*, const QString&, QMessageBox::StandardButtons) override { return QMessageBox::No; }
+};
+
+class ModalMuet : public ModalRunner {
+public:
+    int run(QDialog&) override { return 0; }
+};
+
+QDateTime maintenant() { return QDateTime(QDate(2026, 3, 2), QTime(9, 30)); }
+
+// A typical interview: twenty answers of some thirty words.
+EntretienTermine entretien(int graine) {
+    std::mt19937 alea(static_cast<unsigned>(graine));
+    EntretienTermine e;
+    e.nom = "Martin";
+    e.prenom = "Paul";
+    e.titre = "Monsieur";
+    e.fichierScript = QStringLiteral("/home/paul/Recrut.scp");
+    for (int i = 0; i < 120; ++i)
+        e.script.push_back("0 - mot/Une question du recruteur, assez longue pour un script ?");
+    e.transcript = {"Paul Martin", "Bonjour Monsieur, parlez-moi de vous."};
+    e.score = 100;
+    for (int n = 1; n <= 20; ++n) {
+        AnalyseReponse a;
+        a.numero = n;
+        a.question = "Une question du recruteur, assez longue pour un script ?";
+        a.reponse =
+            "Je suis une personne motivee, j'aime le travail en equipe et je cherche un poste ou apprendre "
+            "encore, avec des responsabilites et un salaire juste.";
+        a.longueur = static_cast<int>(a.reponse.size()) + 2;
+        a.pointsLongueur = 20;
+        a.positifs = {{"motiv", 10}, {"equipe", 10}};
+        a.mots = 30;
+        a.ecart = 40 - static_cast<int>(alea() % 30);
+        e.score += a.ecart;
+        a.score = e.score;
+        a.suite = SuiteReponse::Hasard;
+        a.replique = "Une autre question du recruteur ?";
+        e.transcript.push_back(a.reponse);
+        e.transcript.push_back(a.replique);
+        e.analyses.push_back(a);
+    }
+    e.reponses = 20;
+    e.moyenneMots = 30;
+    return e;
+}
+
+void BM_EnregistreUnEntretien(benchmark::State& state) {
+    QTemporaryDir dir;
+    BaseHistorique base(dir.filePath(QStringLiteral("historique.sqlite")), maintenant);
+    const EntretienTermine e = entretien(1);
+    for (auto _ : state)
+        if (!base.enregistre(e)) state.SkipWithError(base.avis().toUtf8().constData());
+}
+BENCHMARK(BM_EnregistreUnEntretien)->Unit(benchmark::kMillisecond);
+
+// A history of n interviews over three years: five scripts, four candidates.
+// Written straight in one transaction: a transaction per interview would
+// take minutes of disk writes to build it.
+void remplit(const QString& fichier, int n) {
+    BaseHistorique(fichier, maintenant).lignes();  // the schema
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("remplissage"));
+        db.setDatabaseName(fichier);
+        db.open();
+        const EntretienTermine modele = entretien(2);
+        QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
+            "reponses, mots) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        QSqlQuery t(db);
+        t.prepare(QStringLiteral("INSERT INTO transcripts VALUES (?,?)"));
+        QSqlQuery r(db);
+        r.prepare(QStringLiteral("INSERT INTO reponses VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        QStringList transcript;
+        for (const auto& l : modele.transcript) transcript << QString::fromLatin1(l.c_str());
+        const QString texte = transcript.join(QLatin1Char('\n'));
+        std::mt19937 alea(7);
+        const QDateTime debut(QDate(2023, 1, 1), QTime(8, 0));
+        static const char* const scripts[] = {"Recrut.scp", "Banque.scp", "Vente.scp", "Informatique.scp",
+                                              "Hotellerie.scp"};
+        static const char* const noms[] = {"Martin", "Durand", "Lefevre", "Moreau"};
+        for (int i = 0; i < n; ++i) {
+            q.addBindValue(debut.addSecs(static_cast<qint64>(i) * 3 * 3600 * 24 * 365 / n)
+                               .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss+01:00")));
+            q.addBindValue(QString::fromLatin1(noms[alea() % 4]));
+            q.addBindValue(QStringLiteral("Paul"));
+            q.addBindValue(QStringLiteral("Monsieur"));
+            q.addBindValue(QStringLiteral("/home/paul/") + QString::fromLatin1(scripts[alea() % 5]));
+            q.addBindValue(QStringLiteral("Recruteur"));
+            q.addBindValue(QString(64, QLatin1Char('0')));
+            q.addBindValue(static_cast<int>(60 + alea() % 400));
+            q.addBindValue(static_cast<int>(16 + alea() % 10));
+            q.addBindValue(static_cast<int>(5 + alea() % 40));
+            q.exec();
+            const qint64 id = q.lastInsertId().toLongLong();
+            t.addBindValue(id);
+            t.addBindValue(texte);
+            t.exec();
+            for (const AnalyseReponse& a : modele.analyses) {
+                for (const QVariant& v :
+                     {QVariant(id), QVariant(a.numero), QVariant(QString::fromLatin1(a.question.c_str())),
+                      QVariant(QString::fromLatin1(a.reponse.c_str())), QVariant(a.longueur),
+                      QVariant(a.pointsLongueur),
+                      QVariant(QStringLiteral("[{\"mot\":\"motiv\",\"points\":10}]")),
+                      QVariant(QStringLiteral("[]")), QVariant(a.mots), QVariant(a.ecart), QVariant(a.score),
+                      QVariant(QStringLiteral("hasard")), QVariant(QStringLiteral("[]")),
+                      QVariant(QString::fromLatin1(a.replique.c_str()))})
+                    r.addBindValue(v);
+                r.exec();
+            }
+        }
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("remplissage"));
+}
+
+void BM_OuvreProgres(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString fichier = dir.filePath(QStringLiteral("historique.sqlite"));
+    remplit(fichier, static_cast<int>(state.range(0)));
+    BaseHistorique base(fichier, maintenant);
+    MessagesMuets messages;
+    ModalMuet modals;
+    for (auto _ : state) {
+        TProgres progres(messages, modals, base);
+        if (!progres.Charge()) state.SkipWithError("lecture");
+        progres.show();
+        // Lays out and paints the whole window, the chart and the table included.
+        benchmark::DoNotOptimize(progres.grab());
+        progres.hide();
+    }
+    state.counters["entretiens"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OuvreProgres)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The reading alone, to tell the file's share from the window's.
+void BM_LitHistorique(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString fichier = dir.filePath(QStringLiteral("historique.sqlite"));
+    remplit(fichier, static_cast<int>(state.range(0)));
+    BaseHistorique base(fichier, maintenant);
+    for (auto _ : state) benchmark::DoNotOptimize(base.lignes());
+}
+BENCHMARK(BM_LitHistorique)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

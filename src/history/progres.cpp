@@ -1,0 +1,467 @@
+#include "history/progres.h"
+
+#include <QAbstractTableModel>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <map>
+
+#include "history/entretienpasse.h"
+#include "shell/guard.h"
+#include "shell/services.h"
+
+namespace {
+
+enum Colonne { CDate, CCandidat, CScript, CScore, CReponses, CMots, kColonnes };
+constexpr int kRoleTri = Qt::UserRole;
+
+QString texteDate(const QDateTime& date) { return date.toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
+
+}  // namespace
+
+// The interviews read from the file, oldest first, with what the filters,
+// the sort and the chart ask for often kept ready.
+class ModeleEntretiens : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void remplace(std::vector<LigneHistorique> lignes) {
+        beginResetModel();
+        lignes_ = std::move(lignes);
+        candidats_.clear();
+        scripts_.clear();
+        instants_.clear();
+        for (const auto& l : lignes_) {
+            candidats_.push_back(l.candidat());
+            scripts_.push_back(l.nomScript());
+            instants_.push_back(l.date.toMSecsSinceEpoch());
+        }
+        endResetModel();
+    }
+    const std::vector<LigneHistorique>& lignes() const { return lignes_; }
+    const QString& candidat(size_t rang) const { return candidats_[rang]; }
+    const QString& script(size_t rang) const { return scripts_[rang]; }
+    qint64 instant(size_t rang) const { return instants_[rang]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : kColonnes;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const titres[] = {"Date",  "Candidat", "Script",
+                                             "Score", "Réponses", "Mots par réponse"};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColonnes)
+            return {};
+        return QString::fromUtf8(titres[section]);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const size_t rang = static_cast<size_t>(index.row());
+        const LigneHistorique& l = lignes_[rang];
+        if (role == Qt::TextAlignmentRole)
+            return index.column() >= CScore ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        if (role != Qt::DisplayRole && role != kRoleTri) return {};
+        switch (index.column()) {
+            case CDate:
+                return role == kRoleTri ? QVariant(instants_[rang]) : QVariant(texteDate(l.date));
+            case CCandidat:
+                return candidats_[rang];
+            case CScript:
+                return scripts_[rang];
+            case CScore:
+                return l.score;
+            case CReponses:
+                return l.reponses;
+            case CMots:
+                return l.mots;
+        }
+        return {};
+    }
+
+private:
+    std::vector<LigneHistorique> lignes_;
+    std::vector<QString> candidats_, scripts_;
+    std::vector<qint64> instants_;
+};
+
+// Sorts on the raw values and keeps the rows of the chosen candidate and script.
+class FiltreEntretiens : public QSortFilterProxyModel {
+public:
+    explicit FiltreEntretiens(ModeleEntretiens* modele, QObject* parent)
+        : QSortFilterProxyModel(parent), modele_(modele) {
+        setSourceModel(modele);
+        setSortRole(kRoleTri);
+        setSortLocaleAware(true);
+    }
+    void choisit(const QString& candidat, const QString& script) {
+        candidat_ = candidat;
+        script_ = script;
+        invalidateFilter();
+    }
+    bool garde(size_t rang) const {
+        return (candidat_.isEmpty() || modele_->candidat(rang) == candidat_) &&
+               (script_.isEmpty() || modele_->script(rang) == script_);
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        return garde(static_cast<size_t>(row));
+    }
+
+private:
+    ModeleEntretiens* modele_;
+    QString candidat_, script_;
+};
+
+TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, QWidget* parent)
+    : QDialog(parent), messages_(messages), modals_(modals), base_(base) {
+    setObjectName("Progres");
+    setWindowTitle(QStringLiteral("Progrès"));
+    resize(960, 680);
+
+    auto* etiquetteCandidat = new QLabel(QStringLiteral("&Candidat :"), this);
+    FiltreCandidat = new QComboBox(this);
+    FiltreCandidat->setObjectName("FiltreCandidat");
+    FiltreCandidat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    etiquetteCandidat->setBuddy(FiltreCandidat);
+    auto* etiquetteScript = new QLabel(QStringLiteral("&Script :"), this);
+    FiltreScript = new QComboBox(this);
+    FiltreScript->setObjectName("FiltreScript");
+    FiltreScript->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    etiquetteScript->setBuddy(FiltreScript);
+    MotsBox = new QCheckBox(QStringLiteral("&Mots par réponse"), this);
+    MotsBox->setObjectName("MotsBox");
+
+    Graphique = new QChart;
+    Graphique->legend()->setAlignment(Qt::AlignBottom);
+    Graphique->setMargins(QMargins(4, 4, 4, 4));
+    GraphiqueVue = new QChartView(Graphique);
+    GraphiqueVue->setObjectName("GraphiqueVue");
+    GraphiqueVue->setRenderHint(QPainter::Antialiasing);
+    GraphiqueVue->setMinimumHeight(220);
+
+    Survol = new QLabel(this);
+    Survol->setObjectName("Survol");
+    Survol->setTextFormat(Qt::PlainText);
+
+    modele_ = new ModeleEntretiens(this);
+    filtre_ = new FiltreEntretiens(modele_, this);
+    Table = new QTableView;
+    Table->setObjectName("Table");
+    Table->setModel(filtre_);
+    Table->setSortingEnabled(true);
+    Table->sortByColumn(CDate, Qt::DescendingOrder);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setColumnWidth(CDate, 130);
+    Table->setColumnWidth(CCandidat, 200);
+    Table->setColumnWidth(CScript, 200);
+
+    auto* partage = new QSplitter(Qt::Vertical, this);
+    auto* haut = new QWidget;
+    auto* hautLayout = new QVBoxLayout(haut);
+    hautLayout->setContentsMargins(0, 0, 0, 0);
+    hautLayout->addWidget(GraphiqueVue, 1);
+    hautLayout->addWidget(Survol);
+    partage->addWidget(haut);
+    partage->addWidget(Table);
+    partage->setStretchFactor(0, 3);
+    partage->setStretchFactor(1, 2);
+
+    OuvrirBtn = new QPushButton(QStringLiteral("&Ouvrir"), this);
+    OuvrirBtn->setObjectName("OuvrirBtn");
+    SupprimerBtn = new QPushButton(QStringLiteral("Su&pprimer"), this);
+    SupprimerBtn->setObjectName("SupprimerBtn");
+    ToutSupprimerBtn = new QPushButton(QStringLiteral("&Tout supprimer"), this);
+    ToutSupprimerBtn->setObjectName("ToutSupprimerBtn");
+    FermerBtn = new QPushButton(QStringLiteral("&Fermer"), this);
+    FermerBtn->setObjectName("FermerBtn");
+    FermerBtn->setAutoDefault(false);
+
+    auto* filtres = new QHBoxLayout;
+    filtres->addWidget(etiquetteCandidat);
+    filtres->addWidget(FiltreCandidat);
+    filtres->addSpacing(16);
+    filtres->addWidget(etiquetteScript);
+    filtres->addWidget(FiltreScript);
+    filtres->addStretch();
+    filtres->addWidget(MotsBox);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(OuvrirBtn);
+    boutons->addWidget(SupprimerBtn);
+    boutons->addWidget(ToutSupprimerBtn);
+    boutons->addStretch();
+    boutons->addWidget(FermerBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filtres);
+    layout->addWidget(partage, 1);
+    layout->addLayout(boutons);
+
+    EntretienPasse = new TEntretienPasse(messages_, this);
+
+    connect(FermerBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connectGuarded(messages_, FiltreCandidat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
+    connectGuarded(messages_, FiltreScript, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
+    connectGuarded(messages_, MotsBox, &QCheckBox::toggled, this, &TProgres::RemplitGraphique);
+    connectGuarded(messages_, OuvrirBtn, &QPushButton::clicked, this, &TProgres::OuvrirClick);
+    connectGuarded(messages_, Table, &QTableView::doubleClicked, this, &TProgres::OuvrirClick);
+    connectGuarded(messages_, SupprimerBtn, &QPushButton::clicked, this, &TProgres::SupprimerClick);
+    connectGuarded(messages_, ToutSupprimerBtn, &QPushButton::clicked, this, &TProgres::ToutSupprimerClick);
+    connectGuarded(messages_, Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                   &TProgres::MetAJourBoutons);
+    MetAJourBoutons();
+}
+
+TProgres::~TProgres() = default;
+
+void TProgres::setExporteur(Exporteur exporteur) { EntretienPasse->setExporteur(std::move(exporteur)); }
+
+bool TProgres::Charge() {
+    auto lignes = base_.lignes();
+    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
+    if (!lignes) return false;
+    modele_->remplace(std::move(*lignes));
+    RemplitFiltres();
+    FiltreChange();
+    return true;
+}
+
+// The choices of each filter, keeping the current one when it is still there.
+void TProgres::RemplitFiltres() {
+    const auto remplit = [](QComboBox* box, const QString& tous, const QSet<QString>& distincts) {
+        const QString choisi = box->currentIndex() > 0 ? box->currentText() : QString();
+        QStringList valeurs(distincts.begin(), distincts.end());
+        std::sort(valeurs.begin(), valeurs.end(),
+                  [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+        const QSignalBlocker bloque(box);
+        box->clear();
+        box->addItem(tous);
+        for (const QString& v : valeurs) box->addItem(v);
+        box->setCurrentIndex(
+            std::max(0, box->findText(choisi, Qt::MatchFixedString | Qt::MatchCaseSensitive)));
+    };
+    QSet<QString> candidats, scripts;
+    for (size_t i = 0; i < modele_->lignes().size(); ++i) {
+        candidats.insert(modele_->candidat(i));
+        scripts.insert(modele_->script(i));
+    }
+    remplit(FiltreCandidat, QStringLiteral("Tous"), candidats);
+    remplit(FiltreScript, QStringLiteral("Tous"), scripts);
+}
+
+void TProgres::FiltreChange() {
+    filtre_->choisit(FiltreCandidat->currentIndex() > 0 ? FiltreCandidat->currentText() : QString(),
+                     FiltreScript->currentIndex() > 0 ? FiltreScript->currentText() : QString());
+    RemplitGraphique();
+    MetAJourBoutons();
+}
+
+void TProgres::RemplitGraphique() {
+    Survol->clear();
+    courbes_.clear();
+    Graphique->removeAllSeries();
+    for (QAbstractAxis* axe : Graphique->axes()) {
+        Graphique->removeAxis(axe);
+        delete axe;
+    }
+
+    // One series per script, its points in date order as the file gives them.
+    const auto& lignes = modele_->lignes();
+    std::map<QString, std::vector<size_t>> parScript;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (filtre_->garde(i)) parScript[modele_->script(i)].push_back(i);
+    if (parScript.empty()) return;
+    // Smooth lines cost most of the painting; past a few thousand points they show nothing more.
+    size_t nombrePoints = 0;
+    for (const auto& [script, rangs] : parScript) nombrePoints += rangs.size();
+    GraphiqueVue->setRenderHint(QPainter::Antialiasing, nombrePoints <= 2000);
+
+    auto* axeDates = new QDateTimeAxis;
+    axeDates->setFormat(QStringLiteral("dd/MM/yy"));
+    axeDates->setTitleText(QStringLiteral("Date"));
+    auto* axeScore = new QValueAxis;
+    axeScore->setTitleText(QStringLiteral("Score"));
+    axeScore->setLabelFormat(QStringLiteral("%d"));
+    Graphique->addAxis(axeDates, Qt::AlignBottom);
+    Graphique->addAxis(axeScore, Qt::AlignLeft);
+    QValueAxis* axeMots = nullptr;
+    if (MotsBox->isChecked()) {
+        axeMots = new QValueAxis;
+        axeMots->setTitleText(QStringLiteral("Mots par réponse"));
+        axeMots->setLabelFormat(QStringLiteral("%d"));
+        Graphique->addAxis(axeMots, Qt::AlignRight);
+    }
+
+    qint64 premier = std::numeric_limits<qint64>::max(), dernier = std::numeric_limits<qint64>::min();
+    int scoreMin = std::numeric_limits<int>::max(), scoreMax = std::numeric_limits<int>::min(), motsMax = 0;
+    const auto ajoute = [&](const QString& nom, const std::vector<size_t>& rangs, bool mots, QValueAxis* axe,
+                            const QColor& couleur) {
+        auto* serie = new QLineSeries;
+        serie->setName(nom);
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(rangs.size()));
+        for (size_t rang : rangs) {
+            const LigneHistorique& l = lignes[rang];
+            points.append(QPointF(static_cast<qreal>(modele_->instant(rang)), mots ? l.mots : l.score));
+        }
+        serie->replace(points);
+        // Marks on every point help to aim at one, until there are too many to see.
+        serie->setPointsVisible(rangs.size() <= 200);
+        Graphique->addSeries(serie);
+        serie->attachAxis(axeDates);
+        serie->attachAxis(axe);
+        if (couleur.isValid()) {
+            QPen crayon(couleur, 1.5, Qt::DashLine);
+            serie->setPen(crayon);
+        }
+        connect(serie, &QXYSeries::hovered, this,
+                [this, serie](const QPointF& point, bool dessus) { Survole(serie, point, dessus); });
+        courbes_.push_back({serie, mots, rangs});
+        return serie;
+    };
+    for (const auto& [script, rangs] : parScript) {
+        for (size_t rang : rangs) {
+            const LigneHistorique& l = lignes[rang];
+            premier = std::min(premier, modele_->instant(rang));
+            dernier = std::max(dernier, modele_->instant(rang));
+            scoreMin = std::min(scoreMin, l.score);
+            scoreMax = std::max(scoreMax, l.score);
+            motsMax = std::max(motsMax, l.mots);
+        }
+        QLineSeries* score = ajoute(script, rangs, false, axeScore, QColor());
+        if (axeMots) ajoute(script + QStringLiteral(" (mots)"), rangs, true, axeMots, score->color());
+    }
+
+    // A margin on both sides keeps the first and last points off the frame,
+    // and a single day still gets a width.
+    constexpr qint64 kDemiJour = 12LL * 3600 * 1000;
+    const qint64 marge = std::max(kDemiJour, (dernier - premier) / 25);
+    premier -= marge;
+    dernier += marge;
+    axeDates->setRange(QDateTime::fromMSecsSinceEpoch(premier), QDateTime::fromMSecsSinceEpoch(dernier));
+    axeScore->setRange(scoreMin - 10, scoreMax + 10);
+    axeScore->applyNiceNumbers();
+    if (axeMots) {
+        axeMots->setRange(0, std::max(motsMax, 1) + 1);
+        axeMots->applyNiceNumbers();
+    }
+}
+
+QString TProgres::texteSurvol(const QXYSeries* serie, QPointF point) const {
+    const auto courbe =
+        std::find_if(courbes_.begin(), courbes_.end(), [serie](const Courbe& c) { return c.serie == serie; });
+    if (courbe == courbes_.end() || courbe->lignes.empty()) return {};
+    // The pointer is near a point, not on it: take the nearest on screen
+    // among the neighbours in date.
+    const QList<QPointF> points = serie->points();
+    const auto place = std::lower_bound(points.begin(), points.end(), point.x(),
+                                        [](const QPointF& p, qreal x) { return p.x() < x; }) -
+                       points.begin();
+    const QPointF vise = Graphique->mapToPosition(point, const_cast<QXYSeries*>(serie));
+    qsizetype meilleur = -1;
+    qreal distance = 0;
+    for (qsizetype i = std::max<qsizetype>(0, place - 8); i < std::min(points.size(), place + 8); ++i) {
+        const QPointF ecart = Graphique->mapToPosition(points[i], const_cast<QXYSeries*>(serie)) - vise;
+        const qreal d = QPointF::dotProduct(ecart, ecart);
+        if (meilleur < 0 || d < distance) {
+            meilleur = i;
+            distance = d;
+        }
+    }
+    if (meilleur < 0) return {};
+    const size_t rang = courbe->lignes[static_cast<size_t>(meilleur)];
+    const LigneHistorique& l = modele_->lignes()[rang];
+    const QString valeur = courbe->mots ? QStringLiteral("%1 mots par réponse").arg(l.mots)
+                                        : QStringLiteral("%1 points").arg(l.score);
+    return QStringLiteral("%1 — %2 — %3 — %4")
+        .arg(texteDate(l.date), valeur, modele_->script(rang), modele_->candidat(rang));
+}
+
+void TProgres::Survole(const QXYSeries* serie, QPointF point, bool dessus) {
+    if (!dessus) {
+        Survol->clear();
+        QToolTip::hideText();
+        return;
+    }
+    const QString texte = texteSurvol(serie, point);
+    Survol->setText(texte);
+    QToolTip::showText(QCursor::pos(), texte, GraphiqueVue);
+}
+
+void TProgres::MetAJourBoutons() {
+    const bool choisi = ligneCourante() != nullptr;
+    OuvrirBtn->setEnabled(choisi);
+    SupprimerBtn->setEnabled(choisi);
+    ToutSupprimerBtn->setEnabled(!modele_->lignes().empty());
+}
+
+const LigneHistorique* TProgres::ligneCourante() const {
+    const QModelIndex courant = filtre_->mapToSource(Table->currentIndex());
+    if (!courant.isValid()) return nullptr;
+    return &modele_->lignes()[static_cast<size_t>(courant.row())];
+}
+
+void TProgres::OuvrirClick() {
+    const LigneHistorique* ligne = ligneCourante();
+    if (!ligne) return;
+    const auto entretien = base_.entretien(ligne->id);
+    if (!base_.avis().isEmpty()) {
+        messages_.information(this, base_.avis());
+    } else if (!entretien) {
+        messages_.information(
+            this, QStringLiteral("Cet entretien n'est plus dans l'historique : un autre programme "
+                                 "Vocarel l'a sans doute supprimé."));
+        Charge();
+    }
+    if (!entretien) return;
+    EntretienPasse->Montre(*entretien);
+    modals_.run(*EntretienPasse);
+}
+
+void TProgres::SupprimerClick() {
+    const LigneHistorique* ligne = ligneCourante();
+    if (!ligne) return;
+    const QString question =
+        QStringLiteral("Supprimer de l'historique l'entretien de %1 du %2 ? Il ne pourra pas être rétabli.")
+            .arg(ligne->candidat(), texteDate(ligne->date));
+    if (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
+    const bool fait = base_.supprime(ligne->id);
+    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
+    if (fait) Charge();
+}
+
+void TProgres::ToutSupprimerClick() {
+    const size_t nombre = modele_->lignes().size();
+    if (nombre == 0) return;
+    const QString question =
+        QStringLiteral("Supprimer tout l'historique (%1 entretien%2) ? Il ne pourra pas être rétabli.")
+            .arg(nombre)
+            .arg(nombre > 1 ? QStringLiteral("s") : QString());
+    if (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
+    const bool fait = base_.supprimeTout();
+    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
+    if (fait) Charge();
+}

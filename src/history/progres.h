@@ -1,0 +1,79 @@
+#pragma once
+
+// "Progrès": the interviews of the history file as a chart of the score
+// against the date (one series per script, the mean words per answer as a
+// second series on demand) and as a table, both filtered by candidate and
+// script. The window reads the file through BaseHistorique at each Charge;
+// an interview opens read-only in TEntretienPasse.
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "history/basehistorique.h"
+
+class Messages;
+class ModalRunner;
+class QChart;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QXYSeries;
+class TEntretienPasse;
+class ModeleEntretiens;
+class FiltreEntretiens;
+
+class TProgres : public QDialog {
+    Q_OBJECT
+public:
+    // Writes one interview to a file the user chooses, as the current one is exported.
+    using Exporteur = std::function<void(QWidget* parent, const EntretienGarde& entretien)>;
+
+    TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, QWidget* parent = nullptr);
+    ~TProgres() override;
+
+    // Reads the history again; false, after its message, when the file cannot be read.
+    bool Charge();
+    // Without one, the opened interview offers no export.
+    void setExporteur(Exporteur exporteur);
+
+    // The text shown for a point of a series the pointer rests on.
+    QString texteSurvol(const QXYSeries* serie, QPointF point) const;
+
+    QChart* Graphique;
+    QChartView* GraphiqueVue;
+    QCheckBox* MotsBox;
+    QComboBox *FiltreCandidat, *FiltreScript;
+    QTableView* Table;
+    QLabel* Survol;
+    QPushButton *OuvrirBtn, *SupprimerBtn, *ToutSupprimerBtn, *FermerBtn;
+    TEntretienPasse* EntretienPasse;
+
+private:
+    // One drawn series: the rows of its points, in the order of the points.
+    struct Courbe {
+        QXYSeries* serie = nullptr;
+        bool mots = false;
+        std::vector<size_t> lignes;
+    };
+
+    void RemplitFiltres();
+    void FiltreChange();
+    void RemplitGraphique();
+    void Survole(const QXYSeries* serie, QPointF point, bool dessus);
+    void MetAJourBoutons();
+    const LigneHistorique* ligneCourante() const;
+    void OuvrirClick();
+    void SupprimerClick();
+    void ToutSupprimerClick();
+
+    Messages& messages_;
+    ModalRunner& modals_;
+    BaseHistorique& base_;
+    ModeleEntretiens* modele_;
+    FiltreEntretiens* filtre_;
+    std::vector<Courbe> courbes_;
+};

@@ -1,0 +1,291 @@
+#include "history/basehistorique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <random>
+
+#include "history/enregistreur.h"
+#include "history/history_fixture.h"
+#include "shell/fakes.h"
+#include "shell/qtext.h"
+
+namespace {
+
+class BaseHistoriqueTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString fichier() const { return dir.filePath(QStringLiteral("donnees/historique.sqlite")); }
+    // The schema as SQLite keeps it, in a stable order.
+    static QStringList schema(const QString& f) {
+        ConnexionBrute brute(f);
+        QSqlQuery q(brute.db());
+        q.exec(QStringLiteral("SELECT type || ' ' || name || ': ' || sql FROM sqlite_master ORDER BY name"));
+        QStringList lignes;
+        while (q.next()) lignes << q.value(0).toString();
+        return lignes;
+    }
+
+    QTemporaryDir dir;
+    HorlogeManuelle horloge;
+};
+
+TEST_F(BaseHistoriqueTest, TheSchemaIsMadeFromNothingInItsFolder) {
+    BaseHistorique base(fichier(), std::ref(horloge));
+    const auto lignes = base.lignes();
+    ASSERT_TRUE(lignes) << base.avis().toStdString();
+    EXPECT_TRUE(lignes->empty());
+    EXPECT_TRUE(base.avis().isEmpty());
+
+    ConnexionBrute brute(fichier());
+    EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion);
+    EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(brute
+                  .valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+                                         "('entretiens', 'reponses', 'transcripts', 'entretiens_date')"))
+                  .toInt(),
+              4);
+}
+
+// Each earlier version, with an interview written in its day, is brought to
+// the schema a new file gets, and keeps its interview.
+TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
+    const QString neuf = dir.filePath(QStringLiteral("neuf.sqlite"));
+    ASSERT_TRUE(BaseHistorique(neuf, std::ref(horloge)).lignes());
+    const QStringList attendu = schema(neuf);
+
+    for (int version = 0; version < BaseHistorique::kVersion; ++version) {
+        SCOPED_TRACE(version);
+        const QString f = dir.filePath(QStringLiteral("v%1.sqlite").arg(version));
+        {
+            ConnexionBrute brute(f);
+            ASSERT_TRUE(BaseHistorique::metAJour(brute.db(), version));
+            EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), version);
+            if (version >= 1) {
+                ASSERT_TRUE(brute.execute(QStringLiteral(
+                    "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
+                    "reponses, "
+                    "mots, transcript) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
+                    "'Recruteur', '', 130, 3, 7, 'Paul Ancien')")));
+                ASSERT_TRUE(
+                    brute.execute(QStringLiteral("INSERT INTO reponses VALUES (1, 1, 'Q ?', 'R', 1, -5, "
+                                                 "'[]', '[]', 1, -5, 95, 'ecoute', '[]', "
+                                                 "'Je vous écoute...')")));
+            }
+        }
+        BaseHistorique base(f, std::ref(horloge));
+        const auto lignes = base.lignes();
+        ASSERT_TRUE(lignes) << base.avis().toStdString();
+        EXPECT_EQ(schema(f), attendu);
+        if (version >= 1) {
+            ASSERT_EQ(lignes->size(), 1u);
+            EXPECT_EQ((*lignes)[0].candidat(), QStringLiteral("Paul Ancien"));
+            EXPECT_EQ((*lignes)[0].date, QDateTime(QDate(2025, 1, 31), QTime(8, 0)));
+            const auto garde = base.entretien((*lignes)[0].id);
+            ASSERT_TRUE(garde);
+            EXPECT_EQ(garde->transcript, QStringList{QStringLiteral("Paul Ancien")});
+            ASSERT_EQ(garde->analyses.size(), 1u);
+            EXPECT_EQ(garde->analyses[0].score, 95);
+        } else {
+            EXPECT_TRUE(lignes->empty());
+        }
+        // Written after the migration, beside what was there.
+        EXPECT_TRUE(base.enregistre(entretien("Neuf", QStringLiteral("Recrut.scp"))));
+        EXPECT_EQ(base.lignes()->size(), version >= 1 ? 2u : 1u);
+    }
+}
+
+TEST_F(BaseHistoriqueTest, AnInterviewIsReadBackAsItWasWritten) {
+    BaseHistorique base(fichier(), std::ref(horloge));
+    EntretienTermine e = entretien(Cp1252::fromUtf8("Lefèvre"), QStringLiteral("/tmp/scripts/Recrut.scp"), 3);
+    e.analyses[1].negatifs = {{"paresse", -10}, {"retard", -10}};
+    e.analyses[1].suite = SuiteReponse::MotCle;
+    e.analyses[1].motsCles = {"salaire", Cp1252::fromUtf8("équipe")};
+    e.analyses[2].suite = SuiteReponse::Conclusion;
+    e.transcript.push_back("");  // a last empty line stays a line
+    ASSERT_TRUE(base.enregistre(e)) << base.avis().toStdString();
+
+    const auto lignes = base.lignes();
+    ASSERT_TRUE(lignes);
+    ASSERT_EQ(lignes->size(), 1u);
+    const LigneHistorique& l = (*lignes)[0];
+    EXPECT_EQ(l.date, QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
+    EXPECT_EQ(l.candidat(), QStringLiteral("Zoé Lefèvre"));
+    EXPECT_EQ(l.titre, QStringLiteral("Madame"));
+    EXPECT_EQ(l.script, QStringLiteral("/tmp/scripts/Recrut.scp"));
+    EXPECT_EQ(l.nomScript(), QStringLiteral("Recrut.scp"));
+    EXPECT_EQ(l.qualite, QStringLiteral("Recruteur"));
+    // printf 'Recruteur\r\n0 - Bonjour.\r\n' | sha256sum
+    EXPECT_EQ(l.sha256, QStringLiteral("42891cba4e3c7e725497f83ad0fd00ad05b857873a01e71f6e62fb328f83d475"));
+    EXPECT_EQ(l.score, 130);
+    EXPECT_EQ(l.reponses, 3);
+    EXPECT_EQ(l.mots, 3);
+
+    const auto garde = base.entretien(l.id);
+    ASSERT_TRUE(garde);
+    QStringList transcript;
+    for (const auto& ligne : e.transcript) transcript << toQString(ligne);
+    EXPECT_EQ(garde->transcript, transcript);
+    EXPECT_EQ(garde->analyses, e.analyses);
+    EXPECT_FALSE(base.entretien(l.id + 1));
+}
+
+TEST_F(BaseHistoriqueTest, DeletesOneInterviewWithItsAnswersThenAll) {
+    BaseHistorique base(fichier(), std::ref(horloge));
+    for (const char* nom : {"Un", "Deux", "Trois"}) ASSERT_TRUE(base.enregistre(entretien(nom, "a.scp")));
+    const auto avant = *base.lignes();
+    ASSERT_TRUE(base.supprime(avant[1].id));
+    const auto apres = *base.lignes();
+    ASSERT_EQ(apres.size(), 2u);
+    EXPECT_EQ(apres[0].nom, QStringLiteral("Un"));
+    EXPECT_EQ(apres[1].nom, QStringLiteral("Trois"));
+    {
+        ConnexionBrute brute(fichier());
+        EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 4);
+    }
+    ASSERT_TRUE(base.supprimeTout());
+    EXPECT_TRUE(base.lignes()->empty());
+    ConnexionBrute brute(fichier());
+    EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 0);
+}
+
+// A file of random bytes is kept under a dated name, byte for byte; the
+// interview goes to a new file, and the user is told once.
+TEST_F(BaseHistoriqueTest, AFileOfRandomBytesIsMovedAsideAndANewOneWorks) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier()).absolutePath()));
+    QByteArray octets(8192, '\0');
+    std::mt19937 hasard(15);
+    for (auto& c : octets) c = static_cast<char>(hasard());
+    {
+        QFile f(fichier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    BaseHistorique base(fichier(), std::ref(horloge));
+    FakeMessages messages;
+    EnregistreurHistorique enregistreur(base, messages, [] { return nullptr; });
+    enregistreur.Enregistre(entretien("Martin", "a.scp"));
+
+    const QString aside = QStringLiteral("historique-endommage-2026-03-02-093000.sqlite");
+    ASSERT_EQ(messages.informations.size(), 1);
+    EXPECT_TRUE(messages.informations[0].contains(QDir::toNativeSeparators(fichier())));
+    EXPECT_TRUE(messages.informations[0].contains(aside)) << messages.informations[0].toStdString();
+    QFile mis(QFileInfo(fichier()).absolutePath() + QLatin1Char('/') + aside);
+    ASSERT_TRUE(mis.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mis.readAll(), octets);
+
+    const auto lignes = base.lignes();
+    ASSERT_TRUE(lignes);
+    ASSERT_EQ(lignes->size(), 1u);
+    EXPECT_EQ((*lignes)[0].nom, QStringLiteral("Martin"));
+    EXPECT_TRUE(base.avis().isEmpty());
+}
+
+TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothing) {
+    struct Cas {
+        const char* nom;
+        std::function<QString(const QTemporaryDir&)> prepare;  // the history file's name
+    };
+    const Cas cas[] = {
+        {"a folder in its place",
+         [](const QTemporaryDir& d) {
+             QDir(d.path()).mkpath(QStringLiteral("dossier/historique.sqlite"));
+             return d.filePath(QStringLiteral("dossier/historique.sqlite"));
+         }},
+        {"a file in place of its folder",
+         [](const QTemporaryDir& d) {
+             QFile f(d.filePath(QStringLiteral("fichier")));
+             f.open(QIODevice::WriteOnly);
+             return d.filePath(QStringLiteral("fichier/historique.sqlite"));
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString f = c.prepare(dir);
+        BaseHistorique base(f, std::ref(horloge));
+        FakeMessages messages;
+        EnregistreurHistorique enregistreur(base, messages, [] { return nullptr; });
+        enregistreur.Enregistre(entretien("Martin", "a.scp"));
+        ASSERT_EQ(messages.informations.size(), 1);
+        EXPECT_TRUE(messages.informations[0].contains(QDir::toNativeSeparators(f)));
+        EXPECT_TRUE(messages.informations[0].contains(QStringLiteral("ne peut pas être ouvert")))
+            << messages.informations[0].toStdString();
+        EXPECT_TRUE(messages.informations[0].contains(QStringLiteral("pas gardé")));
+        EXPECT_FALSE(base.lignes());
+    }
+}
+
+TEST_F(BaseHistoriqueTest, AFileLockedBeyondTheTimeoutIsToldAndUsedOnceFree) {
+    BaseHistorique base(fichier(), std::ref(horloge), 50);
+    ASSERT_TRUE(base.enregistre(entretien("Avant", "a.scp")));
+    auto autre = std::make_unique<ConnexionBrute>(fichier());
+    ASSERT_TRUE(autre->execute(QStringLiteral("BEGIN IMMEDIATE")));
+
+    EXPECT_FALSE(base.enregistre(entretien("Pendant", "a.scp")));
+    EXPECT_TRUE(base.avis().contains(QStringLiteral("occupé par un autre programme")))
+        << base.avis().toStdString();
+    EXPECT_TRUE(base.avis().contains(QDir::toNativeSeparators(fichier())));
+    // Readers go on while the other program writes.
+    ASSERT_TRUE(base.lignes());
+    EXPECT_EQ(base.lignes()->size(), 1u);
+
+    ASSERT_TRUE(autre->execute(QStringLiteral("COMMIT")));
+    autre.reset();
+    EXPECT_TRUE(base.enregistre(entretien("Apres", "a.scp")));
+    EXPECT_EQ(base.lignes()->size(), 2u);
+}
+
+TEST_F(BaseHistoriqueTest, AFileFromANewerProgramIsLeftAlone) {
+    ASSERT_TRUE(BaseHistorique(fichier(), std::ref(horloge)).lignes());
+    {
+        ConnexionBrute brute(fichier());
+        ASSERT_TRUE(
+            brute.execute(QStringLiteral("PRAGMA user_version = %1").arg(BaseHistorique::kVersion + 1)));
+    }
+    BaseHistorique base(fichier(), std::ref(horloge));
+    EXPECT_FALSE(base.enregistre(entretien("Martin", "a.scp")));
+    EXPECT_TRUE(base.avis().contains(QStringLiteral("version plus récente"))) << base.avis().toStdString();
+    ConnexionBrute brute(fichier());
+    EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM entretiens")).toInt(), 0);
+    EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion + 1);
+}
+
+// Two programs ending interviews at the same time, each with its own
+// connection: every interview is there once, with all its answers.
+TEST_F(BaseHistoriqueTest, TwoWritersLoseNoInterview) {
+    constexpr int kParEcrivain = 40;
+    std::atomic<int> echecs{0};
+    const auto ecrivain = [&](const std::string& nom) {
+        return QThread::create([&, nom] {
+            HorlogeManuelle h;
+            BaseHistorique base(fichier(), std::ref(h), 30000);
+            for (int i = 0; i < kParEcrivain; ++i)
+                if (!base.enregistre(entretien(nom + std::to_string(i), "a.scp", 1 + i % 4))) ++echecs;
+        });
+    };
+    std::unique_ptr<QThread> a(ecrivain("A")), b(ecrivain("B"));
+    a->start();
+    b->start();
+    ASSERT_TRUE(a->wait(QDeadlineTimer(120000)));
+    ASSERT_TRUE(b->wait(QDeadlineTimer(120000)));
+    EXPECT_EQ(echecs, 0);
+
+    BaseHistorique base(fichier(), std::ref(horloge));
+    const auto lignes = base.lignes();
+    ASSERT_TRUE(lignes);
+    QStringList noms;
+    for (const auto& l : *lignes) noms << l.nom;
+    noms.sort();
+    QStringList attendus;
+    for (const char* e : {"A", "B"})
+        for (int i = 0; i < kParEcrivain; ++i) attendus << QStringLiteral("%1%2").arg(e).arg(i);
+    attendus.sort();
+    EXPECT_EQ(noms, attendus);
+    int reponses = 0;
+    for (int i = 0; i < kParEcrivain; ++i) reponses += 1 + i % 4;
+    ConnexionBrute brute(fichier());
+    EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 2 * reponses);
+}
+
+}  // namespace

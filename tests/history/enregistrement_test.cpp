@@ -1,0 +1,171 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "history/basehistorique.h"
+#include "history/enregistreur.h"
+#include "history/history_fixture.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "shell/qtext.h"
+#include "text/textfile.h"
+
+namespace {
+
+class HasardZero : public Hasard {
+public:
+    int Tirage(int) override { return 0; }
+};
+
+class OffreMuette : public OffreScore {
+public:
+    void MeilleurScore(const std::string&, int) override {}
+};
+
+const LineList kScript{
+    "Recruteur", "0 - Bonjour [TITRE], parlez-moi de vous.",
+    "\\*",       "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
+    "\\*",       "0 - Merci, nous vous rappellerons.",
+    "\\*",       "0 - motiv",
+    "\\*",       "0 - paresse",
+    "\\*",
+};
+
+// The dialogue window keeping its interviews in a real history file.
+class EnregistrementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        TextFile::writeLines("Recrut.scp", kScript);
+        dial.setHistorique(&enregistreur);
+        dial.FormShow();
+    }
+    void TearDown() override { expectNoWindowLeftOpen(); }
+
+    void commence(const QString& nom) {
+        modals.people.push_back([nom](QDialog& d) {
+            auto& n = static_cast<TNouveau&>(d);
+            n.Edit1->setText(nom);
+            n.Edit2->setText(QStringLiteral("Léa"));
+            QTest::mouseClick(n.Button2, Qt::LeftButton);
+        });
+        dial.Nouveaudial();
+    }
+    void repond(const QString& texte) {
+        typeText(dial.Memo2, texte);
+        QTest::keyClick(dial.Memo2, Qt::Key_Return);
+    }
+    std::vector<LigneHistorique> lignes() {
+        auto l = base.lignes();
+        EXPECT_TRUE(l) << base.avis().toStdString();
+        return l ? *l : std::vector<LigneHistorique>{};
+    }
+
+    ScopedCurrentFolder dir;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    HasardZero hasard;
+    OffreMuette offre;
+    TNouveau nouveau{messages};
+    FakeParole parole;
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
+    HorlogeManuelle horloge;
+    BaseHistorique base{dir.filePath(QStringLiteral("donnees/historique.sqlite")), std::ref(horloge)};
+    EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
+};
+
+// MaxReponses is 15: the sixteenth answer closes the interview, which is kept
+// then; "Terminer dialogue" afterwards keeps nothing more.
+TEST_F(EnregistrementTest, AnInterviewClosedByTheRecruiterIsKeptOnceWithItsAnswers) {
+    commence(QStringLiteral("Durand"));
+    repond(QStringLiteral("Mon salaire, bien sûr."));
+    repond(QStringLiteral("ok"));
+    for (int i = 2; i < 15; ++i) repond(QStringLiteral("Je suis motivé par ce poste"));
+    EXPECT_TRUE(lignes().empty());
+    repond(QStringLiteral("Une dernière réponse motivée"));
+    ASSERT_TRUE(dial.Memo2->isReadOnly());
+
+    auto l = lignes();
+    ASSERT_EQ(l.size(), 1u);
+    const QStringList transcriptALaCloture = [&] {
+        QStringList t;
+        for (const auto& ligne : dial.transcript()) t << toQString(ligne);
+        return t;
+    }();
+    dial.Terminer();
+    dial.Terminer();
+    l = lignes();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].candidat(), QStringLiteral("Léa Durand"));
+    EXPECT_EQ(l[0].script, QStringLiteral("Recrut.scp"));
+    EXPECT_EQ(l[0].qualite, QStringLiteral("Recruteur"));
+    EXPECT_EQ(l[0].reponses, 16);
+    EXPECT_EQ(l[0].date, QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
+
+    const auto garde = base.entretien(l[0].id);
+    ASSERT_TRUE(garde);
+    EXPECT_EQ(garde->transcript, transcriptALaCloture);
+    EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], QStringLiteral("Votre score"));
+    ASSERT_EQ(garde->analyses.size(), 16u);
+    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(garde->analyses[i].numero, static_cast<int>(i) + 1);
+    const AnalyseReponse& premiere = garde->analyses.front();
+    EXPECT_EQ(toQString(premiere.question), QStringLiteral("Bonjour Monsieur, parlez-moi de vous."));
+    EXPECT_EQ(toQString(premiere.reponse), QStringLiteral("Mon salaire, bien sûr."));
+    EXPECT_EQ(premiere.suite, SuiteReponse::MotCle);
+    EXPECT_EQ(toQString(premiere.replique), QStringLiteral("Quel salaire souhaitez-vous obtenir ?"));
+    EXPECT_EQ(garde->analyses[1].suite, SuiteReponse::Ecoute);
+    EXPECT_EQ(garde->analyses[1].ecart, -5);
+    EXPECT_EQ(garde->analyses.back().suite, SuiteReponse::Conclusion);
+    // The score after the last answer is the interview's.
+    EXPECT_EQ(garde->analyses.back().score, l[0].score);
+    int total = 100;
+    for (const auto& a : garde->analyses) total += a.ecart;
+    EXPECT_EQ(total, l[0].score);
+    EXPECT_TRUE(messages.informations.isEmpty());
+}
+
+TEST_F(EnregistrementTest, AnInterviewEndedByTerminerIsKeptOnceAndOneWithoutAnswerIsNot) {
+    commence(QStringLiteral("Vide"));
+    dial.Terminer();
+    EXPECT_TRUE(lignes().empty());
+
+    commence(QStringLiteral("Martin"));
+    repond(QStringLiteral("Je suis motivé par ce poste"));
+    repond(QStringLiteral("Je n'aime pas la paresse"));
+    dial.Terminer();
+    QStringList transcript;
+    for (const auto& ligne : dial.transcript()) transcript << toQString(ligne);
+    dial.Terminer();
+    const auto l = lignes();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].nom, QStringLiteral("Martin"));
+    EXPECT_EQ(l[0].reponses, 2);
+    const auto garde = base.entretien(l[0].id);
+    ASSERT_TRUE(garde);
+    ASSERT_EQ(garde->analyses.size(), 2u);
+    EXPECT_EQ(toQString(garde->analyses[1].reponse), QStringLiteral("Je n'aime pas la paresse"));
+    EXPECT_EQ(garde->analyses[1].score, l[0].score);
+    // With the score lines of the first Terminer, not those of the second.
+    EXPECT_EQ(garde->transcript, transcript);
+    EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], QStringLiteral("Votre score"));
+}
+
+TEST_F(EnregistrementTest, AnUnusableFileLeavesTheInterviewAsItWas) {
+    BaseHistorique ailleurs(dir.filePath(QStringLiteral("Recrut.scp/historique.sqlite")), std::ref(horloge));
+    EnregistreurHistorique autre(ailleurs, messages, [this] { return &dial; });
+    dial.setHistorique(&autre);
+    commence(QStringLiteral("Martin"));
+    repond(QStringLiteral("Je suis motivé par ce poste"));
+    const LineList avant = dial.transcript();
+    dial.Terminer();
+    EXPECT_EQ(messages.informations.size(), 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(dial.transcript().size(), avant.size() + 4);
+    EXPECT_TRUE(dial.Memo2->isReadOnly());
+}
+
+}  // namespace

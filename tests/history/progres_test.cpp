@@ -1,0 +1,212 @@
+#include "history/progres.h"
+
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "history/entretienpasse.h"
+#include "history/history_fixture.h"
+#include "shell/fakes.h"
+
+namespace {
+
+QDateTime jour(int d, int h = 9) { return QDateTime(QDate(2026, 3, d), QTime(h, 0)); }
+
+// A known history: two scripts, two candidates, five interviews on five days.
+class ProgresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        struct Ligne {
+            int jour;
+            const char* nom;
+            const char* script;
+            int reponses;
+        };
+        for (const Ligne& l : {Ligne{1, "Martin", "/a/Recrut.scp", 2}, Ligne{2, "Durand", "/b/Banque.scp", 1},
+                               Ligne{3, "Martin", "/a/Recrut.scp", 4}, Ligne{5, "Martin", "/c/Banque.scp", 3},
+                               Ligne{8, "Durand", "/a/Recrut.scp", 5}}) {
+            horloge.date = jour(l.jour);
+            EntretienTermine e = entretien(l.nom, QString::fromLatin1(l.script), l.reponses);
+            e.moyenneMots = l.jour;
+            ASSERT_TRUE(base.enregistre(e)) << base.avis().toStdString();
+        }
+        ASSERT_TRUE(progres.Charge());
+    }
+    void TearDown() override { expectNoWindowLeftOpen(); }
+
+    // Each series' name and points, in the chart's order.
+    std::vector<std::pair<QString, QList<QPointF>>> series() const {
+        std::vector<std::pair<QString, QList<QPointF>>> out;
+        for (QAbstractSeries* s : progres.Graphique->series())
+            out.emplace_back(s->name(), static_cast<QXYSeries*>(s)->points());
+        return out;
+    }
+    static QPointF point(int d, int y) { return QPointF(static_cast<qreal>(jour(d).toMSecsSinceEpoch()), y); }
+    QStringList colonne(int c) const {
+        QStringList out;
+        for (int r = 0; r < progres.Table->model()->rowCount(); ++r)
+            out << progres.Table->model()->index(r, c).data().toString();
+        return out;
+    }
+    void choisit(int rang) { progres.Table->setCurrentIndex(progres.Table->model()->index(rang, 0)); }
+
+    QTemporaryDir dir;
+    HorlogeManuelle horloge;
+    BaseHistorique base{dir.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge)};
+    FakeMessages messages;
+    FakeModalRunner modals;
+    TProgres progres{messages, modals, base};
+};
+
+TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
+    using Serie = std::pair<QString, QList<QPointF>>;
+    EXPECT_EQ(series(), (std::vector<Serie>{
+                            {QStringLiteral("Banque.scp"), {point(2, 110), point(5, 130)}},
+                            {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140), point(8, 150)}},
+                        }));
+
+    progres.MotsBox->setChecked(true);
+    EXPECT_EQ(series(), (std::vector<Serie>{
+                            {QStringLiteral("Banque.scp"), {point(2, 110), point(5, 130)}},
+                            {QStringLiteral("Banque.scp (mots)"), {point(2, 2), point(5, 5)}},
+                            {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140), point(8, 150)}},
+                            {QStringLiteral("Recrut.scp (mots)"), {point(1, 1), point(3, 3), point(8, 8)}},
+                        }));
+
+    progres.FiltreCandidat->setCurrentText(QStringLiteral("Zoé Martin"));
+    EXPECT_EQ(series(), (std::vector<Serie>{
+                            {QStringLiteral("Banque.scp"), {point(5, 130)}},
+                            {QStringLiteral("Banque.scp (mots)"), {point(5, 5)}},
+                            {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140)}},
+                            {QStringLiteral("Recrut.scp (mots)"), {point(1, 1), point(3, 3)}},
+                        }));
+}
+
+TEST_F(ProgresTest, HoveringAPointTellsItsDateScoreAndScript) {
+    progres.MotsBox->setChecked(true);
+    progres.resize(900, 640);
+    progres.show();
+    QApplication::processEvents();
+    auto* recrut = static_cast<QXYSeries*>(progres.Graphique->series()[2]);
+    auto* mots = static_cast<QXYSeries*>(progres.Graphique->series()[3]);
+    // Near the second point, as the pointer gives it.
+    emit recrut->hovered(point(3, 141) + QPointF(3600e3, 0), true);
+    EXPECT_EQ(progres.Survol->text(),
+              QStringLiteral("03/03/2026 09:00 — 140 points — Recrut.scp — Zoé Martin"));
+    emit mots->hovered(point(8, 8), true);
+    EXPECT_EQ(progres.Survol->text(),
+              QStringLiteral("08/03/2026 09:00 — 8 mots par réponse — Recrut.scp — Zoé Durand"));
+    emit mots->hovered(point(8, 8), false);
+    EXPECT_EQ(progres.Survol->text(), QString());
+    progres.close();
+}
+
+TEST_F(ProgresTest, TheTableSortsAndFilters) {
+    EXPECT_EQ(colonne(0), (QStringList{"08/03/2026 09:00", "05/03/2026 09:00", "03/03/2026 09:00",
+                                       "02/03/2026 09:00", "01/03/2026 09:00"}));
+    progres.Table->sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(colonne(3), (QStringList{"110", "120", "130", "140", "150"}));
+
+    progres.FiltreScript->setCurrentText(QStringLiteral("Banque.scp"));
+    EXPECT_EQ(colonne(3), (QStringList{"110", "130"}));
+    progres.FiltreCandidat->setCurrentText(QStringLiteral("Zoé Durand"));
+    EXPECT_EQ(colonne(3), (QStringList{"110"}));
+    EXPECT_EQ(colonne(4), (QStringList{"1"}));
+
+    // A new reading keeps the filters the user chose.
+    ASSERT_TRUE(progres.Charge());
+    EXPECT_EQ(colonne(3), (QStringList{"110"}));
+    progres.FiltreScript->setCurrentIndex(0);
+    EXPECT_EQ(colonne(3), (QStringList{"110", "150"}));
+}
+
+TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
+    progres.Table->sortByColumn(3, Qt::DescendingOrder);
+    choisit(0);  // 150 points, five answers
+    std::vector<EntretienGarde> exportes;
+    progres.setExporteur([&](QWidget*, const EntretienGarde& e) { exportes.push_back(e); });
+    modals.people.push_back([&](QDialog& d) {
+        auto& vue = static_cast<TEntretienPasse&>(d);
+        EXPECT_TRUE(vue.Transcript->isReadOnly());
+        EXPECT_TRUE(vue.Transcript->toPlainText().startsWith(QStringLiteral("Zoé Durand\nBonjour.")));
+        EXPECT_EQ(vue.Analyse->model()->rowCount(), 5);
+        vue.Analyse->setCurrentIndex(vue.Analyse->model()->index(4, 0));
+        EXPECT_TRUE(vue.Detail->toPlainText().startsWith(QStringLiteral("Réponse 5 : +10 — score 150")));
+        EXPECT_TRUE(vue.ExporterBtn->isVisible());
+        vue.ExporterBtn->click();
+    });
+    progres.OuvrirBtn->click();
+    EXPECT_EQ(modals.runs, 1);
+    ASSERT_EQ(exportes.size(), 1u);
+    EXPECT_EQ(exportes[0].ligne.score, 150);
+    EXPECT_EQ(exportes[0].analyses.size(), 5u);
+
+    progres.setExporteur({});
+    modals.people.push_back(
+        [](QDialog& d) { EXPECT_FALSE(static_cast<TEntretienPasse&>(d).ExporterBtn->isVisible()); });
+    progres.OuvrirBtn->click();
+    EXPECT_EQ(modals.runs, 2);
+
+    // Deleted meanwhile by another program: told, and the list read again.
+    ASSERT_TRUE(base.supprime(exportes[0].ligne.id));
+    progres.OuvrirBtn->click();
+    EXPECT_EQ(modals.runs, 2);
+    EXPECT_EQ(messages.informations,
+              QStringList{QStringLiteral(
+                  "Cet entretien n'est plus dans l'historique : un autre programme Vocarel l'a "
+                  "sans doute supprimé.")});
+    EXPECT_EQ(progres.Table->model()->rowCount(), 4);
+}
+
+TEST_F(ProgresTest, DeletingAsksFirst) {
+    progres.Table->sortByColumn(3, Qt::AscendingOrder);
+    choisit(0);
+    messages.answers = {QMessageBox::No};
+    progres.SupprimerBtn->click();
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0],
+              QStringLiteral(
+                  "Supprimer de l'historique l'entretien de Zoé Durand du 02/03/2026 09:00 ? Il ne pourra "
+                  "pas être rétabli."));
+    EXPECT_EQ(base.lignes()->size(), 5u);
+
+    choisit(0);
+    messages.answers = {QMessageBox::Yes};
+    progres.SupprimerBtn->click();
+    EXPECT_EQ(base.lignes()->size(), 4u);
+    EXPECT_EQ(colonne(3), (QStringList{"120", "130", "140", "150"}));
+    EXPECT_FALSE(progres.SupprimerBtn->isEnabled());
+
+    messages.answers = {QMessageBox::No};
+    progres.ToutSupprimerBtn->click();
+    EXPECT_EQ(messages.questions.last(),
+              QStringLiteral("Supprimer tout l'historique (4 entretiens) ? Il ne pourra pas être rétabli."));
+    EXPECT_EQ(base.lignes()->size(), 4u);
+    messages.answers = {QMessageBox::Yes};
+    progres.ToutSupprimerBtn->click();
+    EXPECT_TRUE(base.lignes()->empty());
+    EXPECT_EQ(progres.Table->model()->rowCount(), 0);
+    EXPECT_TRUE(progres.Graphique->series().isEmpty());
+    EXPECT_FALSE(progres.ToutSupprimerBtn->isEnabled());
+    EXPECT_TRUE(messages.informations.isEmpty());
+}
+
+TEST_F(ProgresTest, AnUnreadableFileIsToldAndTheWindowNotFilled) {
+    QTemporaryDir autreDossier;
+    QDir(autreDossier.path()).mkpath(QStringLiteral("historique.sqlite"));
+    BaseHistorique illisible(autreDossier.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge));
+    TProgres fenetre(messages, modals, illisible);
+    EXPECT_FALSE(fenetre.Charge());
+    ASSERT_EQ(messages.informations.size(), 1);
+    EXPECT_TRUE(
+        messages.informations[0].contains(QStringLiteral("Les progrès ne peuvent pas être affichés.")));
+}
+
+}  // namespace
