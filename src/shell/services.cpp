@@ -33,9 +33,10 @@ int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::Sta
     QMessageBox box(QMessageBox::Question, kTitle, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     // Named here, so they are French whatever translation is loaded.
-    const std::pair<QMessageBox::StandardButton, QString> noms[] = {{QMessageBox::Yes, QStringLiteral("&Oui")},
-                                                                    {QMessageBox::No, QStringLiteral("&Non")},
-                                                                    {QMessageBox::Cancel, QStringLiteral("Annuler")}};
+    const std::pair<QMessageBox::StandardButton, QString> noms[] = {
+        {QMessageBox::Yes, QStringLiteral("&Oui")},
+        {QMessageBox::No, QStringLiteral("&Non")},
+        {QMessageBox::Cancel, QStringLiteral("Annuler")}};
     for (const auto& [bouton, nom] : noms)
         if (QAbstractButton* b = box.button(bouton)) b->setText(nom);
     return box.exec();

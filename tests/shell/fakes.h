@@ -32,7 +32,8 @@ public:
     // any other gets no button, as a box closed unanswered.
     int question(QWidget*, const QString& text, QMessageBox::StandardButtons buttons) override {
         questions << text;
-        if (answers.empty()) return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::NoButton;
+        if (answers.empty())
+            return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::NoButton;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
