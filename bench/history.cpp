@@ -21,7 +21,7 @@ namespace {
 class MessagesMuets : public Messages {
 public:
     void information(QWidget*, const QString&) override {}
-    void error(QWidget*, const QString&) override {}
+    void error(QWidget*, const QString&, const QString&) override {}
     int question(QWidget*, const QString&, QMessageBox::StandardButtons) override { return QMessageBox::No; }
 };
 

@@ -10,6 +10,7 @@
 #include "interview/dial.h"
 #include "interview/extension.h"
 #include "scores/meilleurs.h"
+#include "scores/verrou.h"
 #include "speech/lecteur.h"
 #include "utilities/clock.h"
 
@@ -258,7 +259,7 @@ void TMainForm::Chargeini() {
 }
 
 void TMainForm::Sauveini() {
-    guarded(messages_, this, [this] { palmares.Sauveini(chemin(RepDepart, FichierScores)); });
+    guarded(messages_, this, [this] { SauveiniVerrouille(palmares, chemin(RepDepart, FichierScores)); });
 }
 
 void TMainForm::MeilleurScore(const std::string& nom, int score) { palmares.MeilleurScore(nom, score); }

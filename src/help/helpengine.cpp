@@ -72,6 +72,8 @@ HelpWindow::HelpWindow(QWidget* parent, QStringList fallbackFolders)
     label->setBuddy(Cle);
     Index = new QListWidget(this);
     Index->setObjectName("Index");
+    // One line per keyword: the list need not measure each of tens of thousands of rows.
+    Index->setUniformItemSizes(true);
     BoutonAfficher = new QPushButton("&Afficher", this);
     BoutonAfficher->setObjectName("BoutonAfficher");
     BoutonAfficher->setAutoDefault(false);
@@ -200,7 +202,8 @@ void HelpWindow::Charge() {
             Utilise = file;
         } catch (const VocarelError& error) {
             Erreur = QString::fromUtf8("Le fichier d'aide « %1 » ne peut pas être lu.\n%2")
-                         .arg(QDir::toNativeSeparators(file), toQString(error.what()));
+                         .arg(QDir::toNativeSeparators(file), toQString(error.message()));
+            if (!error.detail().empty()) Erreur += QLatin1Char('\n') + toQString(error.detail());
         }
     }
     CleChange(Cle->text());
@@ -246,8 +249,10 @@ void HelpWindow::CleChange(const QString& text) {
         const bool shared = (i > 0 && Trouves[i - 1].MotCle == entry.MotCle) ||
                             (i + 1 < Trouves.size() && Trouves[i + 1].MotCle == entry.MotCle);
         if (shared) label += " (" + toQString(Fichier->topic(entry.Sujet)->Titre) + ")";
-        auto* item = new QListWidgetItem(label, Index);
+        // Filled before it joins the list: a change to a listed item makes the list look it up again.
+        auto* item = new QListWidgetItem(label);
         item->setData(Qt::UserRole, toQString(entry.Sujet));
+        Index->addItem(item);
     }
     if (Index->count() > 0) Index->setCurrentRow(0);
 }

@@ -139,12 +139,13 @@ HelpFile parseHelpFile(const LineList& lines) {
                 if (!validId(value))
                     fault(number, Cp1252::fromUtf8("nom de sujet incorrect ") + quoted(value) +
                                       Cp1252::fromUtf8(" (lettres a-z, chiffres et tirets)"));
-                if (file.topic(value))
+                if (file.places_.contains(value))
                     fault(number,
                           Cp1252::fromUtf8("le sujet ") + quoted(value) + Cp1252::fromUtf8(" existe déjà"));
                 HelpTopic topic;
                 topic.Id = value;
                 topic.Ligne = number;
+                file.places_.emplace(value, file.Sujets.size());
                 file.Sujets.push_back(std::move(topic));
                 continue;
             }
@@ -199,6 +200,10 @@ HelpFile parseHelpFile(const LineList& lines) {
 HelpFile loadHelpFile(const std::string& path) { return parseHelpFile(TextFile::readLines(path)); }
 
 const HelpTopic* HelpFile::topic(std::string_view id) const {
+    if (const auto at = places_.find(id);
+        at != places_.end() && at->second < Sujets.size() && Sujets[at->second].Id == id)
+        return &Sujets[at->second];
+    // A topic put in Sujets by other means than parseHelpFile.
     for (const auto& t : Sujets)
         if (t.Id == id) return &t;
     return nullptr;
@@ -215,27 +220,44 @@ const HelpTopic* HelpFile::contents() const {
     return Sujets.empty() ? nullptr : &Sujets.front();
 }
 
+namespace {
+
+struct FoldedEntry {
+    std::string Folded;  // helpFold of the keyword, worked out once
+    HelpIndexEntry Entry;
+};
+
+std::vector<FoldedEntry> foldedIndex(const std::vector<HelpTopic>& topics) {
+    std::vector<FoldedEntry> entries;
+    for (const auto& t : topics)
+        for (const auto& k : t.MotsCles) entries.push_back({helpFold(k), {k, t.Id}});
+    std::stable_sort(entries.begin(), entries.end(), [](const FoldedEntry& a, const FoldedEntry& b) {
+        return a.Folded != b.Folded ? a.Folded < b.Folded : a.Entry.MotCle < b.Entry.MotCle;
+    });
+    return entries;
+}
+
+}  // namespace
+
 std::vector<HelpIndexEntry> HelpFile::index() const {
     std::vector<HelpIndexEntry> entries;
-    for (const auto& t : Sujets)
-        for (const auto& k : t.MotsCles) entries.push_back({k, t.Id});
-    std::stable_sort(entries.begin(), entries.end(), [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-        const std::string fa = helpFold(a.MotCle), fb = helpFold(b.MotCle);
-        return fa != fb ? fa < fb : a.MotCle < b.MotCle;
-    });
+    for (auto& e : foldedIndex(Sujets)) entries.push_back(std::move(e.Entry));
     return entries;
 }
 
 std::vector<HelpIndexEntry> HelpFile::search(std::string_view typed) const {
     const std::string key = helpFold(Text::trim(typed));
-    std::vector<HelpIndexEntry> found;
-    for (auto& entry : index())
-        if (matchesPartialKey(helpFold(entry.MotCle), key)) found.push_back(std::move(entry));
+    std::vector<FoldedEntry> found;
+    for (auto& e : foldedIndex(Sujets))
+        if (matchesPartialKey(e.Folded, key)) found.push_back(std::move(e));
     // Keywords that begin with the typed text come before those where only an
     // inner word does: "sco" lists "score" before "meilleurs scores".
     std::stable_partition(found.begin(), found.end(),
-                          [&](const HelpIndexEntry& e) { return helpFold(e.MotCle).starts_with(key); });
-    return found;
+                          [&](const FoldedEntry& e) { return e.Folded.starts_with(key); });
+    std::vector<HelpIndexEntry> entries;
+    entries.reserve(found.size());
+    for (auto& e : found) entries.push_back(std::move(e.Entry));
+    return entries;
 }
 
 std::string HelpFile::html(const HelpTopic& topic) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,13 @@ public:
 
     // The topic as a small HTML page (Windows-1252); links read "sujet:id".
     std::string html(const HelpTopic& topic) const;
+
+private:
+    friend HelpFile parseHelpFile(const LineList& lines);
+    // Topic ids to their place in Sujets, filled by parseHelpFile, so that a
+    // lookup does not walk every topic; topic() checks what it finds there,
+    // as Sujets may have changed since.
+    std::map<std::string, size_t, std::less<>> places_;
 };
 
 // Throws VocarelError "Fichier d'aide, ligne %d : ..." at the first fault, so a

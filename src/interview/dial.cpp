@@ -5,6 +5,7 @@
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "interview/answer.h"
+#include "interview/complet.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
 #include "text/cp1252.h"
@@ -137,6 +138,11 @@ void TDial::metCaptionRecruteur() {
 }
 
 void TDial::Nouveaudial() {
+    // Checked before anything is drawn or asked: such a script starts an interview that never ends.
+    if (const std::string manques = ManquesEntretien(script_); !manques.empty()) {
+        messages_.information(this, toQString(manques));
+        return;
+    }
     if (!entretien_.Prepare(script_)) {
         messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
         return;
@@ -192,6 +198,12 @@ void TDial::Ouvrir(const QString& fichier) {
         setScriptText(TextFile::readLines(nomFichier(fichier)));
         scriptModifie_ = false;
         FichierScript = fichier;
+    } else {
+        messages_.information(this,
+                              QStringLiteral("Vocarel n'ouvre que les transcriptions d'entretien (.dia) "
+                                             "et les scripts du recruteur (.scp) : %1 n'est ni l'un ni "
+                                             "l'autre.")
+                                  .arg(fichier));
     }
     metCaptionRecruteur();
 }

@@ -14,10 +14,14 @@ namespace {
 constexpr size_t PointsMax = 255;
 constexpr char FinDeFichier = '\x1A';
 
-
 }  // namespace
 
 void Palmares::MeilleurScore(const std::string& nom, int score) {
+    Entre(nom, score);
+    offres_.push_back({nom, score});
+}
+
+void Palmares::Entre(const std::string& nom, int score) {
     for (int i = 0; i < NbRangs; ++i) {
         const std::string& points = Entrees[i].Points;
         const int v = points.empty() ? 0 : Text::toInteger(points);
@@ -68,3 +72,26 @@ void Palmares::Chargeini(const std::string& chemin) {
 }
 
 void Palmares::Sauveini(const std::string& chemin) const { TextFile::writeBytesAtomic(chemin, Texte()); }
+
+void Palmares::Fusionne(std::string_view contenu) {
+    Palmares disque;
+    disque.Remplit(contenu);
+    for (const auto& offre : offres_) {
+        try {
+            disque.Entre(offre.nom, offre.score);
+        } catch (const VocarelError&) {
+            // Another program stored a score that is not a number: this offer
+            // enters nowhere, as the rule says, and the others still do.
+        }
+    }
+    Entrees = disque.Entrees;
+}
+
+void Palmares::SauveiniPartage(const std::string& chemin) {
+    try {
+        Fusionne(TextFile::readBytes(chemin));
+    } catch (const VocarelError&) {
+        // Gone or unreadable: this run's table is the best there is.
+    }
+    Sauveini(chemin);
+}

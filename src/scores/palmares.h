@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interview/engine.h"
 
@@ -60,10 +61,34 @@ public:
     // thrown.
     void Sauveini(const std::string& chemin) const;
 
+    // Another program running at the same time may have written the file since
+    // Chargeini. The table becomes what `contenu` holds with this run's offers
+    // entered into it again, in their order and by the same rule (an offer that
+    // meets a stored score that is not a number changes nothing, as it would
+    // have in this run). When the file still holds what Chargeini read, the
+    // table is left exactly as it was.
+    void Fusionne(std::string_view contenu);
+
+    // Sauveini for closing: the file read again and Fusionne'd first. A file
+    // that has gone or cannot be read again gets the table as it stands. The
+    // caller holds the file's lock meanwhile, so that two programs closing at
+    // once take turns.
+    void SauveiniPartage(const std::string& chemin);
+
     // The file's contents, without the file: what Chargeini and Sauveini read
     // and write.
     void Remplit(std::string_view contenu);
     std::string Texte() const;
 
     bool operator==(const Palmares& autre) const { return Entrees == autre.Entrees; }
+
+private:
+    // MeilleurScore without noting the offer.
+    void Entre(const std::string& nom, int score);
+
+    struct Offre {
+        std::string nom;
+        int score;
+    };
+    std::vector<Offre> offres_;  // this run's offers that did not throw, oldest first
 };

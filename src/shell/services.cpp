@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,8 +26,14 @@ void BoxMessages::information(QWidget* parent, const QString& text) {
     montre(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
-void BoxMessages::error(QWidget* parent, const QString& text) {
-    montre(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+void BoxMessages::error(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
+    // The cause beside the message is a text too (setTextFormat leaves it out).
+    if (auto* cause = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        cause->setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
@@ -64,17 +71,18 @@ QString errorBoxText(const QString& message) {
 }
 
 bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler) {
-    QString text;
+    QString text, detail;
     try {
         handler();
         return true;
     } catch (const VocarelError& e) {
-        text = toQString(e.what());
+        text = toQString(e.message());
+        detail = toQString(e.detail());
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
         text = QStringLiteral("Erreur inattendue");
     }
-    messages.error(parent, errorBoxText(text));
+    messages.error(parent, errorBoxText(text), detail);
     return false;
 }

@@ -18,8 +18,9 @@ public:
     // An information box with an OK button, under the application title.
     virtual void information(QWidget* parent, const QString& text) = 0;
     // The standard error box: the message (full stop rule already applied by
-    // showError), the application title, a stop icon and OK.
-    virtual void error(QWidget* parent, const QString& text) = 0;
+    // showError), the application title, a stop icon and OK. The detail, when
+    // not empty, is shown under the message: why it happened.
+    virtual void error(QWidget* parent, const QString& text, const QString& detail = QString()) = 0;
     // A question under the application title with the given buttons; returns
     // the button chosen (a QMessageBox::StandardButton).
     virtual int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) = 0;
@@ -57,7 +58,7 @@ public:
 class BoxMessages : public Messages {
 public:
     void information(QWidget* parent, const QString& text) override;
-    void error(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text, const QString& detail = QString()) override;
     int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) override;
 };
 

@@ -3,11 +3,14 @@
 #include "text/cp1252.h"
 #include "text/encoding.h"
 #include "text/error.h"
+#include "text/filecheck.h"
+#include "text/temporary.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,24 +48,37 @@ std::string cannotCreate(const std::string& path) {
 }
 
 std::string readBytes(const std::string& path, std::string* partial) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw VocarelError(cannotOpen(path));
+    // A pipe, a device or a folder is refused before it is opened where it can be,
+    // and in any case before a byte is read: reading a pipe waits for a writer
+    // and a device may never end.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw VocarelError(cannotOpen(path), notRegularCause(info.st_mode));
+    // Without O_NONBLOCK, opening a pipe put there since would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw VocarelError(cannotOpen(path), readFailureCause(errno));
+    const auto refuse = [&](std::string cause) {
         ::close(fd);
-        throw VocarelError(cannotOpen(path));
-    }
+        return VocarelError(cannotOpen(path), std::move(cause));
+    };
+    if (::fstat(fd, &info) != 0) throw refuse(readFailureCause(errno));
+    if (!S_ISREG(info.st_mode)) throw refuse(notRegularCause(info.st_mode));
+    if (static_cast<unsigned long long>(info.st_size) > MaxSize) throw refuse(tooLargeCause());
+
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            ::close(fd);
+            const int error = errno;
             if (partial) *partial = std::move(bytes);
-            throw VocarelError(cannotOpen(path));
+            throw refuse(readFailureCause(error));
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(n) > MaxSize) throw refuse(tooLargeCause());
         bytes.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -70,30 +86,53 @@ std::string readBytes(const std::string& path, std::string* partial) {
 }
 
 void writeBytesAtomic(const std::string& path, std::string_view bytes) {
+    const auto refuse = [&path](int error) {
+        return VocarelError(cannotCreate(path), writeFailureCause(error));
+    };
     const std::string target = resolved(path);
     struct stat info {};
     const bool exists = ::stat(target.c_str(), &info) == 0;
-    // rename() would happily replace a read-only file or fail late on a folder.
-    if (exists && (S_ISDIR(info.st_mode) || ::access(target.c_str(), W_OK) != 0))
-        throw VocarelError(cannotCreate(path));
+    if (!exists && errno != ENOENT) throw refuse(errno);
+    // rename() would happily replace a read-only file, a device or a pipe, or fail late on a folder.
+    if (exists && !S_ISREG(info.st_mode))
+        throw VocarelError(cannotCreate(path), notRegularCause(info.st_mode));
+    if (exists && ::access(target.c_str(), W_OK) != 0) throw refuse(errno);
 
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) throw VocarelError(cannotCreate(path));
-    const mode_t mode = exists ? (info.st_mode & 07777) : [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const auto [folder, name] = splitPath(target);
+    std::string temporary = folder + "/" + temporaryName(name, "XXXXXX");
+    const int fd = ::mkstemps(temporary.data(), static_cast<int>(kTemporarySuffix.size()));
+    if (fd < 0) throw refuse(errno);
+    // Held until the file is closed, so that another save of the same file
+    // tells this temporary from one a killed save left behind.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+
+    int error = 0;
+    const auto step = [&error](bool ok) {
+        if (!ok && error == 0) error = errno;
+        return ok;
+    };
+    bool ok = exists ? step(keepAttributes(fd, target, info)) : step(::fchmod(fd, defaultMode()) == 0);
+    ok = ok && step(writeAll(fd, bytes)) && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temporary.c_str(), target.c_str()) == 0);
+    if (!ok) {
         ::unlink(temporary.c_str());
-        throw VocarelError(cannotCreate(path));
+        throw refuse(error);
     }
+    // The new name must reach the disk too, or a crash could bring back the old file.
+    syncFolder(folder);
+    removeLeftovers(folder, name);
 }
 
-LineList readLines(const std::string& path) { return Lines::split(decodeFileText(readBytes(path))); }
+LineList readLines(const std::string& path) {
+    const std::string bytes = readBytes(path);
+    refuseNonText(path, bytes);
+    return Lines::split(decodeFileText(bytes));
+}
+
+void refuseNonText(const std::string& path, std::string_view bytes) {
+    if (auto fault = textFault(bytes)) throw VocarelError(cannotOpen(path), std::move(*fault));
+}
 
 void writeLines(const std::string& path, const LineList& lines) {
     writeBytesAtomic(path, Lines::join(lines));

@@ -236,6 +236,22 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     EXPECT_TRUE(messages.informations.isEmpty());
 }
 
+// Another program in the same folder closed first: its score stays beside this run's.
+TEST_F(MainFormTest, ClosingEntersThisRunsScoresIntoWhatAnotherProgramWrote) {
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
+    const EntreePalmares dupont = app->MainForm->palmares.Rang(1);
+    ASSERT_EQ(dupont.Candidat, "Dupont ");
+    TextFile::writeBytesAtomic("Vocarel.ini", "Autre programme\t100000\r\n");
+
+    app->MainForm->close();
+    Palmares lu;
+    lu.Remplit(TextFile::readBytes("Vocarel.ini"));
+    EXPECT_EQ(lu.Rang(1), (EntreePalmares{"Autre programme", "100000"}));
+    EXPECT_EQ(lu.Rang(2), dupont);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Vocarel.ini.lock")));
+}
+
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
     auto* menu = app->MainForm->findChild<QMenu*>("Utilitaires1");
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);

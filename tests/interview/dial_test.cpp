@@ -21,6 +21,8 @@
 
 #include <deque>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
@@ -180,17 +182,93 @@ TEST_F(DialTest, CancelledIdentityStartsNothing) {
     EXPECT_TRUE(transcript().isEmpty());
 }
 
-TEST_F(DialTest, AScriptWithoutIntroductionShowsTheErrorAndKeepsWhatWasDone) {
-    writeScript("Recrut.scp", {"Recruteur", "\\*", "0 - a/Une question assez longue ?", "\\*"});
+// Without an Introduction, a Dialogue question or a Conclusion the interview
+// could never end: it does not start, and the message names what is missing.
+TEST_F(DialTest, AScriptThatCannotCarryAnInterviewDoesNotStartOne) {
+    struct Case {
+        const char* what;
+        LineList script;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"no Conclusion",
+         {"Recruteur", "0 - Bonjour.", "\\*", "0 - a/Une question assez longue ?", "\\*", "\\*"},
+         "aucune conclusion"},
+        {"no Introduction",
+         {"Recruteur", "\\*", "0 - a/Une question assez longue ?", "\\*", "0 - Au revoir.", "\\*"},
+         "aucune phrase d'introduction"},
+        {"a Dialogue phrase of 20 characters is no question",
+         {"Recruteur", "0 - Bonjour.", "\\*", "0 - a/Une question courte?", "\\*", "0 - Au revoir.", "\\*"},
+         "aucune question de dialogue (de plus de 20 caractères)"},
+        {"nothing but the markers",
+         {"Recruteur", "\\*", "\\*", "\\*", "\\*", "\\*"},
+         "aucune phrase d'introduction, aucune question de dialogue (de plus de 20 caractères) ni aucune "
+         "conclusion"},
+    };
+    for (const auto& c : cases) {
+        messages.informations.clear();
+        writeScript("Recrut.scp", c.script);
+        dial.FormShow();
+        EXPECT_TRUE(guarded(messages, &dial, [this] { dial.Nouveaudial(); })) << c.what;
+        EXPECT_EQ(messages.informations,
+                  QStringList{QString::fromUtf8("Le script ne permet pas de commencer un entretien : il ne "
+                                                "contient %1. Complétez-le avec Dialogue > Script.")
+                                  .arg(QString::fromUtf8(c.missing))})
+            << c.what;
+        EXPECT_EQ(modals.runs, 0) << c.what << ": the identity dialog was asked";
+        EXPECT_TRUE(dial.Memo2->isReadOnly()) << c.what;
+        EXPECT_TRUE(transcript().isEmpty()) << c.what;
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// A file that is not text leaves the script or transcript in memory as it was.
+TEST_F(DialTest, AFileThatIsNotTextIsRefusedNamingTheFileAndItsLine) {
+    writeScript("Recrut.scp");
     dial.FormShow();
-    answerIdentity(QStringLiteral("Durand"), QStringLiteral("Anne"));
-    // The frame's guard shows what the command throws.
-    EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Nouveaudial(); }));
-    EXPECT_EQ(messages.errors,
-              QStringList{QString::fromUtf8("Le script ne contient aucune phrase d'introduction.")});
-    EXPECT_EQ(dial.windowTitle(), QStringLiteral("Anne Durand"));
-    EXPECT_FALSE(dial.Memo2->isReadOnly());
-    EXPECT_EQ(transcript(), QStringList{QStringLiteral("Anne Durand")});
+    struct Case {
+        QString name;
+        std::string bytes;
+        QString cause;
+    };
+    const Case cases[] = {
+        {QStringLiteral("image.scp"), std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         QString::fromUtf8(
+             "Le fichier contient un caractère nul à la ligne 3 : ce n'est pas un fichier texte.")},
+        {QStringLiteral("faux.scp"), "\xEF\xBB\xBFRecruteur\r\n0 - pr\xE9sentez-vous\r\n\\*\r\n",
+         QString::fromUtf8(
+             "Le fichier commence par la marque du codage UTF-8, mais sa ligne 2 n'est pas en UTF-8.")},
+        {QStringLiteral("binaire.dia"), std::string("Jean\r\n\0", 7),
+         QString::fromUtf8(
+             "Le fichier contient un caractère nul à la ligne 2 : ce n'est pas un fichier texte.")},
+    };
+    for (const auto& c : cases) {
+        messages.errors.clear();
+        messages.details.clear();
+        TextFile::writeBytesAtomic(QFile::encodeName(path(c.name)).toStdString(), c.bytes);
+        EXPECT_FALSE(guarded(messages, &dial, [&] { dial.Ouvrir(path(c.name)); }));
+        EXPECT_EQ(messages.errors,
+                  QStringList{QStringLiteral("Ne peut ouvrir le fichier %1.").arg(path(c.name))});
+        EXPECT_EQ(messages.details, QStringList{c.cause});
+        EXPECT_EQ(dial.scriptText(), kScript) << c.name.toStdString();
+        EXPECT_EQ(dial.FichierScript, QStringLiteral("Recrut.scp"));
+        EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+        EXPECT_TRUE(dial.FichierDialogue.isEmpty());
+        EXPECT_TRUE(transcript().isEmpty());
+    }
+}
+
+// A pipe named like the default script would have kept the window from
+// appearing: it is refused at once.
+TEST_F(DialTest, APipeNamedAsTheDefaultScriptIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("Recrut.scp", 0644), 0);
+    dial.FormShow();
+    EXPECT_EQ(messages.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier Recrut.scp.")});
+    EXPECT_EQ(messages.details,
+              QStringList{QString::fromUtf8("C'est un tube nommé, pas un fichier ordinaire.")});
+    EXPECT_EQ(dial.GroupBox1->title(), QString());
+    dial.Nouveaudial();
+    EXPECT_EQ(messages.informations, QStringList{QString::fromUtf8("Aucun script n'est chargé")});
 }
 
 TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
@@ -209,8 +287,15 @@ TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
     EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Chef de projet"));
     EXPECT_EQ(dial.FichierScript, path("autre.SCP"));
 
+    EXPECT_TRUE(messages.informations.isEmpty());
     dial.Ouvrir(path("a.b/sans-extension"));  // the last "." is in the folder: nothing opens
     EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
+    // What Vocarel opens is said instead.
+    EXPECT_EQ(messages.informations,
+              QStringList{QString::fromUtf8(
+                              "Vocarel n'ouvre que les transcriptions d'entretien (.dia) et les scripts "
+                              "du recruteur (.scp) : %1 n'est ni l'un ni l'autre.")
+                              .arg(path("a.b/sans-extension"))});
 
     try {
         dial.Ouvrir(path("absent.dia"));

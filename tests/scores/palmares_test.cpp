@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -254,6 +255,27 @@ TEST_F(ScoreFileTest, AFileThatCannotBeReadIsReported) {
     EXPECT_EQ(p, Palmares{});
 }
 
+// A pipe in place of the score file kept the program from starting, and from closing.
+TEST_F(ScoreFileTest, APipeNamedAsTheScoreFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(ini().c_str(), 0644), 0);
+    Palmares p;
+    try {
+        p.Chargeini(ini());
+        FAIL() << "no error";
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(e.message(), "Ne peut ouvrir le fichier " + ini());
+        EXPECT_EQ(e.detail(), Cp1252::fromUtf8("C'est un tube nommé, pas un fichier ordinaire."));
+    }
+    p.MeilleurScore("Ann", 70);
+    try {
+        p.SauveiniPartage(ini());
+        FAIL() << "no error";
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(e.message(), Cp1252::fromUtf8("Ne peut créer le fichier ") + ini());
+    }
+    EXPECT_EQ(fs::status(ini()).type(), fs::file_type::fifo);
+}
+
 // A file size limit makes the write fail half-way, with any rights.
 TEST_F(ScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
     const std::string ancien = "Ann\t70\r\n";
@@ -278,4 +300,103 @@ TEST_F(ScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(message, Cp1252::fromUtf8("Ne peut créer le fichier ") + ini());
     EXPECT_EQ(TextFile::readBytes(ini()), ancien);
     EXPECT_EQ(fichiers(), 1u) << "no temporary file left";
+}
+
+// Two programs started in the same folder read the same file; each enters
+// its own run's offers into what is on disk when it closes, so the one that
+// closes last keeps the other's scores.
+TEST_F(ScoreFileTest, TwoProgramsClosingInTurnKeepBothRunsScores) {
+    TextFile::writeBytesAtomic(ini(), "Ann\t70\r\nBob\t50\r\n");
+    Palmares premier, second;
+    premier.Chargeini(ini());
+    second.Chargeini(ini());
+    premier.MeilleurScore("Cid", 60);
+    premier.MeilleurScore("Dan", 10);
+    second.MeilleurScore("Eve", 80);
+    second.MeilleurScore("Fay", 50);
+
+    premier.SauveiniPartage(ini());
+    EXPECT_EQ(TextFile::readBytes(ini()),
+              table({{"Ann", "70"}, {"Cid", "60"}, {"Bob", "50"}, {"Dan", "10"}}).Texte());
+    second.SauveiniPartage(ini());
+    const Palmares attendu =
+        table({{"Eve", "80"}, {"Ann", "70"}, {"Cid", "60"}, {"Fay", "50"}, {"Bob", "50"}, {"Dan", "10"}});
+    EXPECT_EQ(TextFile::readBytes(ini()), attendu.Texte());
+    EXPECT_EQ(second, attendu) << "the table shown until the end is what was written";
+    EXPECT_EQ(fichiers(), 1u);
+}
+
+// With one program, closing writes byte for byte what the table alone gives,
+// whatever the file held.
+TEST_F(ScoreFileTest, AloneAProgramWritesWhatItsTableHolds) {
+    struct Cas {
+        const char* quoi;
+        std::string contenu;  // empty: no file
+        std::vector<std::pair<std::string, int>> offres;
+    };
+    std::string douze;
+    for (int i = 1; i <= 12; ++i) douze += "n\t" + std::to_string(100 - i) + "\r\n";
+    const Cas cas[] = {
+        {"no file", "", {{"a", 5}, {"b", 7}}},
+        {"no offer", "Ann\t70\r\nBob\t50\r\n", {}},
+        {"twelve lines, offers in and out", douze, {{"x", 95}, {"y", 1}, {"z", 99}}},
+        {"lines without TAB, LF alone, Ctrl-Z",
+         "\r\nsans\r\nAnn\t7\n0\r\nBob\t5\x1A\r\nCid\t9\r\n",
+         {{"x", 6}}},
+        {"long Points and blanks",
+         " Jean \t  42\r\n" + std::string(300, '1') + "\t" + std::string(300, '9') + "\r\n",
+         {{"x", 41}}},
+        {"a bad stored score stops some offers",
+         "Ann\t70\r\nBob\tcent\r\nCid\t10\r\n",
+         {{"x", 80}, {"y", 50}, {"z", 90}}},
+    };
+    for (const auto& c : cas) {
+        fs::remove(ini());
+        if (!c.contenu.empty()) TextFile::writeBytesAtomic(ini(), c.contenu);
+        Palmares p;
+        p.Chargeini(ini());
+        for (const auto& [nom, score] : c.offres) {
+            try {
+                p.MeilleurScore(nom, score);
+            } catch (const VocarelError&) {
+                // shown to the user in the program; the offer counts for nothing
+            }
+        }
+        const Palmares avant = p;
+        p.SauveiniPartage(ini());
+        EXPECT_EQ(TextFile::readBytes(ini()), avant.Texte()) << c.quoi;
+        EXPECT_EQ(p, avant) << c.quoi;
+    }
+}
+
+TEST_F(ScoreFileTest, AtClosingOffersEnterWhatAnotherProgramWroteByTheSameRule) {
+    TextFile::writeBytesAtomic(ini(), "Ann\t70\r\n");
+    Palmares p;
+    p.Chargeini(ini());
+    p.MeilleurScore("x", 60);
+    p.MeilleurScore("y", 40);
+
+    // Meanwhile another program stored a score that is not a number below 50:
+    // "y" meets it and enters nowhere, as it would have here.
+    TextFile::writeBytesAtomic(ini(), "Ann\t70\r\nCid\t50\r\nBob\tcent\r\n");
+    p.SauveiniPartage(ini());
+    EXPECT_EQ(p, table({{"Ann", "70"}, {"x", "60"}, {"Cid", "50"}, {"Bob", "cent"}}));
+    EXPECT_EQ(TextFile::readBytes(ini()), p.Texte());
+
+    // A file deleted meanwhile gets the table as it stands.
+    fs::remove(ini());
+    p.SauveiniPartage(ini());
+    EXPECT_EQ(TextFile::readBytes(ini()), p.Texte());
+}
+
+// The whole stored text goes into the message, a NUL byte and what follows it included.
+TEST(MeilleurScore, TheMessageHoldsTheWholeStoredText) {
+    const std::string stocke = std::string("1") + '\0' + "2x";
+    Palmares p = table({{"a", stocke}});
+    try {
+        p.MeilleurScore("x", 0);
+        FAIL() << "no error";
+    } catch (const VocarelError& e) {
+        EXPECT_EQ(e.message(), pasEntier(stocke));
+    }
 }

@@ -26,7 +26,10 @@
 class FakeMessages : public Messages {
 public:
     void information(QWidget*, const QString& text) override { informations << text; }
-    void error(QWidget*, const QString& text) override { errors << text; }
+    void error(QWidget*, const QString& text, const QString& detail = QString()) override {
+        errors << text;
+        details << detail;
+    }
     // Answers from the queue. Unscripted, a box that offers "No" gets it (a person
     // who keeps nothing new, so a test that answers nothing writes nothing);
     // any other gets no button, as a box closed unanswered.
@@ -40,6 +43,7 @@ public:
     }
     QStringList informations;
     QStringList errors;
+    QStringList details;  // one per error, empty when it had none
     QStringList questions;
     std::deque<int> answers;
 };

@@ -5,6 +5,7 @@
 #include "shell/fakes.h"
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/text.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -67,6 +68,21 @@ TEST(Guard, AnExceptionIsShownAndStopsThere) {
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(messages.errors[0], QString::fromUtf8("Ne peut créer le fichier x."));
     EXPECT_TRUE(guarded(messages, nullptr, [] {}));
+}
+
+TEST(Guard, TheCauseGoesBesideTheMessageAndNothingIsCut) {
+    FakeMessages messages;
+    EXPECT_FALSE(guarded(messages, nullptr, [] {
+        throw VocarelError(Cp1252::fromUtf8("Ne peut créer le fichier x"),
+                           Cp1252::fromUtf8("Le disque est plein."));
+    }));
+    // A stored score holding a NUL byte is quoted whole.
+    EXPECT_FALSE(guarded(messages, nullptr, [] { Text::toInteger(std::string("'1") + '\0' + "2"); }));
+    EXPECT_EQ(messages.errors, (QStringList{QString::fromUtf8("Ne peut créer le fichier x."),
+                                            QString::fromUtf8("''1") + QChar(0) +
+                                                QString::fromUtf8("2' n'est pas une valeur "
+                                                                  "entière correcte.")}));
+    EXPECT_EQ(messages.details, (QStringList{QString::fromUtf8("Le disque est plein."), QString()}));
 }
 
 TEST(Cp1252Boxes, RefuseWhatWindows1252CannotHold) {
@@ -189,8 +205,14 @@ TEST(BoxMessagesTest, ShowTextAsTextAndAskWithOuiNonAnnuler) {
     };
     answerNextBox(shownAsText);
     boxes.information(nullptr, text);
-    answerNextBox(shownAsText);
-    boxes.error(nullptr, text);
+    answerNextBox([&](QMessageBox& box) {
+        shownAsText(box);
+        auto* cause = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        ASSERT_TRUE(cause);
+        EXPECT_EQ(cause->text(), QStringLiteral("<i>cause</i>"));
+        EXPECT_EQ(cause->textFormat(), Qt::PlainText);
+    });
+    boxes.error(nullptr, text, QStringLiteral("<i>cause</i>"));
 
     const auto ouiNonAnnuler = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     const std::pair<QMessageBox::StandardButton, const char*> cases[] = {

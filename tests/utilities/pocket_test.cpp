@@ -13,9 +13,9 @@ namespace {
 // Notes what the display showed when each error box appeared.
 class WatchingMessages : public FakeMessages {
 public:
-    void error(QWidget* parent, const QString& text) override {
+    void error(QWidget* parent, const QString& text, const QString& detail = QString()) override {
         if (display) shownWithError << display->text();
-        FakeMessages::error(parent, text);
+        FakeMessages::error(parent, text, detail);
     }
     QLabel* display = nullptr;
     QStringList shownWithError;
