@@ -1,19 +1,19 @@
-#include "app/application.h"
-#include "help/helpengine.h"
-#include "app/mainform.h"
-#include "app/produit.h"
-#include "shell/french.h"
-#include "shell/services.h"
-#include "interview/hasard.h"
-#include "speech/synthese_qt.h"
-#include "utilities/clock.h"
-#include "utilities/clocksetter.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
+
+#include "app/application.h"
+#include "app/mainform.h"
+#include "app/produit.h"
+#include "help/helpengine.h"
+#include "interview/hasard.h"
+#include "shell/french.h"
+#include "shell/services.h"
+#include "speech/synthese_qt.h"
+#include "utilities/clock.h"
+#include "utilities/clocksetter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
     SystemClockReader clock;
     SystemClockSetter clockSetter;
     SyntheseQt synthese;
-    const QString historique =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historique.sqlite");
-    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
+    const QString historique = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                               QStringLiteral("/historique.sqlite");
+    Application application(
+        {messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
 
     splash.reset();
     application.MainForm->show();

@@ -1,19 +1,5 @@
 #include "app/mainform.h"
 
-#include "shell/cp1252edit.h"
-#include "shell/guard.h"
-#include "shell/hint.h"
-#include "app/integrity.h"
-#include "shell/qtext.h"
-#include "shell/services.h"
-#include "history/progres.h"
-#include "interview/dial.h"
-#include "interview/extension.h"
-#include "scores/meilleurs.h"
-#include "scores/verrou.h"
-#include "speech/lecteur.h"
-#include "utilities/clock.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +18,20 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include "app/integrity.h"
+#include "history/progres.h"
+#include "interview/dial.h"
+#include "interview/extension.h"
+#include "scores/meilleurs.h"
+#include "scores/verrou.h"
+#include "shell/cp1252edit.h"
+#include "shell/guard.h"
+#include "shell/hint.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
+#include "speech/lecteur.h"
+#include "utilities/clock.h"
 
 namespace {
 
@@ -53,20 +53,29 @@ struct Menu {
 std::vector<Menu> menus() {
     using F = TMainForm;
     return {
-        {"FileMenu", "&Fichier", 3,
+        {"FileMenu",
+         "&Fichier",
+         3,
          {{"Nouveau1", "&Nouveau", "Nouveau script", {}, &F::Nouveau1Click},
           {"N2", "-", "", {}, nullptr},
           {"OpenItem", "&Ouvrir...", "Ouvrir un fichier", QKeySequence("Ctrl+O"), &F::OpenItemClick},
           {"SaveItem", "&Enregistrer", "Enregistrer le fichier en cours", QKeySequence("Ctrl+S"),
            &F::SaveItemClick},
-          {"Enregistrersous1", "Enregistrer &sous...", "Enregistrer sous un autre nom", {},
+          {"Enregistrersous1",
+           "Enregistrer &sous...",
+           "Enregistrer sous un autre nom",
+           {},
            &F::Enregistrersous1Click},
           {"N1", "-", "", {}, nullptr},
           {"ExitItem", "&Quitter", "Quitter l'application", QKeySequence("Alt+X"), &F::ExitItemClick}}},
-        {"Edition1", "&Edition", 4,
+        {"Edition1",
+         "&Edition",
+         4,
          {{"Copier1", "&Copier", "Copier", QKeySequence("Ctrl+C"), &F::Copier1Click},
           {"Coller1", "Co&ller", "Coller", QKeySequence("Ctrl+V"), &F::Coller1Click}}},
-        {"Dialogue2", "&Dialogue", 5,
+        {"Dialogue2",
+         "&Dialogue",
+         5,
          {{"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", QKeySequence("F2"),
            &F::Commencerdialogue1Click},
           {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", {}, &F::Terminerdialogue1Click},
@@ -79,14 +88,20 @@ std::vector<Menu> menus() {
           {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
            QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
           {"Voix1", "&Voix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
-        {"Utilitaires1", "&Utilitaires", 6,
+        {"Utilitaires1",
+         "&Utilitaires",
+         6,
          {{"Calendrier1", "&Calendrier", "Calendrier", {}, &F::Calendrier1Click},
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
           {"Horloge1", "&Horloge", "Horloge", {}, &F::Horloge1Click}}},
-        {"Section1", "&Fenêtre", 7,
+        {"Section1",
+         "&Fenêtre",
+         7,
          {{"Dialogue1", "&Dialogue", "Dialogue", {}, &F::Dialogue1Click},
           {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click}}},
-        {"Help1", "&Aide", 8,
+        {"Help1",
+         "&Aide",
+         8,
          {{"Sommaire1", "&Sommaire", "Sommaire de l'aide", {}, &F::HContents},
           {"Rechercher1", "&Rechercher", "Rechercher", {}, &F::HSearch},
           {"Utiliserlaide1", "&Utiliser l'aide", "Utiliser l'aide", {}, &F::HowToUse},
@@ -195,14 +210,16 @@ void TMainForm::creeOutils() {
         space->setFixedWidth(12);
         bar->addWidget(space);
     };
-    bar->addWidget(outil("SpeedButton1", QStringLiteral("Nouveau script"), "nouveau", &TMainForm::Nouveau1Click));
+    bar->addWidget(
+        outil("SpeedButton1", QStringLiteral("Nouveau script"), "nouveau", &TMainForm::Nouveau1Click));
     bar->addWidget(outil("OpenBtn", QStringLiteral("Ouvrir|"), "ouvrir", &TMainForm::OpenItemClick));
-    bar->addWidget(outil("SaveBtn", QStringLiteral("Enregistrer|"), "enregistrer", &TMainForm::SaveItemClick));
+    bar->addWidget(
+        outil("SaveBtn", QStringLiteral("Enregistrer|"), "enregistrer", &TMainForm::SaveItemClick));
     gap();
-    bar->addWidget(
-        outil("SpeedButton2", QStringLiteral("Nouveau dialogue"), "chrono", &TMainForm::Commencerdialogue1Click));
-    bar->addWidget(
-        outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte", &TMainForm::Terminerdialogue1Click));
+    bar->addWidget(outil("SpeedButton2", QStringLiteral("Nouveau dialogue"), "chrono",
+                         &TMainForm::Commencerdialogue1Click));
+    bar->addWidget(outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte",
+                         &TMainForm::Terminerdialogue1Click));
     bar->addWidget(
         outil("SpeedButton4", QStringLiteral("Récapitulatif"), "question", &TMainForm::Rcapitulatif1Click));
     bar->addWidget(outil("SpeedButton7", QStringLiteral("Progrès"), "progres", &TMainForm::Progres1Click));
@@ -230,8 +247,8 @@ void TMainForm::placeDial() {
                        note_ = texte;
                        ShowHint(QString());
                    });
-    QMdiSubWindow* sub =
-        ClientArea->addSubWindow(&fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QMdiSubWindow* sub = ClientArea->addSubWindow(
+        &fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setSystemMenu(nullptr);
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,

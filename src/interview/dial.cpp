@@ -1,22 +1,22 @@
 #include "interview/dial.h"
 
-#include "shell/cp1252edit.h"
-#include "shell/parole.h"
-#include "shell/qtext.h"
-#include "shell/services.h"
-#include "interview/answer.h"
-#include "interview/complet.h"
-#include "interview/extension.h"
-#include "interview/nouveau.h"
-#include "text/cp1252.h"
-#include "text/textfile.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include "interview/answer.h"
+#include "interview/complet.h"
+#include "interview/extension.h"
+#include "interview/nouveau.h"
+#include "shell/cp1252edit.h"
+#include "shell/parole.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -300,7 +300,8 @@ void TDial::soumetReponse() {
     const std::string brute = fromQString(plainText(*Memo2));
     Memo2->clear();
     const std::string question = fromQString(Memo1->toPlainText());
-    const int scoreAvant = entretien_.Score, motsAvant = entretien_.TotalMots, nombreAvant = entretien_.NbReponses;
+    const int scoreAvant = entretien_.Score, motsAvant = entretien_.TotalMots,
+              nombreAvant = entretien_.NbReponses;
     try {
         entretien_.Repond(brute);
     } catch (...) {
@@ -313,7 +314,8 @@ void TDial::soumetReponse() {
 }
 
 // What this window sees of a counted answer, from the engine's state around it.
-void TDial::noteReponse(const std::string& brute, const std::string& question, int scoreAvant, int motsAvant) {
+void TDial::noteReponse(const std::string& brute, const std::string& question, int scoreAvant,
+                        int motsAvant) {
     if (!aGarder_) return;
     AnalyseReponse a;
     a.numero = entretien_.NbReponses;

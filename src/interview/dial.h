@@ -4,15 +4,14 @@
 // and holds the transcript (Memo4) and the script text (Memo5) with their files.
 // Boxes are the engine's view; commands of the frame call the operations below.
 
-#include "interview/engine.h"
-#include "interview/historique.h"
-#include "text/linelist.h"
-
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "interview/engine.h"
+#include "interview/historique.h"
+#include "text/linelist.h"
 
 class Cp1252PlainTextEdit;
 class FileDialogs;

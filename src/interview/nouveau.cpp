@@ -78,8 +78,8 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
 
     // Keys typed in the title box reach the combo box, which hands them to its
     // line edit without passing its filters.
-    for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
-                         static_cast<QWidget*>(ComboBox1)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(ComboBox1)})
         box->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TNouveau::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TNouveau::Button2Click);

@@ -1,12 +1,12 @@
 #include "shell/cp1252edit.h"
 
-#include "shell/qtext.h"
-
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QToolTip>
+
+#include "shell/qtext.h"
 
 QValidator::State Cp1252Validator::validate(QString& input, int&) const {
     char32_t bad = 0;

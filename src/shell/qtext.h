@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 // The one crossing between the core's Windows-1252 strings and Qt's text.

@@ -1,13 +1,13 @@
 #include "shell/services.h"
 
-#include "shell/qtext.h"
-#include "text/error.h"
-
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "shell/qtext.h"
+#include "text/error.h"
 
 namespace {
 

@@ -1,17 +1,6 @@
-#include "app/application.h"
-#include "shell/cp1252edit.h"
-#include "shell/fakes.h"
 #include "app/mainform.h"
-#include "shell/qtext.h"
-#include "editor/editscp.h"
-#include "help/helpengine.h"
-#include "interview/dial.h"
-#include "interview/nouveau.h"
-#include "scores/meilleurs.h"
-#include "speech/fake_synthese.h"
-#include "text/cp1252.h"
-#include "text/textfile.h"
-#include "utilities/clock_fakes.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
@@ -28,7 +17,20 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "editor/editscp.h"
+#include "help/helpengine.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "scores/meilleurs.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "shell/qtext.h"
+#include "speech/fake_synthese.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
+#include "utilities/clock_fakes.h"
 
 namespace {
 
@@ -37,8 +39,10 @@ public:
     int Tirage(int) override { return 0; }
 };
 
-const LineList kScript{"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
-                       "\\*", "0 - Au revoir et merci.", "\\*", "\\*", "\\*"};
+const LineList kScript{
+    "Recruteur", "0 - Bonjour [TITRE].",    "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
+    "\\*",       "0 - Au revoir et merci.", "\\*", "\\*",
+    "\\*"};
 
 // The whole program, built with doubles, started in a temporary folder.
 class MainFormTest : public ::testing::Test {
@@ -54,8 +58,9 @@ protected:
         expectNoWindowLeftOpen();
     }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
-                                                             synthese, dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
+        app = std::make_unique<Application>(
+            Services{messages, files, modals, help, hasard, clock, clockSetter, synthese,
+                     dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -127,8 +132,8 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
     }
     QStringList titles;
     for (QAction* a : app->MainForm->menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires", QString::fromUtf8("&Fenêtre"),
-                                   "&Aide"}));
+    EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires",
+                                   QString::fromUtf8("&Fenêtre"), "&Aide"}));
 }
 
 TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
@@ -171,7 +176,8 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     QTest::keyClick(app->Dial->Memo2, Qt::Key_F2);
     EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
     QTest::keyClick(app->Dial->Memo2, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(files.filters, QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
+    EXPECT_EQ(files.filters,
+              QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
     QTest::keyClick(app->Dial->Memo2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(files.saveCalls, 1);
     QTest::keyClick(app->Dial->Memo2, Qt::Key_F1);
@@ -186,7 +192,8 @@ TEST_F(MainFormTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
     files.openAnswers.push_back(dir.filePath("dossier.dia"));
     action("OpenItem")->trigger();
     ASSERT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(messages.errors[0], QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
+    EXPECT_EQ(messages.errors[0],
+              QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
     EXPECT_TRUE(app->MainForm->isVisible());
     action("Rcapitulatif1")->trigger();
     EXPECT_EQ(app->Dial->Notebook1->currentIndex(), 1);

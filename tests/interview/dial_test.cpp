@@ -1,11 +1,7 @@
-#include "shell/cp1252edit.h"
-#include "shell/qtext.h"
-#include "shell/fakes.h"
 #include "interview/dial.h"
-#include "interview/nouveau.h"
-#include "text/cp1252.h"
-#include "text/error.h"
-#include "text/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -17,11 +13,15 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <deque>
 
-#include <sys/stat.h>
+#include "interview/nouveau.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "shell/qtext.h"
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -58,9 +58,7 @@ const LineList kScript{
 class DialTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override {
-        expectNoWindowLeftOpen();
-    }
+    void TearDown() override { expectNoWindowLeftOpen(); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     void writeScript(const QString& name, const LineList& script = kScript) {

@@ -1,6 +1,6 @@
-#include "shell/fakes.h"
 #include "interview/nouveau.h"
-#include "text/cp1252.h"
+
+#include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QComboBox>
@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "shell/fakes.h"
+#include "text/cp1252.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "shell/parole.h"
-#include "shell/services.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
-#include <QStringList>
 #include <QWidget>
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <optional>
+
+#include "shell/parole.h"
+#include "shell/services.h"
 
 // Test doubles for the seams: they record what a person would have seen and
 // answer what a person would have answered.

@@ -1,11 +1,6 @@
-#include "shell/cp1252edit.h"
-#include "shell/french.h"
-#include "shell/qtext.h"
 #include "shell/services.h"
-#include "shell/fakes.h"
-#include "text/cp1252.h"
-#include "text/error.h"
-#include "text/text.h"
+
+#include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -19,7 +14,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <gtest/gtest.h>
+
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "shell/french.h"
+#include "shell/qtext.h"
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/text.h"
 
 TEST(QText, EveryByteCrossesTheBoundaryBothWays) {
     std::string all;
