@@ -13,12 +13,17 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
+
+#include "shell/french.h"
 
 int main(int argc, char** argv) {
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
     if (const auto sortie = RefuseArguments(QApplication::arguments())) return *sortie;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QTranslator qtFrench;
+    if (loadQtFrench(qtFrench)) QApplication::installTranslator(&qtFrench);
 
     initResources();
     auto splash = std::make_unique<TSplash>();
@@ -36,9 +41,10 @@ int main(int argc, char** argv) {
     SystemClockReader clock;
     SystemClockSetter clockSetter;
     SyntheseQt synthese;
-    const QString historique =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historique.sqlite");
-    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
+    const QString historique = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                               QStringLiteral("/historique.sqlite");
+    Application application(
+        {messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
 
     splash.reset();
     application.MainForm->show();

@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+
 namespace {
 
 struct Entree {
@@ -55,13 +56,18 @@ struct Menu {
 std::vector<Menu> menus() {
     using F = TMainForm;
     return {
-        {"FileMenu", "&Fichier", 3,
+        {"FileMenu",
+         "&Fichier",
+         3,
          {{"Nouveau1", "&Nouveau", "Nouveau script", {}, &F::Nouveau1Click},
           {"N2", "-", "", {}, nullptr},
           {"OpenItem", "&Ouvrir...", "Ouvrir un fichier", QKeySequence("Ctrl+O"), &F::OpenItemClick},
           {"SaveItem", "&Enregistrer", "Enregistrer le fichier en cours", QKeySequence("Ctrl+S"),
            &F::SaveItemClick},
-          {"Enregistrersous1", "Enregistrer &sous...", "Enregistrer sous un autre nom", {},
+          {"Enregistrersous1",
+           "Enregistrer &sous...",
+           "Enregistrer sous un autre nom",
+           {},
            &F::Enregistrersous1Click},
           {"Exporterbilan1", "E&xporter le bilan...", "Exporter le bilan de l'entretien (page web ou PDF)", {},
            &F::Exporterbilan1Click},
@@ -69,10 +75,14 @@ std::vector<Menu> menus() {
            &F::Imprimerbilan1Click},
           {"N1", "-", "", {}, nullptr},
           {"ExitItem", "&Quitter", "Quitter l'application", QKeySequence("Alt+X"), &F::ExitItemClick}}},
-        {"Edition1", "&Edition", 4,
+        {"Edition1",
+         "&Edition",
+         4,
          {{"Copier1", "&Copier", "Copier", QKeySequence("Ctrl+C"), &F::Copier1Click},
           {"Coller1", "Co&ller", "Coller", QKeySequence("Ctrl+V"), &F::Coller1Click}}},
-        {"Dialogue2", "&Dialogue", 5,
+        {"Dialogue2",
+         "&Dialogue",
+         5,
          {{"Commencerdialogue1", "&Commencer dialogue", "Commencer dialogue", QKeySequence("F2"),
            &F::Commencerdialogue1Click},
           {"Terminerdialogue1", "&Terminer dialogue", "Termine le dialogue", {}, &F::Terminerdialogue1Click},
@@ -87,11 +97,15 @@ std::vector<Menu> menus() {
           {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
            QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
           {"Voix1", "&Voix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
-        {"Utilitaires1", "&Utilitaires", 6,
+        {"Utilitaires1",
+         "&Utilitaires",
+         6,
          {{"Calendrier1", "&Calendrier", "Calendrier", {}, &F::Calendrier1Click},
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
           {"Horloge1", "&Horloge", "Horloge", {}, &F::Horloge1Click}}},
-        {"Section1", "&Fenêtre", 7,
+        {"Section1",
+         "&Fenêtre",
+         7,
          {{"Dialogue1", "&Dialogue", "Dialogue", {}, &F::Dialogue1Click},
           {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click},
           {"Analyse1", "&Analyse", "Analyse des réponses", {}, &F::Analyse1Click}}},
@@ -210,14 +224,16 @@ void TMainForm::creeOutils() {
         space->setFixedWidth(12);
         bar->addWidget(space);
     };
-    bar->addWidget(outil("SpeedButton1", QStringLiteral("Nouveau script"), "nouveau", &TMainForm::Nouveau1Click));
+    bar->addWidget(
+        outil("SpeedButton1", QStringLiteral("Nouveau script"), "nouveau", &TMainForm::Nouveau1Click));
     bar->addWidget(outil("OpenBtn", QStringLiteral("Ouvrir|"), "ouvrir", &TMainForm::OpenItemClick));
-    bar->addWidget(outil("SaveBtn", QStringLiteral("Enregistrer|"), "enregistrer", &TMainForm::SaveItemClick));
+    bar->addWidget(
+        outil("SaveBtn", QStringLiteral("Enregistrer|"), "enregistrer", &TMainForm::SaveItemClick));
     gap();
-    bar->addWidget(
-        outil("SpeedButton2", QStringLiteral("Nouveau dialogue"), "chrono", &TMainForm::Commencerdialogue1Click));
-    bar->addWidget(
-        outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte", &TMainForm::Terminerdialogue1Click));
+    bar->addWidget(outil("SpeedButton2", QStringLiteral("Nouveau dialogue"), "chrono",
+                         &TMainForm::Commencerdialogue1Click));
+    bar->addWidget(outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte",
+                         &TMainForm::Terminerdialogue1Click));
     bar->addWidget(
         outil("SpeedButton4", QStringLiteral("Récapitulatif"), "question", &TMainForm::Rcapitulatif1Click));
     bar->addWidget(outil("SpeedButton7", QStringLiteral("Progrès"), "progres", &TMainForm::Progres1Click));
@@ -245,12 +261,12 @@ void TMainForm::placeDial() {
                        note_ = texte;
                        ShowHint(QString());
                    });
-    QMdiSubWindow* sub =
-        ClientArea->addSubWindow(&fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QMdiSubWindow* sub = ClientArea->addSubWindow(
+        &fenetres_.Dial, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setSystemMenu(nullptr);
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
-            [this](QChar character) { ShowHint(refusedCharacterText(character)); });
+            [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
     connectGuarded(messages_, &fenetres_.Verification, &TVerification::constatChoisi, this,
                    &TMainForm::allerAuConstat);
 }
@@ -283,6 +299,13 @@ void TMainForm::Sauveini() {
 void TMainForm::MeilleurScore(const std::string& nom, int score) { palmares.MeilleurScore(nom, score); }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
+    // Annuler, or a save that failed, keeps the program open with its texts.
+    bool fermer = false;
+    guarded(messages_, this, [&] { fermer = fenetres_.Dial.ConfirmeFermeture(); });
+    if (!fermer) {
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
     qApp->removeEventFilter(this);
@@ -367,6 +390,8 @@ void TMainForm::Nouveau1Click() {
 void TMainForm::OpenItemClick() {
     const auto name = files_.openFile(this, kFiltre);
     if (!name) return;
+    // Asked before the current folder changes, where a bare script name is written.
+    if (!fenetres_.Dial.ConfirmeOuverture(*name)) return;
     // The chosen file's folder becomes the current one, as the open dialog leaves it.
     QDir::setCurrent(QFileInfo(*name).absolutePath());
     fenetres_.Dial.Ouvrir(*name);

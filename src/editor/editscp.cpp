@@ -1,6 +1,5 @@
 #include "editor/editscp.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -153,10 +152,7 @@ QLineEdit* TEditScp::Ligne(const char* nom, QWidget* page) {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QLatin1String(nom));
     edit->setMaxLength(std::numeric_limits<int>::max());
-    auto* validateur = new Cp1252Validator(edit);
-    edit->setValidator(validateur);
-    // A refused character only beeps, as a full box would.
-    connect(validateur, &Cp1252Validator::refused, this, [] { QApplication::beep(); });
+    filterCp1252(edit);
     return edit;
 }
 
@@ -186,12 +182,13 @@ QVBoxLayout* TEditScp::CreePagePhrases(const DescriptionPhrases& d) {
     // Tab moves on to the next box; Enter starts a new line.
     p.memo->setTabChangesFocus(true);
     p.memo->installEventFilter(this);
-    connect(p.memo, &Cp1252PlainTextEdit::refused, this, [] { QApplication::beep(); });
+    connect(p.memo, &Cp1252PlainTextEdit::refused, this,
+            [memo = p.memo](char32_t refuse) { explainRefusal(memo, refuse); });
     p.toucheMemo = d.toucheMemo;
     p.section = d.section;
     // The plain pages show an entry as the whole text of their memo.
     p.affiche = [memo = p.memo](const std::string& entree) { memo->setPlainText(toQString(entree)); };
-    p.lit = [memo = p.memo] { return fromQString(memo->toPlainText()); };
+    p.lit = [memo = p.memo] { return fromQString(plainText(*memo)); };
 
     auto* colonne = new QVBoxLayout(p.feuille);
     colonne->addWidget(Etiquette(p.feuille, d.titre));
@@ -274,7 +271,7 @@ void TEditScp::CreeDialogue() {
     p.lit = [this, boites] {
         MotsCles mots;
         for (size_t i = 0; i < mots.size(); ++i) mots[i] = fromQString(boites[i]->text());
-        return AssembleDialogue(mots, fromQString(Memo2->toPlainText()));
+        return AssembleDialogue(mots, fromQString(plainText(*Memo2)));
     };
 
     auto* rangee = new QHBoxLayout;
@@ -412,7 +409,10 @@ void TEditScp::CreeBoutonsFenetre() {
 
 void TEditScp::Init(const LineList& script) {
     Lignes = script;
-    for (PagePhrases& p : phrases_) p.liste.clear();
+    for (PagePhrases& p : phrases_) {
+        p.liste.clear();
+        p.montree.reset();
+    }
     parProgramme_ = true;
     for (PageMots& m : mots_) m.liste->clear();
     parProgramme_ = false;
@@ -454,6 +454,12 @@ void TEditScp::Lit2() { Montre(Corps); }
 void TEditScp::Ecrit2() { Stocke(Corps); }
 
 void TEditScp::Button1Click() {
+    // What was typed into the entry a phrase page shows is kept, stored as
+    // "Suivant" stores it; an entry only looked at stays as it was read.
+    for (int page = 0; page < NbPages; ++page) {
+        const PagePhrases& p = phrases_[page];
+        if (p.montree && p.lit() != *p.montree) Stocke(static_cast<Page>(page));
+    }
     Valide = true;
     accept();
 }
@@ -564,8 +570,14 @@ void TEditScp::Stocke(Page page) {
 }
 
 void TEditScp::Montre(Page page) {
-    const PagePhrases& p = phrases_[page];
-    if (const std::string* entree = Phrases::Entree(p.liste, p.pos)) p.affiche(*entree);
+    PagePhrases& p = phrases_[page];
+    const std::string* entree = Phrases::Entree(p.liste, p.pos);
+    if (!entree) {
+        p.montree.reset();
+        return;
+    }
+    p.affiche(*entree);
+    p.montree = p.lit();
 }
 
 void TEditScp::MetCompteur(Page page) {

@@ -145,6 +145,10 @@ private:
         // Shows an entry in the page's boxes; reads the boxes as an entry.
         std::function<void(const std::string&)> affiche;
         std::function<std::string()> lit;
+        // What the boxes read when they were given the shown entry; none while
+        // they show no entry of this opening (a page not yet entered holds the
+        // text of the last one).
+        std::optional<std::string> montree;
     };
     // What a phrase tab is built from: names and captions as designed.
     struct DescriptionPhrases {

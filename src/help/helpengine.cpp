@@ -50,6 +50,9 @@ HelpWindow::HelpWindow(QWidget* parent, QStringList fallbackFolders)
     setObjectName("HelpWindow");
     setWindowTitle("Aide de Vocarel");
     setModal(false);
+    // A window of its own beside the frame, never what keeps the program
+    // running: closing the frame ends the program, help open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(860, 580);
 
     BoutonSommaire = new QPushButton("&Sommaire", this);

@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "interview/answer.h"
+
 namespace {
 
 std::string nomFichier(const QString& name) { return QFile::encodeName(name).toStdString(); }
@@ -141,7 +143,7 @@ void TDial::setScriptText(const LineList& script) {
 LineList TDial::transcript() const {
     LineList lines;
     if (transcriptSansLigne_) return lines;
-    for (const QString& line : Memo4->toPlainText().split(QLatin1Char('\n'))) lines.push_back(fromQString(line));
+    for (const QString& line : plainText(*Memo4).split(QLatin1Char('\n'))) lines.push_back(fromQString(line));
     return lines;
 }
 
@@ -172,6 +174,7 @@ void TDial::Nouveaudial() {
         messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
         return;
     }
+    if (!Confirme(Texte::Transcript)) return;
     std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
     modals_.run(nouveau_);
     nouveau_.Result(nom, prenom, titre);
@@ -310,6 +313,39 @@ void TDial::Sauver() {
     }
 }
 
+bool TDial::Confirme(Texte texte) {
+    const bool script = texte == Texte::Script;
+    bool& modifie = script ? scriptModifie_ : transcriptModifie_;
+    const QString& fichier = script ? FichierScript : FichierDialogue;
+    if (!modifie) return true;
+    const QString question =
+        fichier.isEmpty()
+            ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
+            : QStringLiteral("Enregistrer les modifications de %1 ?").arg(QFileInfo(fichier).fileName());
+    switch (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            break;
+        case QMessageBox::No:
+            return true;
+        default:  // Annuler, or the box closed
+            return false;
+    }
+    if (fichier.isEmpty()) SaveAs();
+    if (fichier.isEmpty()) return false;  // no name was given: nothing is thrown away
+    TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    modifie = false;
+    return true;
+}
+
+bool TDial::ConfirmeOuverture(const QString& fichier) {
+    const std::string extension = ExtensionFichier(fromQString(fichier));
+    if (extension == ".DIA") return Confirme(Texte::Transcript);
+    if (extension == ".SCP") return Confirme(Texte::Script);
+    return true;
+}
+
+bool TDial::ConfirmeFermeture() { return Confirme(Texte::Script) && Confirme(Texte::Transcript); }
+
 void TDial::Script() {
     if (!editeur_) return;
     LineList script = script_;
@@ -320,6 +356,7 @@ void TDial::Script() {
 }
 
 void TDial::NouveauScp() {
+    if (!Confirme(Texte::Script)) return;
     setScriptText({});
     scriptModifie_ = false;
 }
@@ -347,7 +384,7 @@ bool TDial::Memo2KeyPress(QChar key) {
 }
 
 void TDial::soumetReponse() {
-    const std::string brute = fromQString(Memo2->toPlainText());
+    const std::string brute = fromQString(plainText(*Memo2));
     Memo2->clear();
     try {
         entretien_.Repond(brute);

@@ -12,10 +12,10 @@
 
 #include <QDateTime>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <string>
+
 
 class Cp1252PlainTextEdit;
 class FileDialogs;
@@ -61,6 +61,14 @@ public:
     // Where each ended interview is kept; none by default.
     void setHistorique(HistoriqueEntretiens* historique) { historique_ = historique; }
 
+    // Before a modified text is replaced or thrown away: asks whether to save
+    // it; Oui saves it as Enregistrer would. True when the caller may go on:
+    // not modified, Non, or Oui and saved; a failed write throws.
+    enum class Texte { Script, Transcript };
+    bool Confirme(Texte texte);
+    bool ConfirmeOuverture(const QString& fichier);  // the text of the file's kind
+    bool ConfirmeFermeture();                        // both texts
+
     LineList scriptText() const { return script_; }
     void setScriptText(const LineList& script);
     LineList transcript() const;
@@ -78,7 +86,7 @@ public:
     TBilan* PageBilan;
 
 signals:
-    void refusedCharacter(QChar character);
+    void refusedCharacter(char32_t character);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -19,7 +19,7 @@ namespace {
 QLineEdit* cp1252Line(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setValidator(new Cp1252Validator(edit));
+    filterCp1252(edit);
     return edit;
 }
 
@@ -46,7 +46,7 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(
         {QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Mademoiselle")});
-    ComboBox1->lineEdit()->setValidator(new Cp1252Validator(ComboBox1));
+    filterCp1252(ComboBox1->lineEdit());
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label3->setBuddy(ComboBox1);
@@ -78,8 +78,8 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
 
     // Keys typed in the title box reach the combo box, which hands them to its
     // line edit without passing its filters.
-    for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
-                         static_cast<QWidget*>(ComboBox1)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(ComboBox1)})
         box->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TNouveau::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TNouveau::Button2Click);

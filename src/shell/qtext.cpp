@@ -2,6 +2,24 @@
 
 #include "text/cp1252.h"
 
+namespace {
+
+// Calls f on each code point; a surrogate without its other half stands alone.
+template <class F>
+bool eachCodePoint(const QString& text, F f) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        if (!f(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString toQString(const std::string& cp1252) {
     QString out;
     out.reserve(static_cast<qsizetype>(cp1252.size()));
@@ -12,19 +30,18 @@ QString toQString(const std::string& cp1252) {
 std::string fromQString(const QString& text) {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
-    for (QChar c : text) {
-        const auto byte = Cp1252::fromUnicode(c.unicode());
+    eachCodePoint(text, [&out](char32_t c) {
+        const auto byte = Cp1252::fromUnicode(c);
         out.push_back(static_cast<char>(byte ? *byte : '?'));
-    }
+        return true;
+    });
     return out;
 }
 
-bool isCp1252(const QString& text, QChar* refused) {
-    for (QChar c : text) {
-        if (!Cp1252::fromUnicode(c.unicode())) {
-            if (refused) *refused = c;
-            return false;
-        }
-    }
-    return true;
+bool isCp1252(const QString& text, char32_t* refused) {
+    return eachCodePoint(text, [refused](char32_t c) {
+        if (Cp1252::fromUnicode(c)) return true;
+        if (refused) *refused = c;
+        return false;
+    });
 }

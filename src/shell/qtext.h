@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 // The one crossing between the core's Windows-1252 strings and Qt's text.
 QString toQString(const std::string& cp1252);
-// Characters Windows-1252 cannot hold become '?'; text boxes that reach a file
-// refuse them before they get here.
+// Characters Windows-1252 cannot hold become '?', one for each code point;
+// text boxes that reach a file refuse them before they get here.
 std::string fromQString(const QString& text);
-// Whether Windows-1252 can hold every character of the text; the first one it
-// cannot hold goes to *refused.
-bool isCp1252(const QString& text, QChar* refused = nullptr);
+// Whether Windows-1252 can hold every character of the text; the first code
+// point it cannot hold (a whole emoji, not half of it) goes to *refused.
+bool isCp1252(const QString& text, char32_t* refused = nullptr);

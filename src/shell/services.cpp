@@ -1,28 +1,52 @@
 #include "shell/services.h"
 
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "shell/qtext.h"
 #include "text/error.h"
 
-#include <QDialog>
-#include <QFileDialog>
-#include <QMessageBox>
-
 namespace {
+
 const QString kTitle = QStringLiteral("Vocarel");
+
+int montre(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+           QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, kTitle, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
 }
 
+}  // namespace
+
 void BoxMessages::information(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+    montre(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void BoxMessages::error(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
+    // The cause beside the message is a text too (setTextFormat leaves it out).
+    if (auto* cause = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        cause->setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
-    return QMessageBox::question(parent, kTitle, text, buttons);
+    QMessageBox box(QMessageBox::Question, kTitle, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    // Named here, so they are French whatever translation is loaded.
+    const std::pair<QMessageBox::StandardButton, QString> noms[] = {
+        {QMessageBox::Yes, QStringLiteral("&Oui")},
+        {QMessageBox::No, QStringLiteral("&Non")},
+        {QMessageBox::Cancel, QStringLiteral("Annuler")}};
+    for (const auto& [bouton, nom] : noms)
+        if (QAbstractButton* b = box.button(bouton)) b->setText(nom);
+    return box.exec();
 }
 
 std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {

@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -58,7 +57,8 @@ public:
     virtual void context(int number) = 0;
 };
 
-// The real implementations.
+// The real implementations. Message boxes show their text as it is, never as
+// HTML: a name or a system error may hold "<".
 class BoxMessages : public Messages {
 public:
     void information(QWidget* parent, const QString& text) override;

@@ -1,6 +1,3 @@
-#include "app/application.h"
-#include "shell/cp1252edit.h"
-#include "shell/fakes.h"
 #include "app/mainform.h"
 #include "shell/qtext.h"
 #include "editor/editscp.h"
@@ -12,6 +9,8 @@
 #include "text/cp1252.h"
 #include "text/textfile.h"
 #include "utilities/clock_fakes.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
@@ -25,10 +24,15 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "help/helpengine.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
 
 namespace {
 
@@ -37,8 +41,10 @@ public:
     int Tirage(int) override { return 0; }
 };
 
-const LineList kScript{"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
-                       "\\*", "0 - Au revoir et merci.", "\\*", "\\*", "\\*"};
+const LineList kScript{
+    "Recruteur", "0 - Bonjour [TITRE].",    "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
+    "\\*",       "0 - Au revoir et merci.", "\\*", "\\*",
+    "\\*"};
 
 // The whole program, built with doubles, started in a temporary folder.
 class MainFormTest : public ::testing::Test {
@@ -54,8 +60,9 @@ protected:
         expectNoWindowLeftOpen();
     }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
-                                                             synthese, dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
+        app = std::make_unique<Application>(
+            Services{messages, files, modals, help, hasard, clock, clockSetter, synthese,
+                     dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -128,8 +135,8 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
     }
     QStringList titles;
     for (QAction* a : app->MainForm->menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires", QString::fromUtf8("&Fenêtre"),
-                                   "&Aide"}));
+    EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires",
+                                   QString::fromUtf8("&Fenêtre"), "&Aide"}));
 }
 
 TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
@@ -172,7 +179,8 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     QTest::keyClick(app->Dial->Memo2, Qt::Key_F2);
     EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
     QTest::keyClick(app->Dial->Memo2, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(files.filters, QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
+    EXPECT_EQ(files.filters,
+              QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
     QTest::keyClick(app->Dial->Memo2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(files.saveCalls, 1);
     QTest::keyClick(app->Dial->Memo2, Qt::Key_F1);
@@ -187,7 +195,8 @@ TEST_F(MainFormTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
     files.openAnswers.push_back(dir.filePath("dossier.dia"));
     action("OpenItem")->trigger();
     ASSERT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(messages.errors[0], QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
+    EXPECT_EQ(messages.errors[0],
+              QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
     EXPECT_TRUE(app->MainForm->isVisible());
     action("Rcapitulatif1")->trigger();
     EXPECT_EQ(app->Dial->Notebook1->currentIndex(), 1);
@@ -372,6 +381,107 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
     action("OpenItem")->trigger();
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString());
     app->Verification->close();
+}
+
+TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
+    interview(QStringLiteral("Dupont"), 1);
+    const QString question = QString::fromUtf8("Enregistrer les modifications du récapitulatif ?");
+
+    messages.answers = {QMessageBox::Cancel};
+    app->MainForm->close();  // the close box
+    EXPECT_TRUE(app->MainForm->isVisible());
+    messages.answers = {QMessageBox::Cancel};
+    QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(app->MainForm->isVisible());
+    EXPECT_EQ(messages.questions, (QStringList{question, question}));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Vocarel.ini")));
+
+    // Oui on a name that cannot be written: the error is shown and the program stays.
+    QDir(dir.path()).mkdir("dossier.dia");
+    files.saveAnswers = {dir.filePath("dossier.dia")};
+    messages.answers = {QMessageBox::Yes};
+    action("ExitItem")->trigger();
+    EXPECT_TRUE(app->MainForm->isVisible());
+    EXPECT_EQ(messages.errors.size(), 1);
+
+    app->Dial->FichierDialogue = dir.filePath("entretien.dia");
+    messages.answers = {QMessageBox::Yes};
+    action("ExitItem")->trigger();
+    EXPECT_FALSE(app->MainForm->isVisible());
+    const LineList saved =
+        TextFile::readLines(QFile::encodeName(dir.filePath("entretien.dia")).toStdString());
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[0], " Dupont");
+    EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
+    EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications de entretien.dia ?"));
+}
+
+TEST_F(MainFormTest, OpeningAFileOfTheSameKindAsksAboutTheModifiedOne) {
+    QDir(dir.path()).mkdir("ailleurs");
+    const QString other = dir.filePath("ailleurs/autre.scp");
+    const QString transcriptFile = dir.filePath("ailleurs/vieux.dia");
+    TextFile::writeLines(QFile::encodeName(other).toStdString(), {"Chef de projet", "\\*"});
+    TextFile::writeLines(QFile::encodeName(transcriptFile).toStdString(), {"Vieux"});
+    modals.people.push_back([](QDialog& d) {
+        auto& editor = static_cast<TEditScp&>(d);
+        editor.Edit7->setText(QStringLiteral("Chef du personnel"));
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);  // OK
+    });
+    action("Script1")->trigger();
+    ASSERT_TRUE(app->Dial->scriptModifie());
+
+    // A transcript is of the other kind: nothing is asked.
+    files.openAnswers = {transcriptFile};
+    action("OpenItem")->trigger();
+    EXPECT_TRUE(messages.questions.isEmpty());
+    QDir::setCurrent(dir.path());
+
+    files.openAnswers = {other};
+    messages.answers = {QMessageBox::Cancel};
+    action("OpenItem")->trigger();
+    EXPECT_EQ(messages.questions,
+              QStringList{QStringLiteral("Enregistrer les modifications de Recrut.scp ?")});
+    EXPECT_EQ(app->Dial->scriptText()[0], "Chef du personnel");
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+
+    // Oui writes the script where it came from, before the open dialog's folder becomes current.
+    files.openAnswers = {other};
+    messages.answers = {QMessageBox::Yes};
+    action("OpenItem")->trigger();
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString())[0],
+              "Chef du personnel");
+    EXPECT_FALSE(QFile::exists(dir.filePath("ailleurs/Recrut.scp")));
+    EXPECT_EQ(app->Dial->scriptText()[0], "Chef de projet");
+    EXPECT_FALSE(app->Dial->scriptModifie());
+}
+
+// The real help window, open when the frame closes, does not keep the
+// program's event loop running.
+TEST(ProgramEnd, ClosingTheFrameEndsTheProgramWhileHelpIsOpen) {
+    ScopedCurrentFolder dir;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    HelpWindow help(nullptr, QStringList{});
+    HasardZero hasard;
+    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
+    RecordingClockSetter clockSetter;
+    FakeSynthese synthese;
+    Application app({messages, files, modals, help, hasard, clock, clockSetter, synthese});
+    app.MainForm->show();
+    help.contents();
+    ASSERT_TRUE(help.isVisible());
+
+    bool stuck = false;
+    QTimer::singleShot(0, app.MainForm.get(), [&] { app.MainForm->close(); });
+    QTimer::singleShot(10000, &help, [&] {
+        stuck = true;
+        help.close();  // lets the loop end so that the test can fail
+    });
+    QApplication::exec();
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(app.MainForm->isVisible());
+    help.close();
 }
 
 }  // namespace

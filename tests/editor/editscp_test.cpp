@@ -173,6 +173,8 @@ TEST_F(EditScpTest, ToolButtonsHintTheirRoleAndBoxesTakeOnlyWindows1252) {
         const auto* memo = qobject_cast<QPlainTextEdit*>(boite);
         const QString texte = memo ? memo->toPlainText() : qobject_cast<QLineEdit*>(boite)->text();
         EXPECT_EQ(texte, Q("é€")) << boite->objectName().toStdString();
+        // The refusal is explained at the box.
+        EXPECT_EQ(takeToolTip(), refusedCharacterText(0x4E2D)) << boite->objectName().toStdString();
     }
 }
 
@@ -244,11 +246,44 @@ TEST_F(EditScpTest, BrowsingStoresTheShownEntryWithButtonsAndPageKeys) {
         Onglet(0);
         EXPECT_EQ(EditScp.Label14->text(), Q("1"));
         EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un bis"));
-        Remplace(EditScp.Memo1, Q("Jamais stocké"));
+        Remplace(EditScp.Memo1, Q("Gardé par OK"));
         Clic(EditScp.Button1);
     }));
-    EXPECT_EQ(script, S({"Q", "0 - Un bis", "1 - Deux", "2 - Trois", "lignes", M, M, "0 - Fin un",
+    EXPECT_EQ(script, S({"Q", "0 - Gardé par OK", "1 - Deux", "2 - Trois", "lignes", M, M, "0 - Fin un",
                          "1 - Fin modifiée", M, M, M}));
+}
+
+TEST_F(EditScpTest, OkKeepsWhatWasTypedIntoTheShownEntries) {
+    const LineList original = S({"Q", "0 - Pourquoi\u00A0? Parce que\u00A0!", M,
+                                 "0 - a,b,c,d,e,f/Quelle question ?", M, "0 - Fin", M, M, M});
+    // Text left in the Conclusion box by an earlier opening.
+    LineList script = original;
+    EXPECT_FALSE(Ouvre(script, [&] {
+        Onglet(2);
+        Remplace(EditScp.Memo3, Q("d'une autre fois"));
+        Clic(EditScp.Button2);
+    }));
+
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(1);                   // only looked at: the sixth keyword stays
+        Clic(EditScp.SpeedButton9);  // a new entry, typed into and left at once
+        Remplace(EditScp.Edit1, Q("salaire"));
+        Remplace(EditScp.Edit2, Q("argent"));
+        Remplace(EditScp.Memo2, Q("Combien souhaitez-vous gagner ?"));
+        Onglet(0);
+        Remplace(EditScp.Memo1, Q("Bonjour\u00A0!"));
+        Clic(EditScp.Button1);
+    }));
+    EXPECT_EQ(script, S({"Q", "0 - Bonjour\u00A0!", M, "0 - a,b,c,d,e,f/Quelle question ?",
+                         "1 - salaire,argent/Combien souhaitez-vous gagner ?", M, "0 - Fin", M, M, M}));
+
+    // Annuler still throws everything away.
+    const LineList ecrit = script;
+    EXPECT_FALSE(Ouvre(script, [&] {
+        Remplace(EditScp.Memo1, Q("Perdu"));
+        Clic(EditScp.Button2);
+    }));
+    EXPECT_EQ(script, ecrit);
 }
 
 TEST_F(EditScpTest, PageKeysAreLeftToTheMemoAndAnEmptyListStoresNothing) {

@@ -1,26 +1,27 @@
-#include "shell/cp1252edit.h"
-#include "shell/qtext.h"
-#include "shell/fakes.h"
 #include "interview/dial.h"
-#include "interview/nouveau.h"
-#include "text/cp1252.h"
-#include "text/error.h"
-#include "text/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <deque>
 
-#include <sys/stat.h>
+#include "interview/nouveau.h"
+#include "shell/cp1252edit.h"
+#include "shell/fakes.h"
+#include "shell/qtext.h"
+#include "text/cp1252.h"
+#include "text/error.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ const LineList kScript{
 class DialTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override {
-        expectNoWindowLeftOpen();
-    }
+    void TearDown() override { expectNoWindowLeftOpen(); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     void writeScript(const QString& name, const LineList& script = kScript) {
@@ -381,6 +380,122 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
     dial.NouveauScp();
     EXPECT_TRUE(dial.scriptText().empty());
     EXPECT_FALSE(dial.scriptModifie());
+}
+
+TEST_F(DialTest, TypedTextKeepsItsNoBreakSpacesAndRefusesComposedCharacters) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    QList<char32_t> refused;
+    QObject::connect(&dial, &TDial::refusedCharacter, &dial, [&](char32_t c) { refused << c; });
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QString::fromUtf8("ő"));
+    QApplication::sendEvent(dial.Memo2, &composed);
+    type(QString::fromUtf8("Le salaire\u00A0? Bien sûr\u00A0!"));
+    EXPECT_EQ(refused, QList<char32_t>{0x151});
+    ASSERT_GE(dial.transcript().size(), 3u);
+    EXPECT_EQ(dial.transcript()[2], w("Le salaire\u00A0? Bien sûr\u00A0!"));
+
+    // Typed into the transcript page, saved, read back.
+    dial.Recap();
+    dial.Memo4->moveCursor(QTextCursor::End);
+    typeText(dial.Memo4, QString::fromUtf8("\u00AB\u00A0fin\u00A0\u00BB"));
+    files.saveAnswers.push_back(path("e.dia"));
+    dial.Sauver();
+    const LineList saved = TextFile::readLines(QFile::encodeName(path("e.dia")).toStdString());
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back(), w("Quel salaire souhaitez-vous obtenir ?\u00AB\u00A0fin\u00A0\u00BB"));
+}
+
+TEST_F(DialTest, ANewScriptAsksBeforeThrowingTheModifiedOneAway) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    dial.setEditeur([](LineList& script) {
+        script[0] = "Nouveau recruteur";
+        return true;
+    });
+    const QString question = QStringLiteral("Enregistrer les modifications de Recrut.scp ?");
+
+    dial.NouveauScp();  // not modified: nothing is asked
+    EXPECT_TRUE(messages.questions.isEmpty());
+    writeScript("Recrut.scp");
+    dial.Ouvrir(QStringLiteral("Recrut.scp"));
+
+    dial.Script();
+    messages.answers = {QMessageBox::Cancel};
+    dial.NouveauScp();
+    EXPECT_EQ(messages.questions, QStringList{question});
+    EXPECT_EQ(dial.scriptText()[0], "Nouveau recruteur");
+    EXPECT_TRUE(dial.scriptModifie());
+
+    messages.answers = {QMessageBox::No};
+    dial.NouveauScp();
+    EXPECT_TRUE(dial.scriptText().empty());
+    EXPECT_EQ(TextFile::readLines("Recrut.scp"), kScript);
+
+    dial.Ouvrir(QStringLiteral("Recrut.scp"));
+    dial.Script();
+    messages.answers = {QMessageBox::Yes};
+    dial.NouveauScp();
+    EXPECT_TRUE(dial.scriptText().empty());
+    EXPECT_FALSE(dial.scriptModifie());
+    EXPECT_EQ(TextFile::readLines("Recrut.scp")[0], "Nouveau recruteur");
+    EXPECT_EQ(messages.questions.size(), 3);
+    EXPECT_EQ(files.saveCalls, 0);
+}
+
+TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    type(QStringLiteral("Une réponse"));
+    const QStringList first = transcript();
+
+    // Annuler: the identity dialog is not even shown.
+    messages.answers = {QMessageBox::Cancel};
+    dial.Nouveaudial();
+    EXPECT_EQ(modals.runs, 1);
+    EXPECT_EQ(messages.questions,
+              QStringList{QString::fromUtf8("Enregistrer les modifications du récapitulatif ?")});
+    EXPECT_EQ(transcript(), first);
+
+    // Oui with the save dialog cancelled: nothing was saved, nothing goes on.
+    messages.answers = {QMessageBox::Yes};
+    dial.Nouveaudial();
+    EXPECT_EQ(files.saveCalls, 1);
+    EXPECT_EQ(modals.runs, 1);
+    EXPECT_EQ(transcript(), first);
+
+    // Oui on a name that cannot be written: the error stops it.
+    QDir(dir.path()).mkdir("dossier.dia");
+    files.saveAnswers.push_back(path("dossier.dia"));
+    messages.answers = {QMessageBox::Yes};
+    EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Nouveaudial(); }));
+    EXPECT_EQ(modals.runs, 1);
+    EXPECT_TRUE(dial.transcriptModifie());
+
+    // Oui with a good name: written, then the new interview starts.
+    dial.FichierDialogue.clear();
+    files.saveAnswers.push_back(path("premier.dia"));
+    messages.answers = {QMessageBox::Yes};
+    answerIdentity(QStringLiteral("Martin"), QStringLiteral("Anne"));
+    dial.Nouveaudial();
+    EXPECT_EQ(modals.runs, 2);
+    const LineList saved = TextFile::readLines(QFile::encodeName(path("premier.dia")).toStdString());
+    QStringList savedText;
+    for (const auto& line : saved) savedText << toQString(line);
+    EXPECT_EQ(savedText, first);
+    EXPECT_EQ(transcript().value(0), QStringLiteral("Anne Martin"));
+
+    // Non: the transcript is replaced without being written.
+    messages.answers = {QMessageBox::No};
+    answerIdentity(QStringLiteral("Petit"), QStringLiteral("Luc"));
+    dial.Nouveaudial();
+    EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications de premier.dia ?"));
+    EXPECT_EQ(transcript().value(0), QStringLiteral("Luc Petit"));
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("premier.dia")).toStdString()), saved);
 }
 
 }  // namespace

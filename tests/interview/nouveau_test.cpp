@@ -1,11 +1,16 @@
-#include "shell/fakes.h"
 #include "interview/nouveau.h"
 
+#include <gtest/gtest.h>
+
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "shell/fakes.h"
+#include "text/cp1252.h"
 
 namespace {
 
@@ -100,6 +105,28 @@ TEST_F(NouveauTest, TypedNamesAreOfferedAgainAndTheTitleIsReset) {
     dialog.FormActivate();  // what the next showing does
     EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Martin"));
     EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Monsieur"));
+}
+
+TEST_F(NouveauTest, EveryBoxSaysWhyACharacterIsRefusedAndHoldsOneLine) {
+    QStringList tips;
+    const Outcome out = show([&](TNouveau& d) {
+        for (QLineEdit* box : {d.Edit1, d.Edit2, d.ComboBox1->lineEdit()}) {
+            box->setFocus();
+            box->clear();
+            typeText(box, QString::fromUtf8("Dvořák"));
+            tips << takeToolTip();
+            QGuiApplication::clipboard()->setText(QStringLiteral("\tB\r\n"));
+            box->paste();
+        }
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+    });
+    const QString tip =
+        QString::fromUtf8("Le caractère « ř » (U+0159) ne peut pas être enregistré dans un fichier Vocarel.");
+    EXPECT_EQ(tips, (QStringList{tip, tip, tip}));
+    // The score line is the name, a tab and the score: a tab in a name would break it.
+    EXPECT_EQ(out.nom, Cp1252::fromUtf8("Dvoák B"));
+    EXPECT_EQ(out.prenom, Cp1252::fromUtf8("Dvoák B"));
+    EXPECT_EQ(out.titre, Cp1252::fromUtf8("Dvoák B"));
 }
 
 }  // namespace

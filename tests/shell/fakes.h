@@ -1,23 +1,24 @@
 #pragma once
 
-#include "shell/parole.h"
-#include "shell/services.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
-#include <QTest>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <optional>
+
+#include "shell/parole.h"
+#include "shell/services.h"
 
 // Test doubles for the seams: they record what a person would have seen and
 // answer what a person would have answered.
@@ -29,10 +30,13 @@ public:
         errors << text;
         details << detail;
     }
-    // Answers from the queue; an unscripted question gets no button, as a box closed unanswered.
-    int question(QWidget*, const QString& text, QMessageBox::StandardButtons) override {
+    // Answers from the queue. Unscripted, a box that offers "No" gets it (a person
+    // who keeps nothing new, so a test that answers nothing writes nothing);
+    // any other gets no button, as a box closed unanswered.
+    int question(QWidget*, const QString& text, QMessageBox::StandardButtons buttons) override {
         questions << text;
-        if (answers.empty()) return QMessageBox::NoButton;
+        if (answers.empty())
+            return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::NoButton;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
@@ -109,14 +113,26 @@ public:
 };
 
 // Types any text, accents and characters outside Latin-1 included, as a
-// keyboard would deliver it (QTest::keyClicks only knows Latin-1).
+// keyboard would deliver it (QTest::keyClicks only knows Latin-1): one key
+// per character, an emoji being one character of two UTF-16 units.
 inline void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (char32_t c : text.toUcs4()) {
+        const QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// The tip on screen (a box's word on a refused character), taken down at once
+// so that no window outlives the test; empty when none is shown.
+inline QString takeToolTip() {
+    if (!QToolTip::isVisible()) return QString();
+    const QString text = QToolTip::text();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel")) w->hide();
+    return text;
 }
 
 // Records what was asked of the help engine.

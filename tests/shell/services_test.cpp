@@ -1,17 +1,27 @@
-#include "shell/cp1252edit.h"
-#include "shell/qtext.h"
 #include "shell/services.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include "shell/cp1252edit.h"
 #include "shell/fakes.h"
+#include "shell/french.h"
+#include "shell/qtext.h"
 #include "text/cp1252.h"
 #include "text/error.h"
 #include "text/text.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QTest>
-#include <gtest/gtest.h>
 
 TEST(QText, EveryByteCrossesTheBoundaryBothWays) {
     std::string all;
@@ -19,6 +29,20 @@ TEST(QText, EveryByteCrossesTheBoundaryBothWays) {
     EXPECT_EQ(fromQString(toQString(all)), all);
     EXPECT_EQ(toQString("\x80\xE9"), QString::fromUtf8("€é"));
     EXPECT_FALSE(isCp1252(QString::fromUtf8("中")));
+}
+
+TEST(QText, CharactersAreWholeCodePoints) {
+    char32_t refused = 0;
+    EXPECT_FALSE(isCp1252(QString::fromUtf8("ok 😀"), &refused));
+    EXPECT_EQ(refused, U'\U0001F600');
+    EXPECT_EQ(fromQString(QString::fromUtf8("a😀b")), "a?b");
+    // Half an emoji stands for itself.
+    const QString half = QStringLiteral("a") + QChar(0xD83D);
+    EXPECT_FALSE(isCp1252(half, &refused));
+    EXPECT_EQ(refused, char32_t{0xD83D});
+    EXPECT_EQ(refusedCharacterText(U'\U0001F600'),
+              QString::fromUtf8(
+                  "Le caractère « 😀 » (U+1F600) ne peut pas être enregistré dans un fichier Vocarel."));
 }
 
 TEST(ErrorBox, AddsAFullStopAfterLettersAndDigitsOnly) {
@@ -81,5 +105,148 @@ TEST(Cp1252Boxes, RefuseWhatWindows1252CannotHold) {
     memo.paste();
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("çok"));
     EXPECT_EQ(memoRefusals.count(), 2);
-    EXPECT_TRUE(refusedCharacterText(QChar(0x4E2D)).contains(QStringLiteral("U+4E2D")));
+    EXPECT_TRUE(refusedCharacterText(0x4E2D).contains(QStringLiteral("U+4E2D")));
+}
+
+namespace {
+
+// What an input method hands a box when the user has composed a character.
+void commit(QWidget* box, const QString& text) {
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+}
+
+}  // namespace
+
+TEST(Cp1252Boxes, TextIsReadBackAsItIs) {
+    Cp1252PlainTextEdit memo;
+    const QString text =
+        QString::fromUtf8("Pourquoi\u00A0? Parce que\u00A0!\n\u00AB\u00A0oui\u00A0\u00BB\n\nfin\n");
+    memo.setPlainText(text);
+    EXPECT_EQ(plainText(memo), text);
+    EXPECT_EQ(fromQString(plainText(memo)),
+              Cp1252::fromUtf8("Pourquoi\u00A0? Parce que\u00A0!\n\u00AB\u00A0oui\u00A0\u00BB\n\nfin\n"));
+    // Shift+Enter puts a line separator in the document: it reads as a line break.
+    memo.clear();
+    typeText(&memo, QStringLiteral("a"));
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    typeText(&memo, QStringLiteral("b"));
+    EXPECT_EQ(plainText(memo), QStringLiteral("a\nb"));
+}
+
+TEST(Cp1252Boxes, InputMethodsEmojiAndPastesGoThroughTheSameFilter) {
+    Cp1252PlainTextEdit memo;
+    QSignalSpy memoRefusals(&memo, &Cp1252PlainTextEdit::refused);
+    commit(&memo, QString::fromUtf8("ő"));
+    commit(&memo, QString::fromUtf8("é"));
+    typeText(&memo, QString::fromUtf8("😀"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("x😀"));
+    memo.paste();
+    EXPECT_EQ(plainText(memo), QString::fromUtf8("é"));
+    ASSERT_EQ(memoRefusals.count(), 3);  // the emoji typed is one character, refused once
+    EXPECT_EQ(memoRefusals[0][0].value<char32_t>(), char32_t{0x151});
+    EXPECT_EQ(memoRefusals[1][0].value<char32_t>(), U'\U0001F600');
+    EXPECT_EQ(memoRefusals[2][0].value<char32_t>(), U'\U0001F600');
+
+    QLineEdit line;
+    auto* validator = new Cp1252Validator(&line);
+    line.setValidator(validator);
+    QSignalSpy lineRefusals(validator, &Cp1252Validator::refused);
+    commit(&line, QString::fromUtf8("ő"));
+    commit(&line, QString::fromUtf8("é"));
+    typeText(&line, QString::fromUtf8("😀"));
+    EXPECT_EQ(line.text(), QString::fromUtf8("é"));
+    ASSERT_EQ(lineRefusals.count(), 2);
+    EXPECT_EQ(lineRefusals[0][0].value<char32_t>(), char32_t{0x151});
+    EXPECT_EQ(lineRefusals[1][0].value<char32_t>(), U'\U0001F600');
+}
+
+TEST(Cp1252Boxes, AOneLineBoxHoldsNoTabNorLineBreak) {
+    QLineEdit line;
+    filterCp1252(&line);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Jean\tDupont\r\nfils"));
+    line.paste();
+    EXPECT_EQ(line.text(), QStringLiteral("Jean Dupont  fils"));
+}
+
+TEST(Cp1252Boxes, AFilteredLineBoxSaysWhyACharacterIsRefused) {
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    filterCp1252(line);
+    window.show();
+    line->setFocus();
+    typeText(line, QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(line->text(), QString::fromUtf8("Dvoák"));
+    EXPECT_EQ(takeToolTip(), refusedCharacterText(0x159));
+    window.hide();
+}
+
+namespace {
+
+// Answers the next real message box from the event loop it runs.
+void answerNextBox(const std::function<void(QMessageBox&)>& person) {
+    QTimer::singleShot(0, qApp, [person] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        person(*box);
+        if (box->isVisible()) box->reject();
+    });
+}
+
+}  // namespace
+
+TEST(BoxMessagesTest, ShowTextAsTextAndAskWithOuiNonAnnuler) {
+    BoxMessages boxes;
+    const QString text = QStringLiteral("Dupont <b>Jean</b>\t<h1>120</h1>");
+    const auto shownAsText = [&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    };
+    answerNextBox(shownAsText);
+    boxes.information(nullptr, text);
+    answerNextBox([&](QMessageBox& box) {
+        shownAsText(box);
+        auto* cause = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        ASSERT_TRUE(cause);
+        EXPECT_EQ(cause->text(), QStringLiteral("<i>cause</i>"));
+        EXPECT_EQ(cause->textFormat(), Qt::PlainText);
+    });
+    boxes.error(nullptr, text, QStringLiteral("<i>cause</i>"));
+
+    const auto ouiNonAnnuler = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const std::pair<QMessageBox::StandardButton, const char*> cases[] = {
+        {QMessageBox::Yes, "&Oui"}, {QMessageBox::No, "&Non"}, {QMessageBox::Cancel, "Annuler"}};
+    for (const auto& [pressed, caption] : cases) {
+        answerNextBox([&](QMessageBox& box) {
+            shownAsText(box);
+            for (const auto& [button, name] : cases) {
+                ASSERT_TRUE(box.button(button));
+                EXPECT_EQ(box.button(button)->text(), QString::fromUtf8(name));
+            }
+            box.button(pressed)->click();
+        });
+        EXPECT_EQ(boxes.question(nullptr, text, ouiNonAnnuler), pressed) << caption;
+    }
+    answerNextBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(boxes.question(nullptr, text, ouiNonAnnuler), QMessageBox::Cancel);
+    expectNoWindowLeftOpen();
+}
+
+TEST(QtFrench, QtsOwnWordsAreFrench) {
+    QTranslator french;
+    ASSERT_TRUE(loadQtFrench(french));
+    EXPECT_EQ(french.translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
+    EXPECT_EQ(french.translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+    EXPECT_EQ(french.translate("QWidgetTextControl", "&Paste"), QStringLiteral("Co&ller"));
+
+    QApplication::installTranslator(&french);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    const QString save = buttons.button(QDialogButtonBox::Save)->text();
+    QApplication::removeTranslator(&french);
+    EXPECT_EQ(cancel, QStringLiteral("Annuler"));
+    EXPECT_EQ(save, QStringLiteral("Enregistrer"));
 }
