@@ -1,5 +1,9 @@
 #include "interview/script.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "interview/answer.h"
@@ -13,26 +17,95 @@ constexpr size_t kLongueurMotsCles = 255;
 
 enum Section { Introduction, Dialogue, Conclusion, Positif, Negatif };
 
-// A Dialogue number as the key entries are matched by: digits only, leading
-// zeros dropped, so that "03" and "3" are one number; anything else bears no
-// number and yields an empty key.
-std::string CleNumero(std::string_view numero) {
-    if (numero.empty()) return {};
-    for (char c : numero)
-        if (c < '0' || c > '9') return {};
-    const size_t debut = numero.find_first_not_of('0');
-    return debut == std::string_view::npos ? std::string("0") : std::string(numero.substr(debut));
+struct Bornes {
+    size_t debut, fin;  // a section's entry lines, script[debut .. fin)
+};
+
+// Where each section's entries lie, without copying them.
+std::array<Bornes, 5> BornesSections(const LineList& script) {
+    std::array<Bornes, 5> bornes{};
+    size_t ligne = std::min<size_t>(1, script.size());
+    for (auto& b : bornes) {
+        b.debut = ligne;
+        while (ligne < script.size() && script[ligne] != kMarqueur) ++ligne;
+        b.fin = ligne;
+        if (ligne < script.size()) ++ligne;  // the marker
+    }
+    return bornes;
 }
 
-void AjouteMotsCles(std::string_view texte, const std::string& numero,
-                    std::vector<std::pair<std::string, std::string>>& motsCles) {
-    const std::string plie = SansAccents(Text::lowerAscii(texte));
+// Keywords are matched lowered and folded, as answers are: one table does both.
+const std::array<char, 256>& TablePliage() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = SansAccents(Text::lowerAscii(std::string(1, static_cast<char>(c))))[0];
+        return t;
+    }();
+    return table;
+}
+
+std::string_view SansBlancs(std::string_view texte) {
+    auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
+    while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+    return texte;
+}
+
+// The place in Questions called up by each Dialogue number, 0 when that
+// entry's phrase was dropped. Scripts number their entries from 0 upwards,
+// so small numbers go in a table and the others in a map.
+class PlacesNumeros {
+public:
+    explicit PlacesNumeros(size_t nbEntrees) : table_(2 * nbEntrees + 64, kAucune) {}
+
+    // The place of the first entry bearing the number; this one's when it is the first.
+    size_t Retient(std::string_view chiffres, size_t place) {
+        const std::string_view cle =
+            chiffres.substr(std::min(chiffres.find_first_not_of('0'), chiffres.size()));
+        if (cle.size() < 10) {
+            size_t n = 0;
+            for (char c : cle) n = n * 10 + static_cast<size_t>(c - '0');
+            if (n < table_.size()) {
+                // A place counts lines held in memory: far below 2^32.
+                if (table_[n] == kAucune) table_[n] = static_cast<uint32_t>(place);
+                return table_[n];
+            }
+        }
+        return autres_.try_emplace(std::string(cle), place).first->second;
+    }
+
+private:
+    static constexpr uint32_t kAucune = UINT32_MAX;
+    std::vector<uint32_t> table_;
+    std::unordered_map<std::string, size_t> autres_;
+};
+
+// Digits only, or no number at all.
+bool EstNumero(std::string_view numero) {
+    if (numero.empty()) return false;
+    for (char c : numero)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Each keyword of texte, cut at commas, trimmed and folded, indexed as
+// " keyword -place".
+void AjouteMotsCles(std::string_view texte, size_t place, LineList& index) {
+    const auto& pliage = TablePliage();
+    const std::string reference = " -" + Text::toString(static_cast<long long>(place));
     size_t debut = 0;
-    while (debut <= plie.size()) {
-        size_t fin = plie.find(',', debut);
-        if (fin == std::string::npos) fin = plie.size();
-        std::string mot = Text::trim(std::string_view(plie).substr(debut, fin - debut));
-        if (!mot.empty()) motsCles.emplace_back(std::move(mot), numero);
+    while (debut <= texte.size()) {
+        size_t fin = texte.find(',', debut);
+        if (fin == std::string_view::npos) fin = texte.size();
+        const std::string_view mot = SansBlancs(texte.substr(debut, fin - debut));
+        if (!mot.empty()) {
+            std::string& entree = index.emplace_back();
+            entree.reserve(1 + mot.size() + reference.size());
+            entree += ' ';
+            for (char c : mot) entree += pliage[static_cast<unsigned char>(c)];
+            entree += reference;
+        }
         debut = fin + 1;
     }
 }
@@ -54,14 +127,9 @@ void AjouteLignes(std::string_view texte, LineList& lignes) {
 
 SectionsScript DecoupeSections(const LineList& script) {
     SectionsScript sections;
-    size_t ligne = 1;
-    for (auto& section : sections) {
-        while (ligne < script.size()) {
-            const std::string& texte = script[ligne++];
-            if (texte == kMarqueur) break;
-            section.emplace_back(texte);
-        }
-    }
+    const auto bornes = BornesSections(script);
+    for (size_t s = 0; s < sections.size(); ++s)
+        sections[s].assign(script.begin() + bornes[s].debut, script.begin() + bornes[s].fin);
     return sections;
 }
 
@@ -72,39 +140,42 @@ std::string TexteEntree(std::string_view ligne) {
 }
 
 void LitScriptEntretien(const LineList& script, ListesEntretien& listes) {
-    const SectionsScript sections = DecoupeSections(script);
-    for (auto ligne : sections[Introduction]) listes.Intros.push_back(TexteEntree(ligne));
-    for (auto ligne : sections[Conclusion]) listes.Conclusions.push_back(TexteEntree(ligne));
-    for (auto ligne : sections[Positif]) listes.MotsPositifs.push_back(Text::lowerAscii(TexteEntree(ligne)));
-    for (auto ligne : sections[Negatif]) listes.MotsNegatifs.push_back(Text::lowerAscii(TexteEntree(ligne)));
+    const auto bornes = BornesSections(script);
+    auto lignes = [&](Section s) {
+        return std::span(script.begin() + bornes[s].debut, script.begin() + bornes[s].fin);
+    };
+    for (const auto& ligne : lignes(Introduction)) listes.Intros.push_back(TexteEntree(ligne));
+    for (const auto& ligne : lignes(Conclusion)) listes.Conclusions.push_back(TexteEntree(ligne));
+    for (const auto& ligne : lignes(Positif))
+        listes.MotsPositifs.push_back(Text::lowerAscii(TexteEntree(ligne)));
+    for (const auto& ligne : lignes(Negatif))
+        listes.MotsNegatifs.push_back(Text::lowerAscii(TexteEntree(ligne)));
 
     // A keyword calls up the question of the first entry bearing its entry's
-    // number, which may come later in the section: numbers are gathered first,
-    // keywords resolved after.
-    std::unordered_map<std::string, size_t> placeParNumero;     // 0: that entry's phrase was dropped
-    std::vector<std::pair<std::string, std::string>> motsCles;  // keyword, number key
-    for (auto ligne : sections[Dialogue]) {
+    // number: that entry is this one or an earlier one, so one pass resolves it.
+    const auto dialogue = lignes(Dialogue);
+    listes.Questions.reserve(listes.Questions.size() + dialogue.size());
+    listes.IndexMotsCles.reserve(listes.IndexMotsCles.size() + dialogue.size());
+    PlacesNumeros places(dialogue.size());
+    for (const std::string_view ligne : dialogue) {
         const size_t barre = ligne.find('/');
         const std::string_view tete = barre == std::string_view::npos ? ligne : ligne.substr(0, barre);
-        const std::string phrase = barre == std::string_view::npos
-                                       ? TexteEntree(ligne)
-                                       : Text::trim(ligne.substr(barre + 1, kLongueurTexte));
+        const size_t tiret = tete.find('-');
+        const std::string_view phrase =
+            SansBlancs(barre == std::string_view::npos
+                           ? ligne.substr(tiret == std::string_view::npos ? 0 : tiret + 1, kLongueurTexte)
+                           : ligne.substr(barre + 1, kLongueurTexte));
         size_t place = 0;
         if (phrase.size() > 20) {
-            listes.Questions.push_back(phrase);
+            listes.Questions.emplace_back(phrase);
             place = listes.Questions.size();
         }
-        const size_t tiret = tete.find('-');
         if (tiret == std::string_view::npos) continue;
-        const std::string numero = CleNumero(Text::trim(tete.substr(0, tiret)));
-        if (numero.empty()) continue;
-        placeParNumero.try_emplace(numero, place);
-        if (barre != std::string_view::npos)
-            AjouteMotsCles(tete.substr(tiret + 1, kLongueurMotsCles), numero, motsCles);
-    }
-    for (const auto& [mot, numero] : motsCles) {
-        const size_t place = placeParNumero.at(numero);
-        if (place != 0) listes.IndexMotsCles.push_back(" " + mot + " -" + Text::toString(place));
+        const std::string_view numero = SansBlancs(tete.substr(0, tiret));
+        if (!EstNumero(numero)) continue;
+        place = places.Retient(numero, place);
+        if (barre != std::string_view::npos && place != 0)
+            AjouteMotsCles(tete.substr(tiret + 1, kLongueurMotsCles), place, listes.IndexMotsCles);
     }
 }
 

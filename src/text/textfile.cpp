@@ -1,15 +1,16 @@
 #include "text/textfile.h"
 
-#include "text/cp1252.h"
-#include "text/encoding.h"
-#include "text/error.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "text/cp1252.h"
+#include "text/encoding.h"
+#include "text/error.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ std::string resolved(const std::string& path) {
     char buffer[PATH_MAX];
     if (::realpath(path.c_str(), buffer)) return buffer;
     return path;
+}
+
+// A regular file's size, so that its bytes are read into one buffer that never
+// moves; the read still goes on to the end if the file has grown meanwhile.
+size_t sizeHint(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ std::string readBytes(const std::string& path, std::string* partial) {
         throw VocarelError(cannotOpen(path));
     }
     std::string bytes;
+    bytes.reserve(sizeHint(info));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -93,7 +101,11 @@ void writeBytesAtomic(const std::string& path, std::string_view bytes) {
     }
 }
 
-LineList readLines(const std::string& path) { return Lines::split(decodeFileText(readBytes(path))); }
+LineList readLines(const std::string& path) {
+    // The raw bytes are freed before the lines are made, so that they can reuse that memory.
+    const std::string text = decodeFileText(readBytes(path));
+    return Lines::split(text);
+}
 
 void writeLines(const std::string& path, const LineList& lines) {
     writeBytesAtomic(path, Lines::join(lines));
