@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class FileDialogs;
 class HelpEngine;
+class IntegrityCheck;
 class Messages;
 class ModalRunner;
 class QDialog;
@@ -42,6 +44,7 @@ public:
 
     TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
               ClockReader& horloge, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     void setFenetres(const Fenetres& fenetres);
 
@@ -108,4 +111,5 @@ private:
     QMdiSubWindow* dialWindow_ = nullptr;
     std::map<QMenu*, int> helpContexts_;
     bool shown_ = false;
+    std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };
