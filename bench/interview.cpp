@@ -1,10 +1,22 @@
 // Interview start (script reading and the matchers' automata) and one answer
 // (reply and score), on generated scripts of growing size.
+//
+// BM_Commence/<keywords>/<utf8> times the whole start of an interview from the
+// file on disk: read, decode, split into lines, the lists, the keyword index and
+// the score words; one keyword per Dialogue entry (10,000 keywords make a file
+// of about 0.53 MB). BM_Etape_* time its steps one by one. On a Release build:
+//   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOCAREL_GUI=OFF -DVOCAREL_TESTS=OFF
+//   cmake --build build-rel --target bench_interview
+//   build-rel/bench/bench_interview --benchmark_filter='Commence|Etape' --benchmark_repetitions=5
+//                                   --benchmark_report_aggregates_only=true
+// Note the machine's load (uptime) with the figures: on a shared machine the
+// wall time grows with it, the CPU time much less.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 
@@ -92,8 +104,8 @@ Jeu genere(int n) {
 class FichierScript {
 public:
     FichierScript(const LineList& script, bool utf8) {
-        char modele[] = "/tmp/bench_interview_XXXXXX";
-        const int fd = ::mkstemp(modele);
+        std::string modele = (std::filesystem::temp_directory_path() / "bench_interview_XXXXXX").string();
+        const int fd = ::mkstemp(modele.data());
         if (fd < 0) throw std::runtime_error("mkstemp");
         ::close(fd);
         chemin_ = modele;
