@@ -1,13 +1,33 @@
 // Interview start (script reading and the matchers' automata) and one answer
 // (reply, score and its analysis), on generated scripts of growing size.
+//
+// BM_Commence/<keywords>/<utf8> times the whole start of an interview from the
+// file on disk: read, decode, split into lines, the lists, the keyword index and
+// the score words; one keyword per Dialogue entry (10,000 keywords make a file
+// of about 0.53 MB). BM_Etape_* time its steps one by one. On a Release build:
+//   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOCAREL_GUI=OFF -DVOCAREL_TESTS=OFF
+//   cmake --build build-rel --target bench_interview
+//   build-rel/bench/bench_interview --benchmark_filter='Commence|Etape' --benchmark_repetitions=5
+//                                   --benchmark_report_aggregates_only=true
+// Note the machine's load (uptime) with the figures: on a shared machine the
+// wall time grows with it, the CPU time much less.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "interview/answer.h"
 #include "interview/engine.h"
 #include "interview/muted.h"
+#include "text/cp1252.h"
+#include "text/encoding.h"
+#include "text/linelist.h"
 #include "text/text.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -43,8 +63,8 @@ struct Jeu {
     std::vector<std::string> reponses;
 };
 
-// n Dialogue keywords (five per entry), n Positif and n Négatif words, and
-// answers of about 30 words holding a few keywords and scoring words.
+// n Dialogue keywords, one per entry, n / 10 Positif and n / 10 Négatif words,
+// and answers of about 30 words holding a few keywords and scoring words.
 Jeu genere(int n) {
     Generateur g(static_cast<unsigned>(n));
     Jeu jeu;
@@ -52,26 +72,19 @@ Jeu genere(int n) {
     for (int i = 0; i < 200; ++i) courants.push_back(g.mot());
     LineList& s = jeu.script;
     s = {"Directeur commercial", "0 - Bonjour [TITRE], asseyez-vous.", "1 - Entrez, [TITRE].", "\\*"};
-    for (int e = 0; e * 5 < n; ++e) {
-        std::string cles;
-        for (int k = 0; k < 5 && e * 5 + k < n; ++k) {
-            motsCles.push_back(g.mot());
-            cles += (k ? "," : "") + motsCles.back();
-        }
-        s.push_back(Text::toString(e) + " - " + cles + "/Que pouvez-vous me dire sur le sujet " +
+    for (int e = 0; e < n; ++e) {
+        motsCles.push_back(g.mot());
+        s.push_back(Text::toString(e) + " - " + motsCles.back() + "/Que pensez-vous du sujet " +
                     Text::toString(e) + " ?");
     }
     s.insert(s.end(), {"\\*", "0 - Nous vous rappellerons.", "\\*"});
-    for (int i = 0; i < n; ++i) {
-        motsScore.push_back(g.mot());
-        s.push_back(Text::toString(i) + " - " + motsScore.back());
+    for (int section = 0; section < 2; ++section) {
+        for (int i = 0; i < std::max(1, n / 10); ++i) {
+            motsScore.push_back(g.mot());
+            s.push_back(Text::toString(i) + " - " + motsScore.back());
+        }
+        s.push_back("\\*");
     }
-    s.push_back("\\*");
-    for (int i = 0; i < n; ++i) {
-        motsScore.push_back(g.mot());
-        s.push_back(Text::toString(i) + " - " + motsScore.back());
-    }
-    s.push_back("\\*");
 
     for (int r = 0; r < 64; ++r) {
         std::string reponse;
@@ -86,18 +99,96 @@ Jeu genere(int n) {
     return jeu;
 }
 
+// The generated script written once to a temporary file, as the editor saves
+// it (Windows-1252, CR LF) or, with utf8, as UTF-8 text the reader converts.
+class FichierScript {
+public:
+    FichierScript(const LineList& script, bool utf8) {
+        std::string modele = (std::filesystem::temp_directory_path() / "bench_interview_XXXXXX").string();
+        const int fd = ::mkstemp(modele.data());
+        if (fd < 0) throw std::runtime_error("mkstemp");
+        ::close(fd);
+        chemin_ = modele;
+        std::string octets = Lines::join(script);
+        if (utf8) octets = Cp1252::toUtf8(octets);
+        TextFile::writeBytesAtomic(chemin_, octets);
+        taille_ = octets.size();
+    }
+    ~FichierScript() { std::remove(chemin_.c_str()); }
+    const std::string& chemin() const { return chemin_; }
+    size_t taille() const { return taille_; }
+
+private:
+    std::string chemin_;
+    size_t taille_ = 0;
+};
+
+// The whole start of an interview from the file on disk: read, decode, split,
+// lists, keyword and score-word automata. Second argument: 1 for a UTF-8 file.
 void BM_Commence(benchmark::State& state) {
     const Jeu jeu = genere(static_cast<int>(state.range(0)));
+    const FichierScript fichier(jeu.script, state.range(1) != 0);
     HasardFixe hasard;
     VueMuette vue;
     OffreMuette offre;
     for (auto _ : state) {
+        const LineList script = TextFile::readLines(fichier.chemin());
         Entretien entretien(hasard, vue, offre);
-        entretien.Prepare(jeu.script);
-        entretien.Commence("Dupont", "Jean", "Monsieur", jeu.script);
+        entretien.Prepare(script);
+        entretien.Commence("Dupont", "Jean", "Monsieur", script);
         benchmark::DoNotOptimize(entretien.listes().IndexMotsCles.data());
     }
-    state.counters["lignes"] = static_cast<double>(jeu.script.size());
+    state.counters["Mo"] = static_cast<double>(fichier.taille()) / 1e6;
+}
+
+// The steps of BM_Commence one by one, to see where its time goes.
+void BM_Etape_LectureFichier(benchmark::State& state) {
+    const Jeu jeu = genere(static_cast<int>(state.range(0)));
+    const FichierScript fichier(jeu.script, state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(TextFile::readBytes(fichier.chemin()));
+}
+
+void BM_Etape_Decodage(benchmark::State& state) {
+    const Jeu jeu = genere(static_cast<int>(state.range(0)));
+    const FichierScript fichier(jeu.script, state.range(1) != 0);
+    const std::string octets = TextFile::readBytes(fichier.chemin());
+    for (auto _ : state) benchmark::DoNotOptimize(decodeFileText(octets));
+}
+
+void BM_Etape_Lignes(benchmark::State& state) {
+    const std::string texte = Lines::join(genere(static_cast<int>(state.range(0))).script);
+    for (auto _ : state) benchmark::DoNotOptimize(Lines::split(texte));
+}
+
+void BM_Etape_Listes(benchmark::State& state) {
+    const Jeu jeu = genere(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ListesEntretien listes;
+        LitScriptEntretien(jeu.script, listes);
+        benchmark::DoNotOptimize(listes.IndexMotsCles.data());
+    }
+}
+
+void BM_Etape_AutomateMotsCles(benchmark::State& state) {
+    const Jeu jeu = genere(static_cast<int>(state.range(0)));
+    ListesEntretien listes;
+    LitScriptEntretien(jeu.script, listes);
+    for (auto _ : state) {
+        IndexReponses index;
+        index.Construit(listes.IndexMotsCles, listes.Questions.size());
+        benchmark::DoNotOptimize(&index);
+    }
+}
+
+void BM_Etape_AutomateScore(benchmark::State& state) {
+    const Jeu jeu = genere(static_cast<int>(state.range(0)));
+    ListesEntretien listes;
+    LitScriptEntretien(jeu.script, listes);
+    for (auto _ : state) {
+        MotsScore mots;
+        mots.Construit(listes.MotsPositifs, listes.MotsNegatifs);
+        benchmark::DoNotOptimize(&mots);
+    }
 }
 
 // One answer; with lue set, the dialogue window's reading of its analysis
@@ -159,7 +250,20 @@ void BM_ReponseRecherchesSimples(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Commence)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Sizes of the interview start: keywords, and 1 for a UTF-8 file.
+void Tailles(benchmark::internal::Benchmark* b) {
+    for (int n : {100, 1000, 10000, 100000}) b->Args({n, 0});
+    for (int n : {10000, 100000}) b->Args({n, 1});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Commence)->Apply(Tailles);
+BENCHMARK(BM_Etape_LectureFichier)->Apply(Tailles);
+BENCHMARK(BM_Etape_Decodage)->Apply(Tailles);
+BENCHMARK(BM_Etape_Lignes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Etape_Listes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Etape_AutomateMotsCles)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Etape_AutomateScore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reponse)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReponseAnalysee)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReponseRecherchesSimples)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Time from launch to a visible frame, for Vocarel and for a minimal Qt 6 main
 # window built beside it, on a virtual display. Usage: bench/startup.sh [build] [runs]
+# The two programs alternate under one X server, so that a change of load hits
+# both; use many runs on a shared machine (e.g. bench/startup.sh build 41) and
+# note its load (uptime) with the ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

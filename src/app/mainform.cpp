@@ -168,11 +168,15 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     Timer1->start();
 
-    // FormCreate: hints reach the status bar; a changed program file is told.
+    // FormCreate: hints reach the status bar; a changed program file is told
+    // once its check, started here, has read the whole file.
     qApp->installEventFilter(this);
-    if (const auto warning = integrityWarning(QCoreApplication::applicationFilePath()))
-        messages_.information(this, *warning);
+    integrite_ = std::make_unique<IntegrityCheck>(
+        QCoreApplication::applicationFilePath(), this,
+        [this](const QString& warning) { messages_.information(this, warning); });
 }
+
+TMainForm::~TMainForm() = default;
 
 void TMainForm::creeMenus() {
     for (const Menu& m : menus()) {

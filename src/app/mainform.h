@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class FileDialogs;
 class HelpEngine;
+class IntegrityCheck;
 class Messages;
 class ModalRunner;
 class QDialog;
@@ -54,6 +56,7 @@ public:
 
     TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
               ClockReader& horloge, const CreeFenetres& creeFenetres);
+    ~TMainForm() override;
 
     void FormShow();
     void MeilleurScore(const std::string& nom, int score) override;
@@ -130,4 +133,5 @@ private:
     QString annonce_;  // the errors of the script, told where no hint stands
     QString note_;  // shown where there is no hint: why reading aloud is unavailable
     bool shown_ = false;
+    std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };

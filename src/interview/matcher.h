@@ -5,11 +5,49 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "interview/analyse.h"
 #include "text/linelist.h"
+
+// A set of distinct strings, each with an id in the order they were added,
+// stored end to end in one buffer and found by hashing, so that a large set
+// costs a few allocations rather than one per string.
+class Motifs {
+public:
+    // The id of motif, added if new; equal strings share one id.
+    int Ajoute(std::string_view motif);
+    // The id of motif, or -1; hache is Hache(motif).
+    int Trouve(std::string_view motif, uint64_t hache) const;
+    size_t Nombre() const { return debuts_.size() - 1; }
+    std::string_view operator[](size_t id) const {
+        return std::string_view(texte_).substr(debuts_[id], debuts_[id + 1] - debuts_[id]);
+    }
+    size_t Octets() const { return texte_.size(); }
+    void Reserve(size_t nombre, size_t octets);
+    // Frees the lookup table when only the strings are needed; Ajoute makes it again.
+    void OublieTable() { cases_ = {}; }
+
+    // FNV-1a, one byte at a time, so that a caller can hash a growing stretch of text.
+    static constexpr uint64_t kHacheVide = 14695981039346656037ULL;
+    static uint64_t Hache(uint64_t hache, char c) {
+        return (hache ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    static uint64_t Hache(std::string_view texte) {
+        uint64_t h = kHacheVide;
+        for (char c : texte) h = Hache(h, c);
+        return h;
+    }
+
+private:
+    size_t Case(std::string_view motif,
+                uint64_t hache) const;  // its place in cases_, or the free one it takes
+    void Refait(size_t nbCases);
+
+    std::string texte_;
+    std::vector<size_t> debuts_{0};  // string id is texte_[debuts_[id] .. debuts_[id + 1])
+    std::vector<int32_t> cases_;     // open addressing, at most half full; -1: free
+};
 
 // Multi-pattern substring search (Aho-Corasick): one pass over a text finds
 // every pattern that occurs in it, at a cost in proportion to the text's
@@ -20,8 +58,8 @@ public:
     // Equal patterns share one id; the empty pattern gets -1 and never occurs.
     int Ajoute(std::string_view motif);
     void Construit();
-    size_t NombreMotifs() const { return motifs_.size(); }
-    const std::string& Motif(int id) const { return motifs_[static_cast<size_t>(id)]; }
+    size_t NombreMotifs() const { return motifs_.Nombre(); }
+    std::string_view Motif(int id) const { return motifs_[static_cast<size_t>(id)]; }
 
     // Calls trouve(id) once for each distinct pattern occurring in texte, in
     // no particular order. Not reentrant: it stamps the patterns it reports.
@@ -31,14 +69,13 @@ public:
 private:
     int Enfant(int noeud, unsigned char c) const;
 
-    std::unordered_map<std::string, int> ids_;
-    std::vector<std::string> motifs_;
+    Motifs motifs_;
 
     // Nodes in breadth-first order; node 0 is the root. The edges of node n are
-    // aretes_[premiere_[n] .. premiere_[n + 1]), sorted by byte.
+    // premiere_[n] .. premiere_[n + 1], sorted by their bytes octets_[a]; edge
+    // a leads to node a + 1.
     std::vector<uint32_t> premiere_;
     std::vector<unsigned char> octets_;
-    std::vector<int32_t> cibles_;
     std::vector<int32_t> echec_;
     std::vector<int32_t> motif_;   // pattern ending at the node, or -1
     std::vector<int32_t> sortie_;  // nearest node down the failure chain that ends a pattern, or -1
@@ -50,7 +87,7 @@ private:
 
 template <class F>
 void Automate::Cherche(std::string_view texte, F&& trouve) const {
-    if (motifs_.empty()) return;
+    if (NombreMotifs() == 0) return;
     if (++passage_ == 0) {
         std::fill(vu_.begin(), vu_.end(), 0);
         passage_ = 1;
@@ -86,11 +123,24 @@ public:
     void Construit(const LineList& index, size_t nbQuestions);
 
     // The entries whose key occurs in the folded answer, in index order.
+    // Not reentrant: it stamps the keys it finds.
     std::vector<Occurrence> Cherche(std::string_view repliee) const;
 
 private:
-    Automate automate_;
-    std::vector<std::vector<Occurrence>> parMotif_;
+    // Every distinct key. A key that begins and ends with a blank, as every
+    // key a script gives, can only occur between two blanks of the answer: it
+    // is looked up there, whole. The other keys go through an automaton.
+    Motifs cles_;
+    std::vector<bool> longueurs_;  // the lengths of the keys
+    Automate autres_;
+    std::vector<int> cleDAutre_;  // key id of each pattern of autres_
+
+    // The entries of key id: occurrences_[debuts_[id] .. debuts_[id + 1]), in index order.
+    std::vector<uint32_t> debuts_;
+    std::vector<Occurrence> occurrences_;
+
+    mutable std::vector<uint32_t> vu_;
+    mutable uint32_t passage_ = 0;
 };
 
 // The Positif and Négatif words, each counted at most once per answer.

@@ -1,18 +1,34 @@
 #include "text/linelist.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Lines {
 
 LineList split(std::string_view text) {
+    const auto lineFeeds = std::count(text.begin(), text.end(), '\n');
+    const auto returns = std::count(text.begin(), text.end(), '\r');
     LineList lines;
+    // Exact for files that end their lines one way; a file that mixes them may grow once.
+    lines.reserve(static_cast<size_t>(std::max(lineFeeds, returns)) + 1);
+
+    // The next CR and the next LF, each found by memchr, which is much faster
+    // than a loop over the bytes; text.size() when there is none.
+    auto next = [text](char c, size_t from) {
+        const void* at = std::memchr(text.data() + from, c, text.size() - from);
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : text.size();
+    };
+    size_t nextReturn = returns ? next('\r', 0) : text.size();
+    size_t nextLineFeed = lineFeeds ? next('\n', 0) : text.size();
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    while (start < text.size()) {
+        if (nextReturn < start) nextReturn = next('\r', start);
+        if (nextLineFeed < start) nextLineFeed = next('\n', start);
+        const size_t end = std::min(nextReturn, nextLineFeed);
+        lines.emplace_back(text.substr(start, end - start));
+        if (end == text.size()) break;
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
 }
 

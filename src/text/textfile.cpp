@@ -35,6 +35,8 @@ std::string resolved(const std::string& path) {
     return path;
 }
 
+// A regular file's size, so that its bytes are read into one buffer that never
+// moves; the read still goes on to the end if the file has grown meanwhile.
 }  // namespace
 
 namespace TextFile {
@@ -125,9 +127,13 @@ void writeBytesAtomic(const std::string& path, std::string_view bytes) {
 }
 
 LineList readLines(const std::string& path) {
-    const std::string bytes = readBytes(path);
-    refuseNonText(path, bytes);
-    return Lines::split(decodeFileText(bytes));
+    std::string text;
+    {
+        const std::string bytes = readBytes(path);
+        refuseNonText(path, bytes);
+        text = decodeFileText(bytes);
+    }  // the raw bytes are freed before the lines are made, so that they can reuse that memory
+    return Lines::split(text);
 }
 
 void refuseNonText(const std::string& path, std::string_view bytes) {

@@ -1,9 +1,26 @@
 #include "text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
-// Length of the sequence that starts at text[i] and its code point; 0 when
-// the bytes there are not well-formed UTF-8.
+// Where the first byte of 0x80 or more is at or after i; text.size() when none.
+// Eight bytes at a time, since most of a French text is ASCII.
+size_t skipAscii(std::string_view text, size_t i) {
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
+namespace Utf8 {
+
 size_t sequenceAt(std::string_view text, size_t i, char32_t& code) {
     const auto b0 = static_cast<unsigned char>(text[i]);
     if (b0 < 0x80) {
@@ -31,10 +48,6 @@ size_t sequenceAt(std::string_view text, size_t i, char32_t& code) {
     return length;
 }
 
-}  // namespace
-
-namespace Utf8 {
-
 void append(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));
@@ -55,7 +68,7 @@ void append(std::string& out, char32_t code) {
 
 bool isValid(std::string_view text) {
     char32_t code;
-    for (size_t i = 0; i < text.size();) {
+    for (size_t i = skipAscii(text, 0); i < text.size(); i = skipAscii(text, i)) {
         const size_t length = sequenceAt(text, i, code);
         if (length == 0) return false;
         i += length;
@@ -63,11 +76,7 @@ bool isValid(std::string_view text) {
     return true;
 }
 
-bool hasNonAscii(std::string_view text) {
-    for (unsigned char c : text)
-        if (c >= 0x80) return true;
-    return false;
-}
+bool hasNonAscii(std::string_view text) { return skipAscii(text, 0) < text.size(); }
 
 void decode(std::string_view text, const std::function<void(char32_t)>& sink) {
     char32_t code;

@@ -1,8 +1,10 @@
 #include "app/integrity.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,37 @@ TEST(Integrity, WarnsOnlyWhenTheRecordNoLongerMatches) {
     write(program + ".sha256",
           QCryptographicHash::hash("programme", QCryptographicHash::Sha256).toHex() + "\n");
     EXPECT_FALSE(integrityWarning(program));
+}
+
+TEST(Integrity, ChecksOnAWorkerAndWarnsThroughTheEventLoop) {
+    QTemporaryDir dir;
+    const QString program = dir.filePath("vocarel");
+    write(program, "programme");
+    QObject receiver;
+    std::vector<QString> warnings;
+    QThread* thread = nullptr;
+    const auto check = [&] {
+        {
+            IntegrityCheck worker(program, &receiver, [&](const QString& warning) {
+                warnings.push_back(warning);
+                thread = QThread::currentThread();
+            });
+        }  // joined: the outcome is settled, not yet delivered
+        EXPECT_TRUE(warnings.empty()) << "told only by the event loop";
+        QCoreApplication::processEvents();
+    };
+
+    write(program + ".sha256", QCryptographicHash::hash("autre", QCryptographicHash::Sha256).toHex() + "\n");
+    check();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("a été modifié")));
+    EXPECT_EQ(thread, receiver.thread());
+
+    write(program + ".sha256",
+          QCryptographicHash::hash("programme", QCryptographicHash::Sha256).toHex() + "\n");
+    warnings.clear();
+    check();
+    EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

@@ -117,6 +117,20 @@ TEST(Matcher, KeywordIndexEdgeCases) {
     EXPECT_EQ(paires(r.Cherche("")), P{});
 }
 
+// Keys a script gives begin and end with a blank and are looked up whole; any
+// other key must still be found wherever it occurs, alongside them.
+TEST(Matcher, KeysNotBoundedByBlanksAgreeWithThePlainRules) {
+    const LineList index{" salaire -1", "salaire -2", "prime -1", " a b-c -2",  "x  -1",
+                         " -2",         "  -1",       " bon- -2", "salaire -1", "\xE9t\xE9 -2"};
+    IndexReponses r;
+    r.Construit(index, 2);
+    for (const std::string texte : {" mon salaire ", "salaire", " une prime ", "primes", "xx  y", " a b-c ",
+                                    "", " ", "  ", "bon- bon-", " \xE9t\xE9 ", "\xE9t\xE9"}) {
+        EXPECT_EQ(paires(r.Cherche(texte)), plain::cles(index, 2, texte)) << "[" << texte << "]";
+        EXPECT_EQ(paires(r.Cherche(texte)), plain::cles(index, 2, texte)) << "asked again [" << texte << "]";
+    }
+}
+
 TEST(Matcher, AgreesWithThePlainRulesOnGeneratedLists) {
     Generateur g(20240611);
     for (int essai = 0; essai < 300; ++essai) {
