@@ -30,24 +30,12 @@ Application::Application(const Services& s) {
             Nouveau = new TNouveau(s.messages, &frame);
             lecteur = new Lecteur(s.synthese, &frame);
             Voix = new TVoix(s.messages, *lecteur, &frame);
-            Dial = new TDial(s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur);
-            EditScp = new TEditScp(s.messages, &frame);
-            Calendrier = new TCalendrier(s.clock, &frame);
-            Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
-            Pocket = new TPocket(s.messages, &frame);
-            Meilleurs = new TMeilleurs(&frame);
-
-            ModalRunner& modals = s.modals;
-            TEditScp* editeur = EditScp;
-            Dial->setEditeur([&modals, editeur](LineList& script) {
-                editeur->Init(script);
-                modals.run(*editeur);
-                return editeur->Result(script);
-            });
-            Verification = new TVerification(s.messages, &frame);
-            EditScp->setMotsCourants([&frame] {
-                return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath() : frame.RepDepart);
-            });
+            EditScp = new TEditScp(
+                s.messages,
+                [&frame] {
+                    return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath() : frame.RepDepart);
+                },
+                &frame);
             if (!s.historique.isEmpty()) {
                 ClockReader& clock = s.clock;
                 Historique = std::make_unique<BaseHistorique>(s.historique, [&clock] {
@@ -56,13 +44,27 @@ Application::Application(const Services& s) {
                 });
                 Enregistreur = std::make_unique<EnregistreurHistorique>(
                     *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
-                Dial->setHistorique(Enregistreur.get());
                 FileDialogs& files = s.files;
                 Progres = new TProgres(
                     s.messages, s.modals, *Historique,
                     [&files](QWidget* parent, const EntretienGarde& e) { ExporteEntretien(files, parent, e); },
                     &frame);
             }
+            ModalRunner& modals = s.modals;
+            TEditScp* editeur = EditScp;
+            Dial = new TDial(
+                s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur,
+                [&modals, editeur](LineList& script) {
+                    editeur->Init(script);
+                    modals.run(*editeur);
+                    return editeur->Result(script);
+                },
+                Enregistreur.get(), &frame);
+            Calendrier = new TCalendrier(s.clock, &frame);
+            Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
+            Pocket = new TPocket(s.messages, &frame);
+            Meilleurs = new TMeilleurs(&frame);
+            Verification = new TVerification(s.messages, &frame);
             return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres,
                     *EditScp, *Verification};
         });

@@ -123,7 +123,8 @@ QListWidgetItem* Selection(const QListWidget* liste) {
 
 }  // namespace
 
-TEditScp::TEditScp(Messages& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
+TEditScp::TEditScp(Messages& messages, SourceMotsCourants motsCourants, QWidget* parent)
+    : QDialog(parent), messages_(messages), motsCourants_(std::move(motsCourants)) {
     setObjectName(QStringLiteral("EditScp"));
     setWindowTitle(QStringLiteral("Script"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

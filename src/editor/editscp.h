@@ -38,7 +38,11 @@ class TVerification;
 class TEditScp : public QDialog {
     Q_OBJECT
 public:
-    explicit TEditScp(Messages& messages, QWidget* parent = nullptr);
+    // Where "Vérifier" takes its common words; by default, the current
+    // folder's list or the data folders'.
+    using SourceMotsCourants = std::function<std::optional<MotsCourants>()>;
+
+    explicit TEditScp(Messages& messages, SourceMotsCourants motsCourants = {}, QWidget* parent = nullptr);
     // Shows its errors in the real boxes, for a caller that has no messages
     // to give yet.
     ~TEditScp() override;
@@ -93,9 +97,6 @@ public:
     // The next showing opens on an entry of the script given to Init, counted
     // in that script's order.
     void AuProchainAffichage(int section, size_t entree);
-    // Where "Vérifier" takes its common words (by default, the current
-    // folder's list or the data folders').
-    void setMotsCourants(std::function<std::optional<MotsCourants>()> source);
 
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
@@ -244,6 +245,6 @@ private:
     // which the user's handlers must not see.
     bool parProgramme_ = false;
 
-    std::function<std::optional<MotsCourants>()> motsCourants_;
+    const SourceMotsCourants motsCourants_;
     std::optional<std::pair<int, size_t>> prevu_;  // set by AuProchainAffichage
 };

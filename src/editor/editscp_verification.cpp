@@ -72,10 +72,6 @@ void TEditScp::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
 }
 
-void TEditScp::setMotsCourants(std::function<std::optional<MotsCourants>()> source) {
-    motsCourants_ = std::move(source);
-}
-
 ScriptEdition TEditScp::EditionCourante() const {
     ScriptEdition edition = Edition();
     for (const PagePhrases& p : phrases_)

@@ -53,14 +53,17 @@ QString texteDe(const LineList& lines) {
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-             TNouveau& nouveau, Parole& parole, QWidget* parent)
+             TNouveau& nouveau, Parole& parole, Editeur editeur, HistoriqueEntretiens* historique,
+             QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
       modals_(modals),
       nouveau_(nouveau),
       parole_(parole),
-      entretien_(hasard, *this, offre) {
+      entretien_(hasard, *this, offre),
+      editeur_(std::move(editeur)),
+      historique_(historique) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName("Notebook1");

@@ -39,8 +39,11 @@ public:
     using Editeur = std::function<bool(LineList& script)>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
+    // Without an editor, Script changes nothing; each ended interview goes to
+    // historique, when there is one.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          TNouveau& nouveau, Parole& parole, QWidget* parent = nullptr);
+          TNouveau& nouveau, Parole& parole, Editeur editeur = {}, HistoriqueEntretiens* historique = nullptr,
+          QWidget* parent = nullptr);
 
     void FormShow();
     void Nouveaudial();
@@ -56,10 +59,6 @@ public:
     void MontreBilan();
     void ExporterBilan();
     void ImprimerBilan();
-
-    void setEditeur(Editeur editeur) { editeur_ = std::move(editeur); }
-    // Where each ended interview is kept; none by default.
-    void setHistorique(HistoriqueEntretiens* historique) { historique_ = historique; }
 
     // Before a modified text is replaced or thrown away: asks whether to save
     // it; Oui saves it as Enregistrer would. True when the caller may go on:
@@ -114,8 +113,8 @@ private:
     TNouveau& nouveau_;
     Parole& parole_;
     Entretien entretien_;
-    Editeur editeur_;
-    HistoriqueEntretiens* historique_ = nullptr;
+    const Editeur editeur_;
+    HistoriqueEntretiens* const historique_;
     // The running interview as the history will keep it, until it ends once.
     std::optional<EntretienTermine> aGarder_;
     LineList script_{""};

@@ -34,13 +34,20 @@ const LineList kScript{
     "\\*",
 };
 
+// Hands the interviews to the history a test names.
+class Relais : public HistoriqueEntretiens {
+public:
+    explicit Relais(HistoriqueEntretiens* cible) : cible(cible) {}
+    void Enregistre(const EntretienTermine& e) override { cible->Enregistre(e); }
+    HistoriqueEntretiens* cible;
+};
+
 // The dialogue window keeping its interviews in a real history file.
 class EnregistrementTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         TextFile::writeLines("Recrut.scp", kScript);
-        dial.setHistorique(&enregistreur);
         dial.FormShow();
     }
     void TearDown() override { expectNoWindowLeftOpen(); }
@@ -72,10 +79,11 @@ protected:
     OffreMuette offre;
     TNouveau nouveau{messages};
     FakeParole parole;
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
     HorlogeManuelle horloge;
     BaseHistorique base{dir.filePath(QStringLiteral("donnees/historique.sqlite")), std::ref(horloge)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
+    Relais historique{&enregistreur};
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole, {}, &historique};
 };
 
 // MaxReponses is 15: the sixteenth answer closes the interview, which is kept
@@ -157,7 +165,7 @@ TEST_F(EnregistrementTest, AnInterviewEndedByTerminerIsKeptOnceAndOneWithoutAnsw
 TEST_F(EnregistrementTest, AnUnusableFileLeavesTheInterviewAsItWas) {
     BaseHistorique ailleurs(dir.filePath(QStringLiteral("Recrut.scp/historique.sqlite")), std::ref(horloge));
     EnregistreurHistorique autre(ailleurs, messages, [this] { return &dial; });
-    dial.setHistorique(&autre);
+    historique.cible = &autre;
     commence(QStringLiteral("Martin"));
     repond(QStringLiteral("Je suis motivé par ce poste"));
     const LineList avant = dial.transcript();

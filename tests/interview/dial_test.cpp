@@ -95,7 +95,9 @@ protected:
     OffreEnregistree offre;
     TNouveau nouveau{messages};
     FakeParole parole;
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
+    TDial::Editeur editeur;  // what the tests' script editor does
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole,
+               [this](LineList& script) { return editeur && editeur(script); }};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
@@ -361,10 +363,10 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
     writeScript("Recrut.scp");
     dial.FormShow();
     bool ok = false;
-    dial.setEditeur([&ok](LineList& script) {
+    editeur = [&ok](LineList& script) {
         script[0] = "Nouveau recruteur";
         return ok;
-    });
+    };
     dial.Script();
     EXPECT_EQ(dial.scriptText(), kScript);
     EXPECT_FALSE(dial.scriptModifie());
@@ -411,10 +413,10 @@ TEST_F(DialTest, TypedTextKeepsItsNoBreakSpacesAndRefusesComposedCharacters) {
 TEST_F(DialTest, ANewScriptAsksBeforeThrowingTheModifiedOneAway) {
     writeScript("Recrut.scp");
     dial.FormShow();
-    dial.setEditeur([](LineList& script) {
+    editeur = [](LineList& script) {
         script[0] = "Nouveau recruteur";
         return true;
-    });
+    };
     const QString question = QStringLiteral("Enregistrer les modifications de Recrut.scp ?");
 
     dial.NouveauScp();  // not modified: nothing is asked

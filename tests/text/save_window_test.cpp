@@ -83,7 +83,9 @@ protected:
     SansOffre offre;
     TNouveau nouveau{messages};
     FakeParole parole;
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
+    TDial::Editeur editeur;  // what the tests' script editor does
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole,
+               [this](LineList& script) { return editeur && editeur(script); }};
 };
 
 TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
@@ -93,10 +95,10 @@ TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
     const std::string old = "Ancien recruteur\r\n\\*\r\n";
     TextFile::writeBytesAtomic(path, old);
 
-    dial.setEditeur([](LineList& script) {
+    editeur = [](LineList& script) {
         script = {"Nouveau recruteur", "0 - " + std::string(8000, 'x'), "\\*"};
         return true;
-    });
+    };
     dial.Script();
     ASSERT_TRUE(dial.scriptModifie());
     dial.FichierScript = file();
