@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/application.h"
+#include "app/programme.h"
 #include "app/mainform.h"
 #include "help/helpfile.h"
 #include "interview/analysewindow.h"
@@ -23,11 +23,6 @@
 
 namespace {
 
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
-
 const LineList kScript{"Recruteur", "0 - Bonjour [TITRE].",
                        "\\*",       "0 - salaire/Quel salaire souhaitez-vous ?",
                        "\\*",       "0 - Au revoir et merci.",
@@ -35,51 +30,18 @@ const LineList kScript{"Recruteur", "0 - Bonjour [TITRE].",
                        "\\*",       "0 - paresse",
                        "\\*"};
 
-// The whole program, built with doubles, in a temporary folder.
-class FeedbackAppTest : public ::testing::Test {
+class FeedbackAppTest : public ProgrammeTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        TextFile::writeLines("Recrut.scp", kScript);
-        app = std::make_unique<Application>(
-            Services{messages, files, modals, help, hasard, clock, clockSetter, synthese});
-        app->MainForm->show();
-        app->MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
-    }
-    void TearDown() override {
-        app->MainForm->close();
-        app.reset();
-        expectNoWindowLeftOpen();
-    }
-    QAction* action(const char* name) { return app->MainForm->findChild<QAction*>(name); }
-    void interview(int answers) {
-        modals.people.push_back([](QDialog& d) {
-            static_cast<TNouveau&>(d).Edit1->setText(QStringLiteral("Dupont"));
-            QTest::mouseClick(static_cast<TNouveau&>(d).Button2, Qt::LeftButton);
-        });
-        action("Commencerdialogue1")->trigger();
-        for (int i = 0; i < answers; ++i) {
-            typeText(app->Dial->Memo2, QString::fromUtf8("Une réponse assez longue et motivée"));
-            QTest::keyClick(app->Dial->Memo2, Qt::Key_Return);
-        }
+        ecritScript(kScript);
+        start();
     }
     int inscrits() const {
         int n = 0;
         for (const auto& entree : app->MainForm->palmares.Entrees) n += entree.Candidat.empty() ? 0 : 1;
         return n;
     }
-
-    ScopedCurrentFolder dir;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
-    FakeHelp help;
-    HasardZero hasard;
-    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
-    RecordingClockSetter clockSetter;
-    FakeSynthese synthese;
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(FeedbackAppTest, NewMenuEntries) {
@@ -102,7 +64,7 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(r.status));
         EXPECT_TRUE(app->MainForm->findChild<QMenu*>(r.menu)->actions().contains(a)) << r.name;
     }
-    interview(2);
+    interview(QStringLiteral("Dupont"), 2);
     action("Analyse1")->trigger();
     EXPECT_EQ(app->Dial->Notebook1->currentWidget(), app->Dial->PageAnalyse);
     EXPECT_EQ(app->Dial->PageAnalyse->Modele->rowCount(), 2);
@@ -117,7 +79,7 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
 }
 
 TEST_F(FeedbackAppTest, InscrireAuPalmaresAfterTheClosingEntersTheTableOnce) {
-    interview(16);
+    interview(QStringLiteral("Dupont"), 16);
     ASSERT_EQ(app->Dial->Notebook1->currentWidget(), app->Dial->PageBilan);
     EXPECT_EQ(inscrits(), 0);
     QTest::mouseClick(app->Dial->PageBilan->BoutonPalmares, Qt::LeftButton);

@@ -29,70 +29,27 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/application.h"
+#include "app/programme.h"
 #include "help/helpengine.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
 
 namespace {
 
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
-
 const LineList kScript{
     "Recruteur", "0 - Bonjour [TITRE].",    "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
     "\\*",       "0 - Au revoir et merci.", "\\*", "\\*",
     "\\*"};
 
-// The whole program, built with doubles, started in a temporary folder.
-class MainFormTest : public ::testing::Test {
+// The program keeping its history in the temporary folder.
+class MainFormTest : public ProgrammeTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        TextFile::writeLines("Recrut.scp", kScript);
+        ecritScript(kScript);
+        historique = dir.filePath(QStringLiteral("donnees/historique.sqlite"));
         start();
     }
-    void TearDown() override {
-        if (app) app->MainForm->close();
-        app.reset();
-        expectNoWindowLeftOpen();
-    }
-    void start() {
-        app = std::make_unique<Application>(
-            Services{messages, files, modals, help, hasard, clock, clockSetter, synthese,
-                     dir.filePath(QStringLiteral("donnees/historique.sqlite"))});
-        app->MainForm->show();
-        app->MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
-    }
-    QAction* action(const char* name) { return app->MainForm->findChild<QAction*>(name); }
-    // The frame's own tool bar: the editor has tool buttons of the same names.
-    QToolButton* tool(const char* name) { return app->MainForm->SpeedPanel->findChild<QToolButton*>(name); }
-    void interview(const QString& nom, int answers) {
-        modals.people.push_back([nom](QDialog& d) {
-            auto& n = static_cast<TNouveau&>(d);
-            n.Edit1->setText(nom);
-            QTest::mouseClick(n.Button2, Qt::LeftButton);
-        });
-        action("Commencerdialogue1")->trigger();
-        for (int i = 0; i < answers; ++i) {
-            typeText(app->Dial->Memo2, QStringLiteral("Une réponse assez longue et motivée"));
-            QTest::keyClick(app->Dial->Memo2, Qt::Key_Return);
-        }
-    }
-
-    ScopedCurrentFolder dir;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
-    FakeHelp help;
-    HasardZero hasard;
-    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
-    RecordingClockSetter clockSetter;
-    FakeSynthese synthese;
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {

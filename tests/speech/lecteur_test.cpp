@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/application.h"
+#include "app/programme.h"
 #include "app/mainform.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
@@ -30,11 +30,6 @@
 #include "utilities/clock_fakes.h"
 
 namespace {
-
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
 
 const LineList kScript{Cp1252::fromUtf8("Directrice des ressources humaines"),
                        "0 - Bonjour [TITRE], parlez-moi de vous.",
@@ -49,67 +44,19 @@ const LineList kScript{Cp1252::fromUtf8("Directrice des ressources humaines"),
 
 const QString kAnglais = QStringLiteral("Je parle anglais depuis longtemps");
 
-// The whole program on a recording engine, started in a temporary folder
-// with a temporary configuration folder.
-class LecteurTest : public ::testing::Test {
+// Reading aloud in the whole program, on a recording engine.
+class LecteurTest : public ProgrammeTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(settings.isValid());
-        TextFile::writeLines("Recrut.scp", kScript);
+        ecritScript(kScript);
     }
-    void TearDown() override {
-        stop();
-        expectNoWindowLeftOpen();
-    }
-    void start() {
-        app = std::make_unique<Application>(
-            Services{messages, files, modals, help, hasard, clock, clockSetter, synthese()});
-        app->MainForm->show();
-        app->MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
-    }
-    void stop() {
-        if (app) app->MainForm->close();
-        app.reset();
-    }
-    // The next run of the program, with its own engine.
-    void restart() {
-        stop();
-        moteur = std::make_unique<FakeSynthese>();
-        start();
-    }
-    FakeSynthese& synthese() { return *moteur; }
     QAction* lire() { return app->MainForm->findChild<QAction*>("Lireavoixhaute1"); }
     QAction* voix() { return app->MainForm->findChild<QAction*>("Voix1"); }
-    QToolButton* bouton() { return app->MainForm->SpeedPanel->findChild<QToolButton*>("SpeedButton6"); }
-    QToolButton* recap() { return app->MainForm->SpeedPanel->findChild<QToolButton*>("SpeedButton4"); }
+    QToolButton* bouton() { return tool("SpeedButton6"); }
+    QToolButton* recap() { return tool("SpeedButton4"); }
     QString recruteur() { return app->Dial->Memo1->toPlainText(); }
-    void commence(const QString& titre = QStringLiteral("Madame")) {
-        modals.people.push_back([titre](QDialog& d) {
-            auto& n = static_cast<TNouveau&>(d);
-            n.Edit1->setText(QStringLiteral("Dupont"));
-            n.ComboBox1->setEditText(titre);
-            QTest::mouseClick(n.Button2, Qt::LeftButton);
-        });
-        app->MainForm->Commencerdialogue1Click();
-    }
-    void repond(const QString& reponse) {
-        typeText(app->Dial->Memo2, reponse);
-        QTest::keyClick(app->Dial->Memo2, Qt::Key_Return);
-    }
-
-    ScopedCurrentFolder dir;
-    ScopedSettingsFolder settings;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
-    FakeHelp help;
-    HasardZero hasard;
-    FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
-    RecordingClockSetter clockSetter;
-    std::unique_ptr<FakeSynthese> moteur = std::make_unique<FakeSynthese>();
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
@@ -127,7 +74,7 @@ TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
     EXPECT_EQ(bouton()->defaultAction(), lire());
     EXPECT_FALSE(bouton()->icon().isNull());
 
-    commence();
+    commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     repond(kAnglais);
     repond(QStringLiteral("ok"));  // too short: the recruiter listens
     EXPECT_EQ(recruteur(), QStringLiteral("Je vous écoute..."));
@@ -142,7 +89,7 @@ TEST_F(LecteurTest, EveryPhraseOfTheRecruiterBoxIsSaidAsItAppears) {
     EXPECT_EQ(synthese().demarrages, 1);
 
     QStringList montrees;
-    commence(QStringLiteral("Maître"));
+    commence(QStringLiteral("Dupont"), QStringLiteral("Maître"));
     montrees << recruteur();
     repond(kAnglais);  // a keyword: its question
     montrees << recruteur();
@@ -165,7 +112,7 @@ TEST_F(LecteurTest, EveryPhraseOfTheRecruiterBoxIsSaidAsItAppears) {
 TEST_F(LecteurTest, ANewPhraseCutsShortTheOneBeingSaidAndEscapeStops) {
     start();
     lire()->trigger();
-    commence();
+    commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     const QString accueil = recruteur();
     repond(kAnglais);  // before the opening has been said to its end
     EXPECT_EQ(synthese().interrompues, QStringList{accueil});
@@ -209,7 +156,7 @@ TEST_F(LecteurTest, TheOptionAndTheVoiceAreKeptBetweenRunsInTheUsersSettings) {
     ASSERT_FALSE(synthese().journal.isEmpty());
     EXPECT_EQ(synthese().journal.first(),
               QStringLiteral("regle French (Belgium) 3 60"));  // before anything is said
-    commence();
+    commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     EXPECT_EQ(synthese().dits, QStringList{QStringLiteral("Bonjour Madame, parlez-moi de vous.")});
 
     // Kept in the configuration folder, not beside the scripts.
@@ -268,7 +215,7 @@ TEST_P(LecteurEnPanneTest, TheCommandsSayWhyTheyAreDisabledAndTheInterviewGoesOn
     EXPECT_TRUE(messages.informations.isEmpty());
     EXPECT_TRUE(messages.errors.isEmpty());
 
-    commence();
+    commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     repond(kAnglais);
     EXPECT_EQ(recruteur(), QStringLiteral("Parlez-vous anglais couramment ?"));
     EXPECT_TRUE(synthese().dits.isEmpty());
@@ -304,7 +251,7 @@ TEST_F(LecteurTest, SettingsThatCannotBeWrittenAreSaidAndHoldForThisRun) {
         QStringLiteral("Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")))
         << app->MainForm->StatusPanel0->text().toStdString();
     EXPECT_TRUE(messages.errors.isEmpty());
-    commence();
+    commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     EXPECT_EQ(synthese().dits.size(), 1);
 }
 
