@@ -64,29 +64,6 @@ bool walkLinks(std::string_view line, Piece piece, OnLink link) {
     }
 }
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 // Whether the folded typed text begins the keyword or one of its words.
 bool matchesPartialKey(const std::string& keyword, const std::string& typed) {
     for (size_t at = 0; at < keyword.size(); ++at) {
@@ -261,17 +238,17 @@ std::vector<HelpIndexEntry> HelpFile::search(std::string_view typed) const {
 }
 
 std::string HelpFile::html(const HelpTopic& topic) const {
-    std::string out = "<h2>" + escaped(topic.Titre) + "</h2>\n";
+    std::string out = "<h2>" + Text::escapeHtml(topic.Titre) + "</h2>\n";
     enum class Open { None, Paragraph, Item, Verbatim } open = Open::None;
 
     auto inlineText = [&](std::string_view line) {
         std::string text;
         walkLinks(
-            line, [&](std::string_view piece) { text += escaped(piece); },
+            line, [&](std::string_view piece) { text += Text::escapeHtml(piece); },
             [&](const Link& l) {
                 const HelpTopic* target = this->topic(l.Target);
                 const std::string label = !l.Text.empty() ? l.Text : target ? target->Titre : l.Target;
-                text += "<a href=\"sujet:" + escaped(l.Target) + "\">" + escaped(label) + "</a>";
+                text += "<a href=\"sujet:" + Text::escapeHtml(l.Target) + "\">" + Text::escapeHtml(label) + "</a>";
             });
         return text;
     };
@@ -303,7 +280,7 @@ std::string HelpFile::html(const HelpTopic& topic) const {
             } else {
                 out += "\n";
             }
-            out += escaped(line);
+            out += Text::escapeHtml(line);
         } else if (line.rfind("- ", 0) == 0) {
             if (open == Open::Item)
                 out += "</li>\n";

@@ -6,28 +6,7 @@
 namespace {
 
 // Windows-1252 text to escaped UTF-8.
-std::string h(std::string_view cp1252) {
-    std::string out;
-    for (const char c : Cp1252::toUtf8(cp1252)) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+std::string h(std::string_view cp1252) { return Text::escapeHtml(Cp1252::toUtf8(cp1252)); }
 
 std::string n(int valeur) { return Text::toString(valeur); }
 

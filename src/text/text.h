@@ -23,4 +23,7 @@ std::string toString(long long value);
 // throws VocarelError "'%s' n'est pas une valeur entière correcte".
 int toInteger(const std::string& text);
 
+// &, <, > and " as HTML entities; every other byte as it is.
+std::string escapeHtml(std::string_view text);
+
 }  // namespace Text

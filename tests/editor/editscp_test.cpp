@@ -1,4 +1,4 @@
-#include "editor/editscp.h"
+#include "editor/editscp_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,6 @@
 #include "text/cp1252.h"
 
 namespace {
-
-const char* const M = "\\*";
-
-// Script lines written in UTF-8, as the core holds them.
-LineList S(std::initializer_list<const char*> lignes) {
-    LineList script;
-    for (const char* l : lignes) script.push_back(Cp1252::fromUtf8(l));
-    return script;
-}
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The entry lines of the five sections of a written script.
 std::vector<LineList> Sections(const LineList& script) {
@@ -74,33 +63,6 @@ void ClicItem(QListWidget* liste, int ligne) {
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualItemRect(liste->item(ligne)).center());
 }
-
-class EditScpTest : public ::testing::Test {
-protected:
-    // One opening as the dialogue window makes it: Init, the modal window,
-    // Result. Returns whether the script text was replaced.
-    bool Ouvre(LineList& script, const std::function<void()>& personne) {
-        EditScp.Init(script);
-        runner.people.push_back([&](QDialog&) { personne(); });
-        runner.run(EditScp);
-        return EditScp.Result(script);
-    }
-
-    void Onglet(int page) {
-        QTabBar* barre = EditScp.PageControl1->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        ASSERT_EQ(EditScp.PageControl1->currentIndex(), page);
-    }
-
-    void TearDown() override {
-        expectNoWindowLeftOpen();
-        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(u'\n').toStdString();
-    }
-
-    FakeMessages messages;
-    TEditScp EditScp{messages};
-    FakeModalRunner runner;
-};
 
 TEST_F(EditScpTest, ALoadFollowedByOkRewritesTheScriptInItsOwnForm) {
     struct Case {

@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "editor/editscp.h"
+#include "editor/editscp_fixture.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
@@ -23,36 +23,13 @@
 
 namespace {
 
-const char* const M = "\\*";
-
-LineList S(std::initializer_list<const char*> lignes) {
-    LineList script;
-    for (const char* l : lignes) script.push_back(Cp1252::fromUtf8(l));
-    return script;
-}
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const LineList kScript =
     S({"Recruteur", "0 - Bonjour [TITRE].", M, "0 - salaire/Quel salaire souhaitez-vous ?",
        "1 - prime/Quelle prime attendez-vous donc ?", M, "0 - Au revoir et merci.", M, "0 - motivé",
        "1 - dynamique", "2 - Motivé", M, "0 - paresse", M});
 
-class VerificationTest : public ::testing::Test {
+class VerificationTest : public EditScpTest {
 protected:
-    bool Ouvre(LineList& script, const std::function<void()>& personne) {
-        EditScp.Init(script);
-        runner.people.push_back([&](QDialog&) { personne(); });
-        runner.run(EditScp);
-        return EditScp.Result(script);
-    }
-
-    void Onglet(int page) {
-        QTabBar* barre = EditScp.PageControl1->tabBar();
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        ASSERT_EQ(EditScp.PageControl1->currentIndex(), page);
-    }
-
     // The findings' rows as "line | entry | level | message".
     QStringList Lignes() const {
         QStringList lignes;
@@ -73,15 +50,6 @@ protected:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
     }
-
-    void TearDown() override {
-        expectNoWindowLeftOpen();
-        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(u'\n').toStdString();
-    }
-
-    FakeMessages messages;
-    TEditScp EditScp{messages};
-    FakeModalRunner runner;
 };
 
 TEST_F(VerificationTest, VerifierListsTheFindingsOfTheEditedScriptAndGoesToTheirEntries) {

@@ -1,4 +1,5 @@
 #include "interview/dial.h"
+#include "interview/dial_doubles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -34,34 +35,13 @@ public:
     int Tirage(int n) override { return std::min(valeur, n - 1); }
 };
 
-class OffreEnregistree : public OffreScore {
-public:
-    std::vector<std::pair<std::string, int>> offres;
-    void MeilleurScore(const std::string& nom, int score) override { offres.emplace_back(nom, score); }
-};
-
-const LineList kScript{
-    w("Directrice des ressources humaines"),
-    "0 - Bonjour [TITRE], parlez-moi de vous.",
-    "\\*",
-    "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
-    w("1 - équipe/Aimez-vous le travail en équipe ?"),
-    "\\*",
-    "0 - Merci, nous vous rappellerons.",
-    "\\*",
-    "0 - motiv",
-    "\\*",
-    "0 - paresse",
-    "\\*",
-};
-
 class DialTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     void TearDown() override { expectNoWindowLeftOpen(); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
-    void writeScript(const QString& name, const LineList& script = kScript) {
+    void writeScript(const QString& name, const LineList& script = kScriptDial) {
         TextFile::writeLines(QFile::encodeName(path(name)).toStdString(), script);
     }
 
@@ -104,7 +84,7 @@ TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
     writeScript("Recrut.scp");
     dial.FormShow();
     EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
-    EXPECT_EQ(dial.scriptText(), kScript);
+    EXPECT_EQ(dial.scriptText(), kScriptDial);
     EXPECT_FALSE(dial.scriptModifie());
     EXPECT_TRUE(dial.Memo2->isReadOnly());
     EXPECT_EQ(dial.FichierScript, QStringLiteral("Recrut.scp"));
@@ -250,7 +230,7 @@ TEST_F(DialTest, AFileThatIsNotTextIsRefusedNamingTheFileAndItsLine) {
         EXPECT_EQ(messages.errors,
                   QStringList{QStringLiteral("Ne peut ouvrir le fichier %1.").arg(path(c.name))});
         EXPECT_EQ(messages.details, QStringList{c.cause});
-        EXPECT_EQ(dial.scriptText(), kScript) << c.name.toStdString();
+        EXPECT_EQ(dial.scriptText(), kScriptDial) << c.name.toStdString();
         EXPECT_EQ(dial.FichierScript, QStringLiteral("Recrut.scp"));
         EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
         EXPECT_TRUE(dial.FichierDialogue.isEmpty());
@@ -368,7 +348,7 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
         return ok;
     };
     dial.Script();
-    EXPECT_EQ(dial.scriptText(), kScript);
+    EXPECT_EQ(dial.scriptText(), kScriptDial);
     EXPECT_FALSE(dial.scriptModifie());
     ok = true;
     dial.Script();
@@ -434,7 +414,7 @@ TEST_F(DialTest, ANewScriptAsksBeforeThrowingTheModifiedOneAway) {
     messages.answers = {QMessageBox::No};
     dial.NouveauScp();
     EXPECT_TRUE(dial.scriptText().empty());
-    EXPECT_EQ(TextFile::readLines("Recrut.scp"), kScript);
+    EXPECT_EQ(TextFile::readLines("Recrut.scp"), kScriptDial);
 
     dial.Ouvrir(QStringLiteral("Recrut.scp"));
     dial.Script();

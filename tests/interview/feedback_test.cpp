@@ -18,6 +18,7 @@
 #include "interview/analysewindow.h"
 #include "interview/bilanwindow.h"
 #include "interview/dial.h"
+#include "interview/dial_doubles.h"
 #include "interview/exportbilan.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
@@ -28,32 +29,9 @@
 
 namespace {
 
-std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
-
 class HasardZero : public Hasard {
 public:
     int Tirage(int) override { return 0; }
-};
-
-class OffreEnregistree : public OffreScore {
-public:
-    std::vector<std::pair<std::string, int>> offres;
-    void MeilleurScore(const std::string& nom, int score) override { offres.emplace_back(nom, score); }
-};
-
-const LineList kScript{
-    w("Directrice des ressources humaines"),
-    "0 - Bonjour [TITRE], parlez-moi de vous.",
-    "\\*",
-    "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
-    w("1 - équipe/Aimez-vous le travail en équipe ?"),
-    "\\*",
-    "0 - Merci, nous vous rappellerons.",
-    "\\*",
-    "0 - motiv",
-    "\\*",
-    "0 - paresse",
-    "\\*",
 };
 
 QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
@@ -64,7 +42,7 @@ class FeedbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        TextFile::writeLines("Recrut.scp", kScript);
+        TextFile::writeLines("Recrut.scp", kScriptDial);
         dial.resize(900, 640);
         dial.FormShow();
     }

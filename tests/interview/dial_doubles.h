@@ -1,0 +1,33 @@
+#pragma once
+
+// What the dialogue window's tests give it: a best-scores table that records
+// the offers, and a small script of every section.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interview/engine.h"
+#include "text/cp1252.h"
+#include "text/linelist.h"
+
+class OffreEnregistree : public OffreScore {
+public:
+    std::vector<std::pair<std::string, int>> offres;
+    void MeilleurScore(const std::string& nom, int score) override { offres.emplace_back(nom, score); }
+};
+
+inline const LineList kScriptDial{
+    Cp1252::fromUtf8("Directrice des ressources humaines"),
+    "0 - Bonjour [TITRE], parlez-moi de vous.",
+    "\\*",
+    "0 - salaire/Quel salaire souhaitez-vous obtenir ?",
+    Cp1252::fromUtf8("1 - équipe/Aimez-vous le travail en équipe ?"),
+    "\\*",
+    "0 - Merci, nous vous rappellerons.",
+    "\\*",
+    "0 - motiv",
+    "\\*",
+    "0 - paresse",
+    "\\*",
+};
