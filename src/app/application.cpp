@@ -1,8 +1,9 @@
 #include "app/application.h"
 
+#include <QDir>
+
 #include "app/mainform.h"
 #include "app/produit.h"
-#include "shell/services.h"
 #include "editor/editscp.h"
 #include "editor/verification.h"
 #include "history/basehistorique.h"
@@ -12,14 +13,13 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
+#include "shell/services.h"
 #include "speech/lecteur.h"
 #include "speech/voix.h"
 #include "utilities/calendrier.h"
 #include "utilities/clock.h"
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
-
-#include <QDir>
 
 Application::Application(const Services& s) {
     initResources();
@@ -33,7 +33,8 @@ Application::Application(const Services& s) {
             EditScp = new TEditScp(
                 s.messages,
                 [&frame] {
-                    return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath() : frame.RepDepart);
+                    return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath()
+                                                                        : frame.RepDepart);
                 },
                 &frame);
             if (!s.historique.isEmpty()) {
@@ -47,7 +48,9 @@ Application::Application(const Services& s) {
                 FileDialogs& files = s.files;
                 Progres = new TProgres(
                     s.messages, s.modals, *Historique,
-                    [&files](QWidget* parent, const EntretienGarde& e) { ExporteEntretien(files, parent, e); },
+                    [&files](QWidget* parent, const EntretienGarde& e) {
+                        ExporteEntretien(files, parent, e);
+                    },
                     &frame);
             }
             ModalRunner& modals = s.modals;
@@ -65,8 +68,8 @@ Application::Application(const Services& s) {
             Pocket = new TPocket(s.messages, &frame);
             Meilleurs = new TMeilleurs(&frame);
             Verification = new TVerification(s.messages, &frame);
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket, *Meilleurs, *Voix, *lecteur, Progres,
-                    *EditScp, *Verification};
+            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket,      *Meilleurs,
+                    *Voix, *lecteur,  Progres,     *EditScp, *Verification};
         });
 }
 

@@ -5,7 +5,6 @@
 // builds the whole program with its own doubles.
 
 #include <QString>
-
 #include <memory>
 
 class BaseHistorique;

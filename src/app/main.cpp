@@ -1,21 +1,20 @@
-#include "app/application.h"
-#include "app/lignecommande.h"
-#include "help/helpengine.h"
-#include "app/mainform.h"
-#include "app/produit.h"
-#include "shell/services.h"
-#include "interview/hasard.h"
-#include "speech/synthese_qt.h"
-#include "utilities/clock.h"
-#include "utilities/clocksetter.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include "app/application.h"
+#include "app/lignecommande.h"
+#include "app/mainform.h"
+#include "app/produit.h"
+#include "help/helpengine.h"
+#include "interview/hasard.h"
 #include "shell/french.h"
+#include "shell/services.h"
+#include "speech/synthese_qt.h"
+#include "utilities/clock.h"
+#include "utilities/clocksetter.h"
 
 int main(int argc, char** argv) {
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;

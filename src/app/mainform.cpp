@@ -1,21 +1,5 @@
 #include "app/mainform.h"
 
-#include "shell/cp1252edit.h"
-#include "shell/guard.h"
-#include "shell/hint.h"
-#include "app/integrity.h"
-#include "shell/qtext.h"
-#include "shell/services.h"
-#include "editor/editscp.h"
-#include "editor/verification.h"
-#include "history/progres.h"
-#include "interview/dial.h"
-#include "interview/extension.h"
-#include "scores/meilleurs.h"
-#include "scores/verrou.h"
-#include "speech/lecteur.h"
-#include "utilities/clock.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +19,21 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/integrity.h"
+#include "editor/editscp.h"
+#include "editor/verification.h"
+#include "history/progres.h"
+#include "interview/dial.h"
+#include "interview/extension.h"
+#include "scores/meilleurs.h"
+#include "scores/verrou.h"
+#include "shell/cp1252edit.h"
+#include "shell/guard.h"
+#include "shell/hint.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
+#include "speech/lecteur.h"
+#include "utilities/clock.h"
 
 namespace {
 
@@ -69,9 +68,15 @@ std::vector<Menu> menus() {
            "Enregistrer sous un autre nom",
            {},
            &F::Enregistrersous1Click},
-          {"Exporterbilan1", "E&xporter le bilan...", "Exporter le bilan de l'entretien (page web ou PDF)", {},
+          {"Exporterbilan1",
+           "E&xporter le bilan...",
+           "Exporter le bilan de l'entretien (page web ou PDF)",
+           {},
            &F::Exporterbilan1Click},
-          {"Imprimerbilan1", "&Imprimer le bilan...", "Imprimer le bilan de l'entretien", {},
+          {"Imprimerbilan1",
+           "&Imprimer le bilan...",
+           "Imprimer le bilan de l'entretien",
+           {},
            &F::Imprimerbilan1Click},
           {"N1", "-", "", {}, nullptr},
           {"ExitItem", "&Quitter", "Quitter l'application", QKeySequence("Alt+X"), &F::ExitItemClick}}},
@@ -91,8 +96,7 @@ std::vector<Menu> menus() {
           {"Progres1", "P&rogrès", "Progrès au fil des entretiens", {}, &F::Progres1Click},
           {"N3", "-", "", {}, nullptr},
           {"Script1", "&Script", "Script", {}, &F::Script1Click},
-          {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", {},
-           &F::Verifierlescript1Click},
+          {"Verifierlescript1", "&Vérifier le script", "Vérifier le script", {}, &F::Verifierlescript1Click},
           {"N6", "-", "", {}, nullptr},
           {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
            QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
@@ -109,7 +113,9 @@ std::vector<Menu> menus() {
          {{"Dialogue1", "&Dialogue", "Dialogue", {}, &F::Dialogue1Click},
           {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click},
           {"Analyse1", "&Analyse", "Analyse des réponses", {}, &F::Analyse1Click}}},
-        {"Help1", "&Aide", 8,
+        {"Help1",
+         "&Aide",
+         8,
          {{"Sommaire1", "&Sommaire", "Sommaire de l'aide", {}, &F::HContents},
           {"Rechercher1", "&Rechercher", "Rechercher", {}, &F::HSearch},
           {"Utiliserlaide1", "&Utiliser l'aide", "Utiliser l'aide", {}, &F::HowToUse},

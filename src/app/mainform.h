@@ -4,13 +4,12 @@
 // It owns the best-scores table (Palmares) and the start directory, forwards
 // the interview and file commands to TDial and opens the other windows modally.
 
-#include "scores/palmares.h"
-
 #include <QMainWindow>
-
 #include <functional>
 #include <map>
 #include <memory>
+
+#include "scores/palmares.h"
 
 class FileDialogs;
 class HelpEngine;
@@ -47,7 +46,7 @@ public:
         QDialog& Pocket;
         TMeilleurs& Meilleurs;
         QDialog& Voix;
-        Lecteur& lecteur;  // reading aloud
+        Lecteur& lecteur;   // reading aloud
         TProgres* Progres;  // none when no history file is kept
         TEditScp& EditScp;
         TVerification& Verification;
@@ -112,7 +111,8 @@ protected:
 private:
     void creeMenus();
     void creeOutils();
-    QToolButton* outil(const char* name, const QString& hint, const QString& icon, void (TMainForm::*handler)());
+    QToolButton* outil(const char* name, const QString& hint, const QString& icon,
+                       void (TMainForm::*handler)());
     void montre(QDialog& fenetre);
     void placeDial();
     // The checker on the dialogue window's script: a status line when an
@@ -131,7 +131,7 @@ private:
     const Fenetres fenetres_;
     std::map<QMenu*, int> helpContexts_;
     QString annonce_;  // the errors of the script, told where no hint stands
-    QString note_;  // shown where there is no hint: why reading aloud is unavailable
+    QString note_;     // shown where there is no hint: why reading aloud is unavailable
     bool shown_ = false;
     std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };

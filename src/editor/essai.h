@@ -19,8 +19,8 @@ struct AppelMotCle {
 };
 
 struct Essai {
-    std::string preparee;             // the answer as the interview prepares it
-    AnalyseReponse analyse;           // as the interview records a counted answer; with erreur, the length only
+    std::string preparee;    // the answer as the interview prepares it
+    AnalyseReponse analyse;  // as the interview records a counted answer; with erreur, the length only
     std::vector<AppelMotCle> appels;  // when the reply follows a keyword: each keyword found and its question
     std::string erreur;               // why the recruiter could not reply, when it could not
 };

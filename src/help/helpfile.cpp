@@ -248,7 +248,8 @@ std::string HelpFile::html(const HelpTopic& topic) const {
             [&](const Link& l) {
                 const HelpTopic* target = this->topic(l.Target);
                 const std::string label = !l.Text.empty() ? l.Text : target ? target->Titre : l.Target;
-                text += "<a href=\"sujet:" + Text::escapeHtml(l.Target) + "\">" + Text::escapeHtml(label) + "</a>";
+                text += "<a href=\"sujet:" + Text::escapeHtml(l.Target) + "\">" + Text::escapeHtml(label) +
+                        "</a>";
             });
         return text;
     };

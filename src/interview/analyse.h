@@ -25,16 +25,16 @@ enum class SuiteReponse {
 };
 
 struct AnalyseReponse {
-    int numero = 0;            // 1 for the first counted answer
-    std::string question;      // the recruiter phrase the answer replied to
-    std::string reponse;       // the answer as typed
-    int longueur = 0;          // prepared length, framing blanks included
-    int pointsLongueur = 0;    // the length band's change
+    int numero = 0;          // 1 for the first counted answer
+    std::string question;    // the recruiter phrase the answer replied to
+    std::string reponse;     // the answer as typed
+    int longueur = 0;        // prepared length, framing blanks included
+    int pointsLongueur = 0;  // the length band's change
     std::vector<MotTrouve> positifs;
     std::vector<MotTrouve> negatifs;
-    int mots = 0;              // words counted for the mean
-    int ecart = 0;             // the whole change of this answer
-    int score = 0;             // the score after it
+    int mots = 0;   // words counted for the mean
+    int ecart = 0;  // the whole change of this answer
+    int score = 0;  // the score after it
     SuiteReponse suite = SuiteReponse::Ecoute;
     std::vector<std::string> motsCles;  // keywords found, when suite is MotCle
     std::string replique;               // the recruiter's next phrase

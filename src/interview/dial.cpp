@@ -1,21 +1,5 @@
 #include "interview/dial.h"
 
-#include "shell/cp1252edit.h"
-#include "shell/guard.h"
-#include "shell/parole.h"
-#include "shell/qtext.h"
-#include "shell/services.h"
-#include "interview/analysewindow.h"
-#include "interview/bilan.h"
-#include "interview/bilanwindow.h"
-#include "interview/complet.h"
-#include "interview/exportbilan.h"
-#include "interview/extension.h"
-#include "interview/nouveau.h"
-#include "interview/rapport.h"
-#include "text/cp1252.h"
-#include "text/textfile.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,7 +8,22 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "interview/analysewindow.h"
 #include "interview/answer.h"
+#include "interview/bilan.h"
+#include "interview/bilanwindow.h"
+#include "interview/complet.h"
+#include "interview/exportbilan.h"
+#include "interview/extension.h"
+#include "interview/nouveau.h"
+#include "interview/rapport.h"
+#include "shell/cp1252edit.h"
+#include "shell/guard.h"
+#include "shell/parole.h"
+#include "shell/qtext.h"
+#include "shell/services.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
 
 namespace {
 

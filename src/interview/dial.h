@@ -6,16 +6,15 @@
 // Under the boxes, Retour explains the last answer's score; the Analyse page
 // (TAnalyse) and the summary page (TBilan) show the engine's analyses.
 
-#include "interview/engine.h"
-#include "interview/historique.h"
-#include "text/linelist.h"
-
 #include <QDateTime>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "interview/engine.h"
+#include "interview/historique.h"
+#include "text/linelist.h"
 
 class Cp1252PlainTextEdit;
 class FileDialogs;

@@ -111,7 +111,7 @@ private:
     // For each question, the last answer (numbered by appel_) that called it up.
     std::vector<unsigned> appelee_;
     unsigned appel_ = 0;
-    IndexReponses index_;      // built from listes_ by Commence
+    IndexReponses index_;  // built from listes_ by Commence
     MotsScore mots_;
     bool offreDue_ = false;
     bool lignesScoreDues_ = false;

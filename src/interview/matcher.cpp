@@ -246,6 +246,7 @@ void MotsScore::Mots(std::span<const int> trouves, std::vector<MotTrouve>& posit
     for (const int id : trouves) {
         const Compte& listes = parMotif_[id];
         if (listes.positifs > 0) positifs.push_back({std::string(automate_.Motif(id)), 10 * listes.positifs});
-        if (listes.negatifs > 0) negatifs.push_back({std::string(automate_.Motif(id)), -10 * listes.negatifs});
+        if (listes.negatifs > 0)
+            negatifs.push_back({std::string(automate_.Motif(id)), -10 * listes.negatifs});
     }
 }

@@ -1,9 +1,9 @@
 #include "text/text.h"
 
+#include <cstdint>
+
 #include "text/cp1252.h"
 #include "text/error.h"
-
-#include <cstdint>
 
 namespace Text {
 
@@ -37,7 +37,8 @@ std::string toString(long long value) { return std::to_string(value); }
 
 int toInteger(const std::string& text) {
     const auto notInteger = [&text] {
-        return VocarelError(formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), text));
+        return VocarelError(
+            formatMessage(Cp1252::fromUtf8("'%s' n'est pas une valeur entière correcte"), text));
     };
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

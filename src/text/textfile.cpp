@@ -1,18 +1,19 @@
 #include "text/textfile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include "text/cp1252.h"
 #include "text/encoding.h"
 #include "text/error.h"
 #include "text/filecheck.h"
 #include "text/temporary.h"
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/programme.h"
 #include "app/mainform.h"
+#include "app/programme.h"
 #include "help/helpfile.h"
 #include "interview/analysewindow.h"
 #include "interview/bilanwindow.h"

@@ -1,11 +1,12 @@
 #include "app/integrity.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 namespace {
 

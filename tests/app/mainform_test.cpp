@@ -1,14 +1,4 @@
 #include "app/mainform.h"
-#include "shell/qtext.h"
-#include "editor/editscp.h"
-#include "editor/verification.h"
-#include "interview/dial.h"
-#include "interview/nouveau.h"
-#include "scores/meilleurs.h"
-#include "speech/fake_synthese.h"
-#include "text/cp1252.h"
-#include "text/textfile.h"
-#include "utilities/clock_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +20,19 @@
 #include <QTreeWidget>
 
 #include "app/programme.h"
+#include "editor/editscp.h"
+#include "editor/verification.h"
 #include "help/helpengine.h"
+#include "interview/dial.h"
+#include "interview/nouveau.h"
+#include "scores/meilleurs.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
+#include "shell/qtext.h"
+#include "speech/fake_synthese.h"
+#include "text/cp1252.h"
+#include "text/textfile.h"
+#include "utilities/clock_fakes.h"
 
 namespace {
 
@@ -291,14 +291,23 @@ TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
 // A script with errors is told in the status bar without a box, its findings
 // are listed, and a finding opens the editor on its entry.
 TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
-    const LineList faux{"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - salaire/Court",
-                        "1 - prime/Quelle prime attendez-vous ?", "\\*", "\\*", "0 - motivation", "\\*",
-                        "0 - paresse", "\\*"};
+    const LineList faux{"Recruteur",
+                        "0 - Bonjour [TITRE].",
+                        "\\*",
+                        "0 - salaire/Court",
+                        "1 - prime/Quelle prime attendez-vous ?",
+                        "\\*",
+                        "\\*",
+                        "0 - motivation",
+                        "\\*",
+                        "0 - paresse",
+                        "\\*"};
     app->MainForm->close();
     app.reset();
     TextFile::writeLines("Recrut.scp", faux);
     start();
-    const QString annonce = QString::fromUtf8("Le script contient 1 erreur : Dialogue > Vérifier le script la montre.");
+    const QString annonce =
+        QString::fromUtf8("Le script contient 1 erreur : Dialogue > Vérifier le script la montre.");
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce);
     app->MainForm->ShowHint(QStringLiteral("Ouvrir"));
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), QStringLiteral("Ouvrir"));
@@ -321,7 +330,7 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
         EXPECT_EQ(editor.Memo2->toPlainText(), QStringLiteral("Court"));
         editor.Memo2->setPlainText(QStringLiteral("Quel salaire souhaitez-vous ?"));
         QTest::mouseClick(editor.SpeedButton5, Qt::LeftButton);  // Suivant stores it
-        QTest::mouseClick(editor.Button1, Qt::LeftButton);        // OK
+        QTest::mouseClick(editor.Button1, Qt::LeftButton);       // OK
     });
     const int avant = modals.runs;
     QApplication::processEvents();  // the list lays its rows out once shown

@@ -1,5 +1,3 @@
-#include "editor/editscp_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,6 +10,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "editor/editscp_fixture.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"

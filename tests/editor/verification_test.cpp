@@ -107,14 +107,13 @@ TEST_F(VerificationTest, EssayerShowsWhatAnAnswerWouldDoOnTheScriptAsEdited) {
         EXPECT_TRUE(EditScp.Edit9->hasFocus());
 
         typeText(EditScp.Edit9, Q("Mon salaire ? Je suis motivé."));
-        EXPECT_EQ(
-            EditScp.Memo4->toPlainText(),
-            Q("Réponse préparée : « mon salaire   je suis motivé  » (31 caractères, 5 mots)\n"
-              "Score : +30 (longueur +10 ; « motivé » +20), soit 130 après cette première "
-              "réponse\n"
-              "Mots-clés trouvés :\n"
-              "    « salaire » appelle « Quel salaire souhaitez-vous ? »\n"
-              "Le recruteur pose donc « Quel salaire souhaitez-vous ? »"));
+        EXPECT_EQ(EditScp.Memo4->toPlainText(),
+                  Q("Réponse préparée : « mon salaire   je suis motivé  » (31 caractères, 5 mots)\n"
+                    "Score : +30 (longueur +10 ; « motivé » +20), soit 130 après cette première "
+                    "réponse\n"
+                    "Mots-clés trouvés :\n"
+                    "    « salaire » appelle « Quel salaire souhaitez-vous ? »\n"
+                    "Le recruteur pose donc « Quel salaire souhaitez-vous ? »"));
 
         // A keyword typed in its box counts at once, before it is stored.
         Onglet(1);

@@ -1,5 +1,4 @@
 #include "interview/dial.h"
-#include "interview/dial_doubles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <QTest>
 #include <deque>
 
+#include "interview/dial_doubles.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
@@ -76,8 +76,8 @@ protected:
     TNouveau nouveau{messages};
     FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole,
-               [this](LineList& script) { return editeur && editeur(script); }};
+    TDial dial{messages, files,   modals, hasard,
+               offre,    nouveau, parole, [this](LineList& script) { return editeur && editeur(script); }};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {

@@ -1,7 +1,5 @@
 #include "interview/matcher.h"
 
-#include "interview/plain_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "interview/answer.h"
 #include "interview/engine.h"
 #include "interview/muted.h"
+#include "interview/plain_rules.h"
 #include "text/text.h"
 
 namespace {

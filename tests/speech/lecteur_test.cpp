@@ -17,8 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/programme.h"
 #include "app/mainform.h"
+#include "app/programme.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"

@@ -18,9 +18,9 @@
 #include <csignal>
 #include <optional>
 
-#include "shell/fakes.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
+#include "shell/fakes.h"
 #include "text/textfile.h"
 
 namespace {
@@ -84,8 +84,8 @@ protected:
     TNouveau nouveau{messages};
     FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole,
-               [this](LineList& script) { return editeur && editeur(script); }};
+    TDial dial{messages, files,   modals, hasard,
+               offre,    nouveau, parole, [this](LineList& script) { return editeur && editeur(script); }};
 };
 
 TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
