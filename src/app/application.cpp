@@ -30,6 +30,11 @@ Application::Application(const Services& s) {
             Nouveau = new TNouveau(s.messages, &frame);
             lecteur = new Lecteur(s.synthese, &frame);
             Voix = new TVoix(s.messages, *lecteur, &frame);
+            ClockReader& clock = s.clock;
+            const auto maintenant = [&clock] {
+                const ClockTime t = clock.now();
+                return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+            };
             EditScp = new TEditScp(
                 s.messages,
                 [&frame] {
@@ -38,11 +43,7 @@ Application::Application(const Services& s) {
                 },
                 &frame);
             if (!s.historique.isEmpty()) {
-                ClockReader& clock = s.clock;
-                Historique = std::make_unique<BaseHistorique>(s.historique, [&clock] {
-                    const ClockTime t = clock.now();
-                    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
-                });
+                Historique = std::make_unique<BaseHistorique>(s.historique, maintenant);
                 Enregistreur = std::make_unique<EnregistreurHistorique>(
                     *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
                 FileDialogs& files = s.files;
@@ -56,7 +57,7 @@ Application::Application(const Services& s) {
             ModalRunner& modals = s.modals;
             TEditScp* editeur = EditScp;
             Dial = new TDial(
-                s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur,
+                s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur, maintenant,
                 [&modals, editeur](LineList& script) {
                     editeur->Init(script);
                     modals.run(*editeur);

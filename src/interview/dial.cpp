@@ -52,8 +52,8 @@ QString texteDe(const LineList& lines) {
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-             TNouveau& nouveau, Parole& parole, Editeur editeur, HistoriqueEntretiens* historique,
-             QWidget* parent)
+             TNouveau& nouveau, Parole& parole, Horloge maintenant, Editeur editeur,
+             HistoriqueEntretiens* historique, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
@@ -61,6 +61,7 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
       nouveau_(nouveau),
       parole_(parole),
       entretien_(hasard, *this, offre),
+      maintenant_(std::move(maintenant)),
       editeur_(std::move(editeur)),
       historique_(historique) {
     setObjectName("Dial");
@@ -188,7 +189,7 @@ void TDial::Nouveaudial() {
     candidat_ = prenom + " " + nom;
     scriptEntretien_ = (script_.empty() ? std::string() : script_[0]) + " (" +
                        fromQString(QFileInfo(FichierScript).fileName()) + ")";
-    debut_ = QDateTime::currentDateTime();
+    debut_ = maintenant_();
     setWindowTitle(toQString(prenom + " " + nom));
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);

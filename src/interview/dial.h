@@ -36,13 +36,15 @@ public:
     // The editor is reached through a function so that this window needs no
     // more than "edit this script text, tell me whether it changed".
     using Editeur = std::function<bool(LineList& script)>;
+    // The local date and time, which dates each interview.
+    using Horloge = std::function<QDateTime()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
     // Without an editor, Script changes nothing; each ended interview goes to
     // historique, when there is one.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          TNouveau& nouveau, Parole& parole, Editeur editeur = {}, HistoriqueEntretiens* historique = nullptr,
-          QWidget* parent = nullptr);
+          TNouveau& nouveau, Parole& parole, Horloge maintenant, Editeur editeur = {},
+          HistoriqueEntretiens* historique = nullptr, QWidget* parent = nullptr);
 
     void FormShow();
     void Nouveaudial();
@@ -112,6 +114,7 @@ private:
     TNouveau& nouveau_;
     Parole& parole_;
     Entretien entretien_;
+    const Horloge maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens* const historique_;
     // The running interview as the history will keep it, until it ends once.

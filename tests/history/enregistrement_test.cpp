@@ -7,6 +7,7 @@
 #include "history/enregistreur.h"
 #include "history/history_fixture.h"
 #include "interview/dial.h"
+#include "interview/dial_doubles.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
@@ -83,7 +84,7 @@ protected:
     BaseHistorique base{dir.filePath(QStringLiteral("donnees/historique.sqlite")), std::ref(horloge)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
     Relais historique{&enregistreur};
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole, {}, &historique};
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole, maintenantFixe, {}, &historique};
 };
 
 // MaxReponses is 15: the sixteenth answer closes the interview, which is kept

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the dialogue window's tests give it: a best-scores table that records
-// the offers, and a small script of every section.
+// the offers, a fixed clock, and a small script of every section.
 
+#include <QDateTime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     std::vector<std::pair<std::string, int>> offres;
     void MeilleurScore(const std::string& nom, int score) override { offres.emplace_back(nom, score); }
 };
+
+inline QDateTime maintenantFixe() { return QDateTime(QDate(2026, 12, 15), QTime(14, 5)); }
 
 inline const LineList kScriptDial{
     Cp1252::fromUtf8("Directrice des ressources humaines"),

@@ -76,8 +76,9 @@ protected:
     TNouveau nouveau{messages};
     FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages, files,   modals, hasard,
-               offre,    nouveau, parole, [this](LineList& script) { return editeur && editeur(script); }};
+    TDial dial{messages, files,          modals,
+               hasard,   offre,          nouveau,
+               parole,   maintenantFixe, [this](LineList& script) { return editeur && editeur(script); }};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {

@@ -73,7 +73,7 @@ protected:
     OffreEnregistree offre;
     TNouveau nouveau{messages};
     FakeParole parole;
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole};
+    TDial dial{messages, files, modals, hasard, offre, nouveau, parole, maintenantFixe};
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
@@ -212,6 +212,7 @@ TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
     for (const QString& r : reponses)
         EXPECT_GE(texte.count(r), 2) << r.toStdString();  // table and transcript
     EXPECT_TRUE(texte.contains(QStringLiteral("Jean Dupont")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Date : 15 décembre 2026, 14:05")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Score final")));
 
     for (const char* pdf : {"bilan.pdf", "autre.PDF"}) {

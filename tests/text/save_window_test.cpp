@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "interview/dial.h"
+#include "interview/dial_doubles.h"
 #include "interview/nouveau.h"
 #include "shell/fakes.h"
 #include "text/textfile.h"
@@ -84,8 +85,9 @@ protected:
     TNouveau nouveau{messages};
     FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages, files,   modals, hasard,
-               offre,    nouveau, parole, [this](LineList& script) { return editeur && editeur(script); }};
+    TDial dial{messages, files,          modals,
+               hasard,   offre,          nouveau,
+               parole,   maintenantFixe, [this](LineList& script) { return editeur && editeur(script); }};
 };
 
 TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
