@@ -120,18 +120,46 @@ LigneDialogue LitLigneDialogue(std::string_view ligne) {
     return lu;
 }
 
+namespace {
+
+// The first line bearing each number. Scripts number their lines from 0
+// upwards, so small numbers go in a table and only the others in a map.
+class PremieresLignes {
+public:
+    explicit PremieresLignes(size_t nbLignes) : table_(2 * nbLignes + 64, kAucune) {}
+
+    // The first line bearing numero (digits, leading zeros dropped); ligne when it is the first.
+    size_t Retient(const std::string& numero, size_t ligne) {
+        if (numero.size() < 10) {
+            size_t n = 0;
+            for (char c : numero) n = n * 10 + static_cast<size_t>(c - '0');
+            if (n < table_.size()) {
+                if (table_[n] == kAucune) table_[n] = ligne;
+                return table_[n];
+            }
+        }
+        return autres_.try_emplace(numero, ligne).first->second;
+    }
+
+private:
+    static constexpr size_t kAucune = static_cast<size_t>(-1);
+    std::vector<size_t> table_;
+    std::unordered_map<std::string, size_t> autres_;
+};
+
+}  // namespace
+
 std::vector<LigneDialogue> LitDialogue(const std::vector<std::string_view>& lignes) {
     std::vector<LigneDialogue> dialogue;
     dialogue.reserve(lignes.size());
     // A keyword calls up the question of the first line bearing its line's
     // number, which may come later in the section.
-    std::unordered_map<std::string, size_t> premiere;
-    premiere.reserve(lignes.size());
+    PremieresLignes premiere(lignes.size());
     size_t questions = 0;
     for (size_t i = 0; i < lignes.size(); ++i) {
         LigneDialogue lu = LitLigneDialogue(lignes[i]);
         if (lu.phrase.size() > 20) lu.place = ++questions;
-        if (!lu.numero.empty()) lu.titulaire = premiere.try_emplace(lu.numero, i).first->second;
+        if (!lu.numero.empty()) lu.titulaire = premiere.Retient(lu.numero, i);
         dialogue.push_back(std::move(lu));
     }
     return dialogue;
@@ -148,8 +176,12 @@ void LitScriptEntretien(const LineList& script, ListesEntretien& listes) {
     for (const auto& lu : dialogue) {
         const size_t appel = lu.appel(dialogue);
         if (appel == 0) continue;
-        for (const auto& mot : lu.motsCles)
-            listes.IndexMotsCles.push_back(" " + mot + " -" + Text::toString(appel));
+        const std::string reference = " -" + Text::toString(appel);
+        for (const auto& mot : lu.motsCles) {
+            std::string& entree = listes.IndexMotsCles.emplace_back();
+            entree.reserve(1 + mot.size() + reference.size());
+            entree.append(1, ' ').append(mot).append(reference);
+        }
     }
     for (auto& lu : dialogue)
         if (lu.place != 0) listes.Questions.push_back(std::move(lu.phrase));
