@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "app/mainform.h"
 #include "interview/dial.h"
+#include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
@@ -24,11 +25,6 @@
 #include "text/linelist.h"
 #include "text/textfile.h"
 #include "utilities/clock_fakes.h"
-
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
 
 class ProgrammeTest : public ::testing::Test {
 protected:

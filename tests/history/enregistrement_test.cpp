@@ -8,6 +8,7 @@
 #include "history/history_fixture.h"
 #include "interview/dial.h"
 #include "interview/dial_doubles.h"
+#include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
@@ -15,16 +16,6 @@
 #include "text/textfile.h"
 
 namespace {
-
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
-
-class OffreMuette : public OffreScore {
-public:
-    void MeilleurScore(const std::string&, int) override {}
-};
 
 const LineList kScript{
     "Recruteur", "0 - Bonjour [TITRE], parlez-moi de vous.",

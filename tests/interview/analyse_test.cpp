@@ -9,6 +9,7 @@
 #include "interview/answer.h"
 #include "interview/bilan.h"
 #include "interview/engine.h"
+#include "interview/muted.h"
 #include "interview/plain_rules.h"
 #include "text/cp1252.h"
 
@@ -36,11 +37,6 @@ public:
     void AfficheEcho(const std::string&) override {}
     void VideTranscript() override { transcript.clear(); }
     void AjouteTranscript(const std::string& ligne) override { transcript.push_back(ligne); }
-};
-
-class OffreMuette : public OffreScore {
-public:
-    void MeilleurScore(const std::string&, int) override {}
 };
 
 const std::string M = "\\*";

@@ -20,6 +20,7 @@
 #include "interview/dial.h"
 #include "interview/dial_doubles.h"
 #include "interview/exportbilan.h"
+#include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
@@ -28,11 +29,6 @@
 #include "text/textfile.h"
 
 namespace {
-
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
 
 QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
 

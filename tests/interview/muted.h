@@ -1,11 +1,13 @@
 #pragma once
 
 // An engine's view and best-scores table that take everything and show
-// nothing: for tests and benchmarks that only look at the engine itself.
-
-#include "interview/engine.h"
+// nothing, and draws that always take the first entry: for tests and
+// benchmarks that only look at the engine itself.
 
 #include <string>
+
+#include "interview/engine.h"
+#include "interview/hasard.h"
 
 class VueMuette : public VueEntretien {
 public:
@@ -18,4 +20,9 @@ public:
 class OffreMuette : public OffreScore {
 public:
     void MeilleurScore(const std::string&, int) override {}
+};
+
+class HasardZero : public Hasard {
+public:
+    int Tirage(int) override { return 0; }
 };

@@ -20,21 +20,12 @@
 
 #include "interview/dial.h"
 #include "interview/dial_doubles.h"
+#include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/fakes.h"
 #include "text/textfile.h"
 
 namespace {
-
-class HasardZero : public Hasard {
-public:
-    int Tirage(int) override { return 0; }
-};
-
-class SansOffre : public OffreScore {
-public:
-    void MeilleurScore(const std::string&, int) override {}
-};
 
 bool setImmutable(const QString& path, bool on) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -81,7 +72,7 @@ protected:
     FakeFileDialogs files;
     FakeModalRunner modals;
     HasardZero hasard;
-    SansOffre offre;
+    OffreMuette offre;
     TNouveau nouveau{messages};
     FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
