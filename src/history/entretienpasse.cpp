@@ -101,7 +101,8 @@ private:
     const std::vector<AnalyseReponse>* analyses_ = nullptr;
 };
 
-TEntretienPasse::TEntretienPasse(Messages& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
+TEntretienPasse::TEntretienPasse(Messages& messages, Exporteur exporteur, QWidget* parent)
+    : QDialog(parent), messages_(messages), exporteur_(std::move(exporteur)) {
     setObjectName("EntretienPasse");
     resize(860, 600);
 
@@ -137,7 +138,7 @@ TEntretienPasse::TEntretienPasse(Messages& messages, QWidget* parent) : QDialog(
 
     ExporterBtn = new QPushButton(QStringLiteral("&Exporter..."), this);
     ExporterBtn->setObjectName("ExporterBtn");
-    ExporterBtn->setVisible(false);
+    ExporterBtn->setVisible(static_cast<bool>(exporteur_));
     FermerBtn = new QPushButton(QStringLiteral("&Fermer"), this);
     FermerBtn->setObjectName("FermerBtn");
     FermerBtn->setDefault(true);
@@ -155,11 +156,6 @@ TEntretienPasse::TEntretienPasse(Messages& messages, QWidget* parent) : QDialog(
     connectGuarded(messages_, ExporterBtn, &QPushButton::clicked, this, &TEntretienPasse::ExporterClick);
     connectGuarded(messages_, Analyse->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    &TEntretienPasse::AnalyseSelection);
-}
-
-void TEntretienPasse::setExporteur(Exporteur exporteur) {
-    exporteur_ = std::move(exporteur);
-    ExporterBtn->setVisible(static_cast<bool>(exporteur_));
 }
 
 void TEntretienPasse::Montre(const EntretienGarde& entretien) {

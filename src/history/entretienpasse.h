@@ -21,11 +21,10 @@ class TEntretienPasse : public QDialog {
 public:
     using Exporteur = std::function<void(QWidget* parent, const EntretienGarde& entretien)>;
 
-    explicit TEntretienPasse(Messages& messages, QWidget* parent = nullptr);
+    // The export button shows only when there is a way to export.
+    explicit TEntretienPasse(Messages& messages, Exporteur exporteur = {}, QWidget* parent = nullptr);
 
     void Montre(const EntretienGarde& entretien);
-    // The export button shows only when there is a way to export.
-    void setExporteur(Exporteur exporteur);
 
     QLabel* Entete;
     QTabWidget* Onglets;
@@ -41,5 +40,5 @@ private:
     Messages& messages_;
     ModeleReponses* modele_;
     EntretienGarde entretien_;
-    Exporteur exporteur_;
+    const Exporteur exporteur_;
 };

@@ -221,8 +221,7 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     layout->addWidget(partage, 1);
     layout->addLayout(boutons);
 
-    EntretienPasse = new TEntretienPasse(messages_, this);
-    EntretienPasse->setExporteur(std::move(exporteur));
+    EntretienPasse = new TEntretienPasse(messages_, std::move(exporteur), this);
 
     connect(FermerBtn, &QPushButton::clicked, this, &QDialog::accept);
     connectGuarded(messages_, FiltreCandidat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
@@ -238,8 +237,6 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
 }
 
 TProgres::~TProgres() = default;
-
-void TProgres::setExporteur(Exporteur exporteur) { EntretienPasse->setExporteur(std::move(exporteur)); }
 
 bool TProgres::Charge() {
     auto lignes = base_.lignes();

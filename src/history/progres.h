@@ -39,7 +39,6 @@ public:
 
     // Reads the history again; false, after its message, when the file cannot be read.
     bool Charge();
-    void setExporteur(Exporteur exporteur);
 
     // The text shown for a point of a series the pointer rests on.
     QString texteSurvol(const QXYSeries* serie, QPointF point) const;

@@ -35,7 +35,7 @@ public:
 };
 
 // The dialogue window keeping its interviews in a real history file.
-class EnregistrementTest : public ::testing::Test {
+class EnregistrementTest : public ::testing::Test, protected ServicesDial {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -64,13 +64,8 @@ protected:
     }
 
     ScopedCurrentFolder dir;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
     HasardZero hasard;
     OffreMuette offre;
-    TNouveau nouveau{messages};
-    FakeParole parole;
     HorlogeManuelle horloge;
     BaseHistorique base{dir.filePath(QStringLiteral("donnees/historique.sqlite")), std::ref(horloge)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};

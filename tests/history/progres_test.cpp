@@ -62,7 +62,9 @@ protected:
     BaseHistorique base{dir.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge)};
     FakeMessages messages;
     FakeModalRunner modals;
-    TProgres progres{messages, modals, base};
+    std::vector<EntretienGarde> exportes;  // what Exporter hands on
+    TProgres progres{messages, modals, base,
+                     [this](QWidget*, const EntretienGarde& e) { exportes.push_back(e); }};
 };
 
 TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
@@ -130,8 +132,6 @@ TEST_F(ProgresTest, TheTableSortsAndFilters) {
 TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
     progres.Table->sortByColumn(3, Qt::DescendingOrder);
     choisit(0);  // 150 points, five answers
-    std::vector<EntretienGarde> exportes;
-    progres.setExporteur([&](QWidget*, const EntretienGarde& e) { exportes.push_back(e); });
     modals.people.push_back([&](QDialog& d) {
         auto& vue = static_cast<TEntretienPasse&>(d);
         EXPECT_TRUE(vue.Transcript->isReadOnly());
@@ -148,10 +148,13 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
     EXPECT_EQ(exportes[0].ligne.score, 150);
     EXPECT_EQ(exportes[0].analyses.size(), 5u);
 
-    progres.setExporteur({});
+    // Without a way to export, no button.
+    TProgres sansExport{messages, modals, base};
+    ASSERT_TRUE(sansExport.Charge());
+    sansExport.Table->setCurrentIndex(sansExport.Table->model()->index(0, 0));
     modals.people.push_back(
         [](QDialog& d) { EXPECT_FALSE(static_cast<TEntretienPasse&>(d).ExporterBtn->isVisible()); });
-    progres.OuvrirBtn->click();
+    sansExport.OuvrirBtn->click();
     EXPECT_EQ(modals.runs, 2);
 
     // Deleted meanwhile by another program: told, and the list read again.

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the dialogue window's tests give it: a best-scores table that records
-// the offers, a fixed clock, and a small script of every section.
+// What the dialogue window's tests give it: recording services, a
+// best-scores table that records the offers, a fixed clock, and a small
+// script of every section.
 
 #include <QDateTime>
 #include <string>
@@ -9,8 +10,20 @@
 #include <vector>
 
 #include "interview/engine.h"
+#include "interview/nouveau.h"
+#include "shell/fakes.h"
 #include "text/cp1252.h"
 #include "text/linelist.h"
+
+// The services a dialogue window is built with, as a fixture's base so that
+// they exist before the window and outlive it.
+struct ServicesDial {
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeModalRunner modals;
+    TNouveau nouveau{messages};
+    FakeParole parole;
+};
 
 class OffreEnregistree : public OffreScore {
 public:

@@ -35,7 +35,7 @@ public:
     int Tirage(int n) override { return std::min(valeur, n - 1); }
 };
 
-class DialTest : public ::testing::Test {
+class DialTest : public ::testing::Test, protected ServicesDial {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     void TearDown() override { expectNoWindowLeftOpen(); }
@@ -68,13 +68,8 @@ protected:
     }
 
     ScopedCurrentFolder dir;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
     HasardConstant hasard;
     OffreEnregistree offre;
-    TNouveau nouveau{messages};
-    FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
     TDial dial{messages, files,          modals,
                hasard,   offre,          nouveau,

@@ -34,7 +34,7 @@ QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html
 
 // The dialogue window with the interview of its tests: MaxReponses is 15,
 // every draw takes the first entry.
-class FeedbackTest : public ::testing::Test {
+class FeedbackTest : public ::testing::Test, protected ServicesDial {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -62,13 +62,8 @@ protected:
     }
 
     ScopedCurrentFolder dir;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
     HasardZero hasard;
     OffreEnregistree offre;
-    TNouveau nouveau{messages};
-    FakeParole parole;
     TDial dial{messages, files, modals, hasard, offre, nouveau, parole, maintenantFixe};
 };
 

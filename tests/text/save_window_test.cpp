@@ -57,7 +57,7 @@ void makeWritable(const QString& path) {
 
 enum class Obstacle { ReadOnlyFile, ReadOnlyFolder, FileSizeLimit };
 
-class DialSaveTest : public ::testing::TestWithParam<Obstacle> {
+class DialSaveTest : public ::testing::TestWithParam<Obstacle>, protected ServicesDial {
 protected:
     void TearDown() override {
         makeWritable(file());
@@ -68,13 +68,8 @@ protected:
     QString file() const { return folder() + QStringLiteral("/Recrut.scp"); }
 
     QTemporaryDir dir;
-    FakeMessages messages;
-    FakeFileDialogs files;
-    FakeModalRunner modals;
     HasardZero hasard;
     OffreMuette offre;
-    TNouveau nouveau{messages};
-    FakeParole parole;
     TDial::Editeur editeur;  // what the tests' script editor does
     TDial dial{messages, files,          modals,
                hasard,   offre,          nouveau,
