@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "interview/analysewindow.h"
-#include "interview/answer.h"
 #include "interview/bilan.h"
 #include "interview/bilanwindow.h"
 #include "interview/complet.h"
