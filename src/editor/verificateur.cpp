@@ -51,16 +51,6 @@ std::string Cite(std::string_view texte) {
     return w("« ") + cite + w(" »");
 }
 
-// "« a », « b » et « c »"
-std::string Liste(const std::vector<std::string>& textes) {
-    std::string out;
-    for (size_t i = 0; i < textes.size(); ++i) {
-        if (i > 0) out += i + 1 == textes.size() ? " et " : ", ";
-        out += textes[i];
-    }
-    return out;
-}
-
 // The capitals of Windows-1252 that the lowering of A-Z leaves as they are.
 bool CapitaleGardee(unsigned char c) {
     return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
@@ -164,7 +154,7 @@ private:
             ajoute(script_.size() - 1, premiere <= Conclusion ? Niveau::Erreur : Niveau::Avertissement,
                    Message(une ? "Section %1 absente : le script se termine avant elle"
                                : "Sections %1 absentes : le script se termine avant elles",
-                           {Liste(absentes)}) +
+                           {Text::enumerate(absentes)}) +
                        w(suites[premiere]));
         }
 
@@ -336,7 +326,8 @@ private:
         if (questions.empty()) return debut + w("il n'appelle aucune question");
         if (questions.size() == 1)
             return debut + Message("il n'appelle que la question de la ligne %1", {lignes[0]});
-        return debut + Message("il appelle au hasard l'une des questions des lignes %1", {Liste(lignes)});
+        return debut +
+               Message("il appelle au hasard l'une des questions des lignes %1", {Text::enumerate(lignes)});
     }
 
     // The editor shows five keyword boxes; what it cannot show is lost when
@@ -362,7 +353,7 @@ private:
                               "est enregistrée"
                             : "L'éditeur ne montre que %1 mots-clés : %2 seraient perdus si l'entrée "
                               "y est enregistrée",
-                        {N(kMotsClesAffiches), Liste(perdus)}));
+                        {N(kMotsClesAffiches), Text::enumerate(perdus)}));
     }
 
     void MotsDuScore() {

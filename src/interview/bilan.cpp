@@ -18,16 +18,6 @@ std::string nombre(int n, std::string_view singulier, std::string_view pluriel) 
     return Text::toString(n) + " " + w(n > 1 ? pluriel : singulier);
 }
 
-// "4", "4 et 9", "2, 4 et 9".
-std::string enumere(const std::vector<std::string>& elements) {
-    std::string out;
-    for (size_t i = 0; i < elements.size(); ++i) {
-        if (i > 0) out += i + 1 == elements.size() ? " et " : ", ";
-        out += elements[i];
-    }
-    return out;
-}
-
 bool contient(const std::vector<std::string>& liste, const std::string& mot) {
     return std::find(liste.begin(), liste.end(), mot) != liste.end();
 }
@@ -94,7 +84,7 @@ std::string TexteSuite(const AnalyseReponse& a) {
         case SuiteReponse::MotCle: {
             std::vector<std::string> cles;
             for (const auto& cle : a.motsCles) cles.push_back(guillemets(cle));
-            return w(a.motsCles.size() > 1 ? "Mots-clés " : "Mot-clé ") + enumere(cles) +
+            return w(a.motsCles.size() > 1 ? "Mots-clés " : "Mot-clé ") + Text::enumerate(cles) +
                    w(" : question appelée");
         }
         case SuiteReponse::Hasard:
@@ -149,7 +139,7 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
         b.conseils.push_back({regle, std::move(texte)});
     };
     const auto reponses = [](const std::vector<std::string>& numeros) {
-        return w(numeros.size() > 1 ? "Les réponses " : "La réponse ") + enumere(numeros);
+        return w(numeros.size() > 1 ? "Les réponses " : "La réponse ") + Text::enumerate(numeros);
     };
     if (!courtes.empty())
         ajoute(Regle::Courtes,
@@ -170,7 +160,7 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
             mots.push_back(guillemets(negatifs[i]) + " (" + Text::toString(fois[i]) + " fois)");
         ajoute(Regle::Negatifs,
                w(negatifs.size() > 1 ? "Mots négatifs employés : " : "Mot négatif employé : ") +
-                   enumere(mots) + ", " + Text::toString(pointsNegatifs) +
+                   Text::enumerate(mots) + ", " + Text::toString(pointsNegatifs) +
                    w(" points en tout. Tournez ces idées de façon positive."));
     }
     if (!oublies.empty()) {
@@ -181,7 +171,7 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
         if (autres > 0) mots.push_back(nombre(autres, "autre", "autres"));
         ajoute(Regle::PositifsOublies, w(oublies.size() > 1 ? "Mots positifs du script jamais employés : "
                                                             : "Mot positif du script jamais employé : ") +
-                                           enumere(mots) +
+                                           Text::enumerate(mots) +
                                            w(". Chacun vaut 10 points, dans une vraie phrase."));
     }
     if (!listes.empty())

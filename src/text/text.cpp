@@ -60,6 +60,15 @@ int toInteger(const std::string& text) {
     return static_cast<int>(value);
 }
 
+std::string enumerate(const std::vector<std::string>& items) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " et " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
 std::string escapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());

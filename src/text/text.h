@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text rules every part of the program counts by: one byte is one
 // Windows-1252 character, and only A-Z have a case.
@@ -22,6 +23,9 @@ std::string toString(long long value);
 // optional sign, decimal digits, nothing after, within 32 bits. Anything else
 // throws VocarelError "'%s' n'est pas une valeur entière correcte".
 int toInteger(const std::string& text);
+
+// French enumeration: "4", "4 et 9", "2, 4 et 9".
+std::string enumerate(const std::vector<std::string>& items);
 
 // &, <, > and " as HTML entities; every other byte as it is.
 std::string escapeHtml(std::string_view text);

@@ -1,16 +1,17 @@
+#include "text/text.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "text/cp1252.h"
 #include "text/encoding.h"
 #include "text/error.h"
 #include "text/letters.h"
 #include "text/linelist.h"
-#include "text/text.h"
 #include "text/textfile.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,12 @@ TEST(Text, CaseTrimAndSearch) {
     EXPECT_EQ(Text::trim("\xA0x\xA0"), "\xA0x\xA0");  // no-break space is a character
     EXPECT_TRUE(Text::contains(" le salaire ", " salaire "));
     EXPECT_FALSE(Text::contains(" le Salaire ", " salaire "));
+}
+
+TEST(Text, EnumeratesTheFrenchWay) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, ""}, {{"4"}, "4"}, {{"4", "9"}, "4 et 9"}, {{"2", "4", "9"}, "2, 4 et 9"}};
+    for (const auto& [items, expected] : cases) EXPECT_EQ(Text::enumerate(items), expected);
 }
 
 TEST(Letters, FoldCaseAccentsAndLigatures) {
@@ -96,12 +103,12 @@ TEST(Encoding, DecodesUtf8AndKeepsWindows1252) {
     };
     const Case cases[] = {
         {"plain ascii", "plain ascii"},
-        {"caf\xE9", "caf\xE9"},                         // not UTF-8: already Windows-1252
-        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},    // UTF-8 with multi-byte sequences
-        {"\xEF\xBB\xBFligne", "ligne"},                  // the mark is not a character
+        {"caf\xE9", "caf\xE9"},                        // not UTF-8: already Windows-1252
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},  // UTF-8 with multi-byte sequences
+        {"\xEF\xBB\xBFligne", "ligne"},                // the mark is not a character
         {"\xEF\xBB\xBF", ""},
-        {"\xC3\xA9\xFF", "\xC3\xA9\xFF"},                // invalid UTF-8 is Windows-1252
-        {"\xC0\xAF", "\xC0\xAF"},                        // overlong form is not UTF-8
+        {"\xC3\xA9\xFF", "\xC3\xA9\xFF"},  // invalid UTF-8 is Windows-1252
+        {"\xC0\xAF", "\xC0\xAF"},          // overlong form is not UTF-8
     };
     for (const auto& c : cases) EXPECT_EQ(decodeFileText(c.bytes), c.text) << c.bytes;
 }
