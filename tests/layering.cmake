@@ -1,61 +1,72 @@
-# Fails when the tree stops reading one way: a file outside src/app includes
-# from app/, a folder includes from one above it, or a core file includes Qt.
+# Fails when the tree stops reading one way: a folder includes from one that
+# is not below it (app/ from anywhere else, say), by its name or by a relative
+# path, or a core file (header or source) includes Qt.
 #   cmake -DSOURCE_DIR=<src> -P layering.cmake
 #
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/layers.cmake)
 
-# Layers, lowest first; a folder may include from itself or from a lower
-# layer, never sideways. The interview holds the script format and the engine
-# that the other features build on.
-set(rank_text 0)
-set(rank_shell 1)
-set(rank_help 2)
-set(rank_interview 3)
-set(rank_editor 4)
-set(rank_scores 4)
-set(rank_utilities 4)
-set(rank_history 4)
-set(rank_speech 4)
-set(rank_app 5)
-# Window files: everything else in a feature folder is core and includes no Qt.
-# A window file is one that names a Qt class in its includes; the core list is
-# what vocarel_core compiles, read from the folders' CMakeLists.
-set(faults "")
-file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
-foreach(area text shell help interview editor scores utilities history speech app)
-  set(core_${area} "")
+# The window files of a core folder are those its CMakeLists gives to
+# vocarel_shell (a header by its own name or by its .cpp); all others are core.
+function(window_files area out)
+  set(names "")
   if(EXISTS ${SOURCE_DIR}/${area}/CMakeLists.txt)
     file(READ ${SOURCE_DIR}/${area}/CMakeLists.txt lists)
-    string(REGEX MATCHALL "target_sources\\(vocarel_core PRIVATE[^)]*\\)" blocks "${lists}")
+    string(REGEX MATCHALL "target_sources\\(vocarel_shell PRIVATE[^)]*\\)" blocks "${lists}")
     foreach(block IN LISTS blocks)
-      string(REGEX REPLACE "target_sources\\(vocarel_core PRIVATE|\\)" "" block "${block}")
-      string(REGEX MATCHALL "[A-Za-z0-9_]+\\.(cpp|h)" names "${block}")
-      list(APPEND core_${area} ${names})
+      string(REGEX MATCHALL "[A-Za-z0-9_]+\\.(cpp|h)" found "${block}")
+      list(APPEND names ${found})
     endforeach()
   endif()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The folder an include reaches: as the compiler looks, beside the including
+# file first, then from the source root. Empty when it is outside the tree.
+function(included_area file included out)
+  get_filename_component(dir ${SOURCE_DIR}/${file} DIRECTORY)
+  get_filename_component(beside ${dir}/${included} ABSOLUTE)
+  if(EXISTS ${beside})
+    set(path ${beside})
+  else()
+    get_filename_component(path ${SOURCE_DIR}/${included} ABSOLUTE)
+  endif()
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${path})
+  set(area "")
+  if(NOT relative MATCHES "^\\.\\./" AND relative MATCHES "^([^/]+)/")
+    set(area ${CMAKE_MATCH_1})
+  endif()
+  set(${out} "${area}" PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+foreach(area IN LISTS VOCAREL_AREAS)
+  window_files(${area} windows_${area})
 endforeach()
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]+" area "${file}")
-  if(NOT DEFINED rank_${area})
-    string(APPEND faults "  ${file}: folder ${area} has no place in the layers (add it to tests/layering.cmake)\n")
+  if(NOT DEFINED VOCAREL_RANK_${area} OR area STREQUAL file)
+    string(APPEND faults "  ${file}: folder ${area} has no place in the layers (add it to cmake/layers.cmake)\n")
     continue()
   endif()
   get_filename_component(name ${file} NAME)
   get_filename_component(stem ${file} NAME_WE)
-  # A header is core when its .cpp is, or when it has none and names no Qt.
-  set(core FALSE)
-  if(name IN_LIST core_${area} OR "${stem}.cpp" IN_LIST core_${area})
-    set(core TRUE)
+  set(core TRUE)
+  if(area IN_LIST VOCAREL_WINDOW_LAYERS OR name IN_LIST windows_${area} OR "${stem}.cpp" IN_LIST windows_${area})
+    set(core FALSE)
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS includes)
-    if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
-      set(target ${CMAKE_MATCH_1})
-      if(DEFINED rank_${target} AND NOT target STREQUAL area AND NOT rank_${target} LESS rank_${area})
-        string(APPEND faults "  ${file}: includes from ${target}/, which is not below ${area}/\n")
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      included_area(${file} ${CMAKE_MATCH_1} target)
+      if(target AND NOT target STREQUAL area)
+        if(NOT DEFINED VOCAREL_RANK_${target} OR NOT VOCAREL_RANK_${target} LESS VOCAREL_RANK_${area})
+          string(APPEND faults "  ${file}: includes from ${target}/, which is not below ${area}/\n")
+        endif()
       endif()
     endif()
-    if(core AND line MATCHES "#[ \t]*include[ \t]*<Q")
+    if(core AND line MATCHES "#[ \t]*include[ \t]*<(Q|qt)")
       string(APPEND faults "  ${file}: a core file includes Qt (${line})\n")
     endif()
   endforeach()
