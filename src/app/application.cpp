@@ -21,57 +21,60 @@
 #include "utilities/horloge.h"
 #include "utilities/pocket.h"
 
-Application::Application(const Services& s) {
+namespace {
+
+std::function<QDateTime()> maintenantDe(ClockReader& clock) {
+    return [&clock] {
+        const ClockTime t = clock.now();
+        return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    };
+}
+
+}  // namespace
+
+Application::Application(const Services& services)
+    : s_(services),
+      Historique(std::make_unique<BaseHistorique>(s_.historique, maintenantDe(s_.clock))),
+      Enregistreur(std::make_unique<EnregistreurHistorique>(*Historique, s_.messages,
+                                                            [this] { return MainForm.get(); })),
+      lecteur(std::make_unique<Lecteur>(s_.synthese)),
+      AboutBox([this] { return new TAboutBox(MainForm.get()); }),
+      Nouveau([this] { return new TNouveau(s_.messages, MainForm.get()); }),
+      EditScp([this] {
+          return new TEditScp(
+              s_.messages,
+              [this] {
+                  const QString& depart = MainForm->RepDepart;
+                  return ChargeMotsCourants(depart.isEmpty() ? QDir::currentPath() : depart);
+              },
+              MainForm.get());
+      }),
+      Calendrier([this] { return new TCalendrier(s_.clock, MainForm.get()); }),
+      Horloge([this] { return new THorloge(s_.messages, s_.clock, s_.clockSetter, MainForm.get()); }),
+      Pocket([this] { return new TPocket(s_.messages, MainForm.get()); }),
+      Meilleurs([this] { return new TMeilleurs(MainForm.get()); }),
+      Voix([this] { return new TVoix(s_.messages, *lecteur, MainForm.get()); }),
+      Progres([this] {
+          FileDialogs& files = s_.files;
+          return new TProgres(
+              s_.messages, s_.modals, *Historique,
+              [&files](QWidget* parent, const EntretienGarde& e) { ExporteEntretien(files, parent, e); },
+              MainForm.get());
+      }),
+      Verification([this] { return new TVerification(s_.messages, MainForm.get()); }) {
     initResources();
-    // Every window once, in the start-up order, each with its services.
+    Dial = new TDial(
+        s_.messages, s_.files, s_.modals, s_.hasard, palmares, Nouveau, *lecteur, maintenantDe(s_.clock),
+        [this](LineList& script) {
+            EditScp->Init(script);
+            s_.modals.run(*EditScp);
+            return EditScp->Result(script);
+        },
+        Enregistreur.get());
     MainForm = std::make_unique<TMainForm>(
-        s.messages, s.files, s.modals, s.help, s.clock, [this, &s](TMainForm& frame) -> TMainForm::Fenetres {
-            AboutBox = new TAboutBox(&frame);
-            Nouveau = new TNouveau(s.messages, &frame);
-            lecteur = new Lecteur(s.synthese, &frame);
-            Voix = new TVoix(s.messages, *lecteur, &frame);
-            ClockReader& clock = s.clock;
-            const auto maintenant = [&clock] {
-                const ClockTime t = clock.now();
-                return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
-            };
-            EditScp = new TEditScp(
-                s.messages,
-                [&frame] {
-                    return ChargeMotsCourants(frame.RepDepart.isEmpty() ? QDir::currentPath()
-                                                                        : frame.RepDepart);
-                },
-                &frame);
-            if (!s.historique.isEmpty()) {
-                Historique = std::make_unique<BaseHistorique>(s.historique, maintenant);
-                Enregistreur = std::make_unique<EnregistreurHistorique>(
-                    *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
-                FileDialogs& files = s.files;
-                Progres = new TProgres(
-                    s.messages, s.modals, *Historique,
-                    [&files](QWidget* parent, const EntretienGarde& e) {
-                        ExporteEntretien(files, parent, e);
-                    },
-                    &frame);
-            }
-            ModalRunner& modals = s.modals;
-            TEditScp* editeur = EditScp;
-            Dial = new TDial(
-                s.messages, s.files, s.modals, s.hasard, frame, *Nouveau, *lecteur, maintenant,
-                [&modals, editeur](LineList& script) {
-                    editeur->Init(script);
-                    modals.run(*editeur);
-                    return editeur->Result(script);
-                },
-                Enregistreur.get(), &frame);
-            Calendrier = new TCalendrier(s.clock, &frame);
-            Horloge = new THorloge(s.messages, s.clock, s.clockSetter, &frame);
-            Pocket = new TPocket(s.messages, &frame);
-            Meilleurs = new TMeilleurs(&frame);
-            Verification = new TVerification(s.messages, &frame);
-            return {*Dial, *AboutBox, *Calendrier, *Horloge, *Pocket,      *Meilleurs,
-                    *Voix, *lecteur,  Progres,     *EditScp, *Verification};
-        });
+        s_.messages, s_.files, s_.modals, s_.help, s_.clock, palmares,
+        TMainForm::Fenetres{*Dial, *lecteur, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, Progres,
+                            EditScp, Verification});
 }
 
 Application::~Application() = default;

@@ -1,11 +1,16 @@
 #pragma once
 
-// Every window of the program, created once in the start-up order and wired
-// to one another; the services they use are given from outside, so a test
+// Every window of the program, each with its services, built before the frame
+// and given to it complete: the dialogue window at once, the others on first
+// use (a LazyWindow), then kept. The services are given from outside, so a test
 // builds the whole program with its own doubles.
 
+#include <QDialog>
 #include <QString>
 #include <memory>
+
+#include "scores/palmares.h"
+#include "shell/lazywindow.h"
 
 class BaseHistorique;
 class ClockReader;
@@ -18,16 +23,11 @@ class EnregistreurHistorique;
 class Messages;
 class ModalRunner;
 class Synthese;
-class TAboutBox;
-class TCalendrier;
 class TDial;
 class TEditScp;
-class THorloge;
 class TMainForm;
 class TMeilleurs;
 class TNouveau;
-class TPocket;
-class TVoix;
 class TProgres;
 class TVerification;
 
@@ -40,7 +40,7 @@ struct Services {
     ClockReader& clock;
     ClockSetter& clockSetter;
     Synthese& synthese;
-    QString historique = {};  // the history file; none is kept when empty
+    QString historique;  // the history file
 };
 
 class Application {
@@ -48,21 +48,28 @@ public:
     explicit Application(const Services& services);
     ~Application();
 
-    // Before MainForm: the windows it owns use them until they go.
+private:
+    const Services s_;  // kept: the windows built on first use take theirs then
+
+public:
+    // Declared before the windows that use them, so that they outlive them.
+    Palmares palmares;  // the best scores, shown by the frame and offered each final score
     std::unique_ptr<BaseHistorique> Historique;
     std::unique_ptr<EnregistreurHistorique> Enregistreur;
+    std::unique_ptr<Lecteur> lecteur;  // reading aloud
+
+    // Built on first use, as the frame's children.
+    LazyWindow<QDialog> AboutBox;
+    LazyWindow<TNouveau> Nouveau;
+    LazyWindow<TEditScp> EditScp;
+    LazyWindow<QDialog> Calendrier;
+    LazyWindow<QDialog> Horloge;
+    LazyWindow<QDialog> Pocket;
+    LazyWindow<TMeilleurs> Meilleurs;
+    LazyWindow<QDialog> Voix;
+    LazyWindow<TProgres> Progres;
+    LazyWindow<TVerification> Verification;
+
+    TDial* Dial;  // placed in the frame, which owns it
     std::unique_ptr<TMainForm> MainForm;
-    // Owned by MainForm, as Qt children.
-    TAboutBox* AboutBox;
-    TDial* Dial;
-    TNouveau* Nouveau;
-    TEditScp* EditScp;
-    TCalendrier* Calendrier;
-    THorloge* Horloge;
-    TPocket* Pocket;
-    TMeilleurs* Meilleurs;
-    Lecteur* lecteur;
-    TVoix* Voix;
-    TProgres* Progres = nullptr;
-    TVerification* Verification;
 };

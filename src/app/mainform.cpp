@@ -139,13 +139,14 @@ std::string chemin(const QString& dossier, const char* fichier) {
 }  // namespace
 
 TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
-                     ClockReader& horloge, const CreeFenetres& creeFenetres)
-    : messages_(messages),
+                     ClockReader& horloge, Palmares& palmares, const Fenetres& fenetres)
+    : palmares(palmares),
+      messages_(messages),
       files_(files),
       modals_(modals),
       help_(help),
       horloge_(horloge),
-      fenetres_(creeFenetres(*this)) {
+      fenetres_(fenetres) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Vocarel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
@@ -277,8 +278,15 @@ void TMainForm::placeDial() {
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
-    connectGuarded(messages_, &fenetres_.Verification, &TVerification::constatChoisi, this,
-                   &TMainForm::allerAuConstat);
+}
+
+// The findings window leads to the editor from the moment it exists.
+TVerification& TMainForm::verification() {
+    const bool nouvelle = !fenetres_.Verification.isBuilt();
+    TVerification& fenetre = *fenetres_.Verification;
+    if (nouvelle)
+        connectGuarded(messages_, &fenetre, &TVerification::constatChoisi, this, &TMainForm::allerAuConstat);
+    return fenetre;
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
@@ -420,12 +428,12 @@ void TMainForm::Commencerdialogue1Click() { fenetres_.Dial.Nouveaudial(); }
 void TMainForm::Terminerdialogue1Click() { fenetres_.Dial.Terminer(); }
 
 void TMainForm::Top101Click() {
-    RemplitMeilleurs(fenetres_.Meilleurs, palmares);
-    montre(fenetres_.Meilleurs);
+    RemplitMeilleurs(*fenetres_.Meilleurs, palmares);
+    montre(*fenetres_.Meilleurs);
 }
 
 void TMainForm::Progres1Click() {
-    if (!fenetres_.Progres || !fenetres_.Progres->Charge()) return;
+    if (!fenetres_.Progres->Charge()) return;
     montre(*fenetres_.Progres);
 }
 
@@ -435,10 +443,11 @@ void TMainForm::Script1Click() {
 }
 
 void TMainForm::Verifierlescript1Click() {
-    fenetres_.Verification.Montre(constatsDuScript(fenetres_.Dial, RepDepart));
-    fenetres_.Verification.show();
-    fenetres_.Verification.raise();
-    fenetres_.Verification.activateWindow();
+    TVerification& fenetre = verification();
+    fenetre.Montre(constatsDuScript(fenetres_.Dial, RepDepart));
+    fenetre.show();
+    fenetre.raise();
+    fenetre.activateWindow();
 }
 
 void TMainForm::annonceErreurs() {
@@ -448,8 +457,8 @@ void TMainForm::annonceErreurs() {
 
 // The editor opens on the entry, and the list then shows the script as the editor left it.
 void TMainForm::allerAuConstat(int index) {
-    const Constat constat = fenetres_.Verification.constats().at(static_cast<size_t>(index));
-    fenetres_.EditScp.AuProchainAffichage(constat.section, constat.entree);
+    const Constat constat = fenetres_.Verification->constats().at(static_cast<size_t>(index));
+    fenetres_.EditScp->AuProchainAffichage(constat.section, constat.entree);
     Script1Click();
     Verifierlescript1Click();
 }
@@ -458,10 +467,10 @@ void TMainForm::Lireavoixhaute1Click() {
     fenetres_.lecteur.setActive(findChild<QAction*>("Lireavoixhaute1")->isChecked());
 }
 
-void TMainForm::Voix1Click() { montre(fenetres_.Voix); }
-void TMainForm::Calendrier1Click() { montre(fenetres_.Calendrier); }
-void TMainForm::Calculatrice1Click() { montre(fenetres_.Pocket); }
-void TMainForm::Horloge1Click() { montre(fenetres_.Horloge); }
+void TMainForm::Voix1Click() { montre(*fenetres_.Voix); }
+void TMainForm::Calendrier1Click() { montre(*fenetres_.Calendrier); }
+void TMainForm::Calculatrice1Click() { montre(*fenetres_.Pocket); }
+void TMainForm::Horloge1Click() { montre(*fenetres_.Horloge); }
 void TMainForm::Dialogue1Click() { fenetres_.Dial.Dialogue(); }
 void TMainForm::Rcapitulatif1Click() { fenetres_.Dial.Recap(); }
 void TMainForm::Analyse1Click() { fenetres_.Dial.Analyse(); }
@@ -470,7 +479,7 @@ void TMainForm::Imprimerbilan1Click() { fenetres_.Dial.ImprimerBilan(); }
 void TMainForm::HContents() { help_.contents(); }
 void TMainForm::HSearch() { help_.search(QString()); }
 void TMainForm::HowToUse() { help_.helpOnHelp(); }
-void TMainForm::About1Click() { montre(fenetres_.AboutBox); }
+void TMainForm::About1Click() { montre(*fenetres_.AboutBox); }
 
 void TMainForm::Copier1Click() {
     QWidget* focus = QApplication::focusWidget();

@@ -4,19 +4,19 @@
 // It owns the best-scores table (Palmares) and the start directory, forwards
 // the interview and file commands to TDial and opens the other windows modally.
 
+#include <QDialog>
 #include <QMainWindow>
-#include <functional>
 #include <map>
 #include <memory>
 
 #include "scores/palmares.h"
+#include "shell/lazywindow.h"
 
 class FileDialogs;
 class HelpEngine;
 class IntegrityCheck;
 class Messages;
 class ModalRunner;
-class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -32,33 +32,32 @@ class TMeilleurs;
 class TProgres;
 class ClockReader;
 
-class TMainForm : public QMainWindow, public OffreScore {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // The windows the frame opens, made by the composition root while the
-    // frame is built: they are the frame's children and take the frame as the
-    // best-scores table, so they need it to exist first.
+    // The windows the frame shows, made by the composition root before it:
+    // the dialogue window, placed in the frame, and the others built on
+    // first use as the frame's children.
     struct Fenetres {
         TDial& Dial;
-        QDialog& AboutBox;
-        QDialog& Calendrier;
-        QDialog& Horloge;
-        QDialog& Pocket;
-        TMeilleurs& Meilleurs;
-        QDialog& Voix;
-        Lecteur& lecteur;   // reading aloud
-        TProgres* Progres;  // none when no history file is kept
-        TEditScp& EditScp;
-        TVerification& Verification;
+        Lecteur& lecteur;  // reading aloud
+        LazyWindow<QDialog>& AboutBox;
+        LazyWindow<QDialog>& Calendrier;
+        LazyWindow<QDialog>& Horloge;
+        LazyWindow<QDialog>& Pocket;
+        LazyWindow<TMeilleurs>& Meilleurs;
+        LazyWindow<QDialog>& Voix;
+        LazyWindow<TProgres>& Progres;
+        LazyWindow<TEditScp>& EditScp;
+        LazyWindow<TVerification>& Verification;
     };
-    using CreeFenetres = std::function<Fenetres(TMainForm& frame)>;
 
     TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals, HelpEngine& help,
-              ClockReader& horloge, const CreeFenetres& creeFenetres);
+              ClockReader& horloge, Palmares& palmares, const Fenetres& fenetres);
     ~TMainForm() override;
 
     void FormShow();
-    void MeilleurScore(const std::string& nom, int score) override;
+    void MeilleurScore(const std::string& nom, int score);
     void Chargeini();
     void Sauveini();
     void ShowHint(const QString& hint);
@@ -93,7 +92,7 @@ public:
     void Coller1Click();
 
     QString RepDepart;
-    Palmares palmares;
+    Palmares& palmares;  // the best scores, kept by the composition root for the dialogue window too
 
     QToolBar* SpeedPanel;
     QMdiArea* ClientArea;
@@ -119,6 +118,7 @@ private:
     // opened script has errors; the findings window's jump to an entry.
     void annonceErreurs();
     void allerAuConstat(int index);
+    TVerification& verification();
     void FormClose();
     void FormResize();
     void aideContextuelle();

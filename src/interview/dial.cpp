@@ -51,7 +51,7 @@ QString texteDe(const LineList& lines) {
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-             TNouveau& nouveau, Parole& parole, Horloge maintenant, Editeur editeur,
+             LazyWindow<TNouveau>& nouveau, Parole& parole, Horloge maintenant, Editeur editeur,
              HistoriqueEntretiens* historique, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
@@ -178,8 +178,8 @@ void TDial::Nouveaudial() {
     }
     if (!Confirme(Texte::Transcript)) return;
     std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
-    modals_.run(nouveau_);
-    nouveau_.Result(nom, prenom, titre);
+    modals_.run(*nouveau_);
+    nouveau_->Result(nom, prenom, titre);
     entretien_.Nom = nom;
     entretien_.Prenom = prenom;
     entretien_.Titre = titre;

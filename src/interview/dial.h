@@ -14,6 +14,7 @@
 
 #include "interview/engine.h"
 #include "interview/historique.h"
+#include "shell/lazywindow.h"
 #include "text/linelist.h"
 
 class Cp1252PlainTextEdit;
@@ -43,7 +44,7 @@ public:
     // Without an editor, Script changes nothing; each ended interview goes to
     // historique, when there is one.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          TNouveau& nouveau, Parole& parole, Horloge maintenant, Editeur editeur = {},
+          LazyWindow<TNouveau>& nouveau, Parole& parole, Horloge maintenant, Editeur editeur = {},
           HistoriqueEntretiens* historique = nullptr, QWidget* parent = nullptr);
 
     void FormShow();
@@ -111,7 +112,7 @@ private:
     Messages& messages_;
     FileDialogs& files_;
     ModalRunner& modals_;
-    TNouveau& nouveau_;
+    LazyWindow<TNouveau>& nouveau_;  // built when the first interview starts
     Parole& parole_;
     Entretien entretien_;
     const Horloge maintenant_;

@@ -89,7 +89,7 @@ TEST_F(FeedbackAppTest, InscrireAuPalmaresAfterTheClosingEntersTheTableOnce) {
     EXPECT_TRUE(app->Dial->PageBilan->BoutonPalmares->isHidden());
     action("Terminerdialogue1")->trigger();
     EXPECT_EQ(inscrits(), 1);
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 }  // namespace

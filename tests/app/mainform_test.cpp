@@ -135,6 +135,8 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     QTest::keyClick(app->Dial->Memo2, Qt::Key_F2);
     EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
+    files.openAnswers.push_back(std::nullopt);
+    files.saveAnswers.push_back(std::nullopt);
     QTest::keyClick(app->Dial->Memo2, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(files.filters,
               QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
@@ -151,8 +153,8 @@ TEST_F(MainFormTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
     QDir(dir.path()).mkdir("dossier.dia");
     files.openAnswers.push_back(dir.filePath("dossier.dia"));
     action("OpenItem")->trigger();
-    ASSERT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(messages.errors[0],
+    ASSERT_EQ(messages.errors().size(), 1);
+    EXPECT_EQ(messages.errors()[0],
               QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
     EXPECT_TRUE(app->MainForm->isVisible());
     action("Rcapitulatif1")->trigger();
@@ -216,8 +218,8 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     EXPECT_TRUE(html.contains(QStringLiteral("15 décembre 2026, 14:05")));
     // The best answer, two rows of the table and two lines of the transcript.
     EXPECT_EQ(html.count(QStringLiteral("Une réponse assez longue")), 5);
-    EXPECT_TRUE(messages.informations.isEmpty());
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 // Another program in the same folder closed first: its score stays beside this run's.
@@ -313,7 +315,7 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), QStringLiteral("Ouvrir"));
     app->MainForm->ShowHint(QString());
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce) << "where no hint stands, the errors are told";
-    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
 
     action("Verifierlescript1")->trigger();
     QTreeWidget* constats = app->Verification->Constats;
@@ -368,7 +370,7 @@ TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
     messages.answers = {QMessageBox::Yes};
     action("ExitItem")->trigger();
     EXPECT_TRUE(app->MainForm->isVisible());
-    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(messages.errors().size(), 1);
 
     app->Dial->FichierDialogue = dir.filePath("entretien.dia");
     messages.answers = {QMessageBox::Yes};
@@ -433,7 +435,8 @@ TEST(ProgramEnd, ClosingTheFrameEndsTheProgramWhileHelpIsOpen) {
     FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
     RecordingClockSetter clockSetter;
     FakeSynthese synthese;
-    Application app({messages, files, modals, help, hasard, clock, clockSetter, synthese});
+    Application app({messages, files, modals, help, hasard, clock, clockSetter, synthese,
+                     dir.filePath(QStringLiteral("historique.sqlite"))});
     app.MainForm->show();
     help.contents();
     ASSERT_TRUE(help.isVisible());

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +42,8 @@ protected:
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
+        // The pointer, where an earlier test left it, rests on no hint.
+        QTest::mouseMove(app->MainForm->statusBar(), QPoint(1, 1));
     }
     void stop() {
         if (app) app->MainForm->close();
@@ -80,7 +83,7 @@ protected:
 
     ScopedCurrentFolder dir;
     ScopedSettingsFolder settings;
-    QString historique;  // the history file; none is kept when empty
+    QString historique = dir.filePath(QStringLiteral("historique.sqlite"));
     FakeMessages messages;
     FakeFileDialogs files;
     FakeModalRunner modals;

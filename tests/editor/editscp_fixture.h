@@ -45,7 +45,7 @@ protected:
 
     void TearDown() override {
         expectNoWindowLeftOpen();
-        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(u'\n').toStdString();
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
     }
 
     FakeMessages messages;

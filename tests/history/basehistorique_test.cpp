@@ -168,9 +168,9 @@ TEST_F(BaseHistoriqueTest, AFileOfRandomBytesIsMovedAsideAndANewOneWorks) {
     enregistreur.Enregistre(entretien("Martin", "a.scp"));
 
     const QString aside = QStringLiteral("historique-endommage-2026-03-02-093000.sqlite");
-    ASSERT_EQ(messages.informations.size(), 1);
-    EXPECT_TRUE(messages.informations[0].contains(QDir::toNativeSeparators(fichier())));
-    EXPECT_TRUE(messages.informations[0].contains(aside)) << messages.informations[0].toStdString();
+    ASSERT_EQ(messages.informations().size(), 1);
+    EXPECT_TRUE(messages.informations()[0].contains(QDir::toNativeSeparators(fichier())));
+    EXPECT_TRUE(messages.informations()[0].contains(aside)) << messages.informations()[0].toStdString();
     QFile mis(QFileInfo(fichier()).absolutePath() + QLatin1Char('/') + aside);
     ASSERT_TRUE(mis.open(QIODevice::ReadOnly));
     EXPECT_EQ(mis.readAll(), octets);
@@ -207,11 +207,11 @@ TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothi
         FakeMessages messages;
         EnregistreurHistorique enregistreur(base, messages, [] { return nullptr; });
         enregistreur.Enregistre(entretien("Martin", "a.scp"));
-        ASSERT_EQ(messages.informations.size(), 1);
-        EXPECT_TRUE(messages.informations[0].contains(QDir::toNativeSeparators(f)));
-        EXPECT_TRUE(messages.informations[0].contains(QStringLiteral("ne peut pas être ouvert")))
-            << messages.informations[0].toStdString();
-        EXPECT_TRUE(messages.informations[0].contains(QStringLiteral("pas gardé")));
+        ASSERT_EQ(messages.informations().size(), 1);
+        EXPECT_TRUE(messages.informations()[0].contains(QDir::toNativeSeparators(f)));
+        EXPECT_TRUE(messages.informations()[0].contains(QStringLiteral("ne peut pas être ouvert")))
+            << messages.informations()[0].toStdString();
+        EXPECT_TRUE(messages.informations()[0].contains(QStringLiteral("pas gardé")));
         EXPECT_FALSE(base.lignes());
     }
 }

@@ -120,7 +120,7 @@ TEST_F(EnregistrementTest, AnInterviewClosedByTheRecruiterIsKeptOnceWithItsAnswe
     int total = 100;
     for (const auto& a : garde->analyses) total += a.ecart;
     EXPECT_EQ(total, l[0].score);
-    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
 }
 
 TEST_F(EnregistrementTest, AnInterviewEndedByTerminerIsKeptOnceAndOneWithoutAnswerIsNot) {
@@ -157,8 +157,8 @@ TEST_F(EnregistrementTest, AnUnusableFileLeavesTheInterviewAsItWas) {
     repond(QStringLiteral("Je suis motivé par ce poste"));
     const LineList avant = dial.transcript();
     dial.Terminer();
-    EXPECT_EQ(messages.informations.size(), 1);
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(messages.informations().size(), 1);
+    EXPECT_TRUE(messages.errors().isEmpty());
     EXPECT_EQ(dial.transcript().size(), avant.size() + 4);
     EXPECT_TRUE(dial.Memo2->isReadOnly());
 }

@@ -161,7 +161,7 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
     ASSERT_TRUE(base.supprime(exportes[0].ligne.id));
     progres.OuvrirBtn->click();
     EXPECT_EQ(modals.runs, 2);
-    EXPECT_EQ(messages.informations,
+    EXPECT_EQ(messages.informations(),
               QStringList{QStringLiteral(
                   "Cet entretien n'est plus dans l'historique : un autre programme Vocarel l'a "
                   "sans doute supprimé.")});
@@ -198,7 +198,7 @@ TEST_F(ProgresTest, DeletingAsksFirst) {
     EXPECT_EQ(progres.Table->model()->rowCount(), 0);
     EXPECT_TRUE(progres.Graphique->series().isEmpty());
     EXPECT_FALSE(progres.ToutSupprimerBtn->isEnabled());
-    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
 }
 
 TEST_F(ProgresTest, AnUnreadableFileIsToldAndTheWindowNotFilled) {
@@ -207,9 +207,9 @@ TEST_F(ProgresTest, AnUnreadableFileIsToldAndTheWindowNotFilled) {
     BaseHistorique illisible(autreDossier.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge));
     TProgres fenetre(messages, modals, illisible);
     EXPECT_FALSE(fenetre.Charge());
-    ASSERT_EQ(messages.informations.size(), 1);
+    ASSERT_EQ(messages.informations().size(), 1);
     EXPECT_TRUE(
-        messages.informations[0].contains(QStringLiteral("Les progrès ne peuvent pas être affichés.")));
+        messages.informations()[0].contains(QStringLiteral("Les progrès ne peuvent pas être affichés.")));
 }
 
 }  // namespace

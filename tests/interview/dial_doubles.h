@@ -21,7 +21,7 @@ struct ServicesDial {
     FakeMessages messages;
     FakeFileDialogs files;
     FakeModalRunner modals;
-    TNouveau nouveau{messages};
+    LazyWindow<TNouveau> nouveau{[this] { return new TNouveau(messages); }};
     FakeParole parole;
 };
 

@@ -103,7 +103,7 @@ TEST_F(DialTest, WithoutScriptAnInterviewDoesNotStart) {
     dial.FormShow();
     EXPECT_EQ(dial.GroupBox1->title(), QString());
     dial.Nouveaudial();
-    EXPECT_EQ(messages.informations, QStringList{QString::fromUtf8("Aucun script n'est chargé")});
+    EXPECT_EQ(messages.informations(), QStringList{QString::fromUtf8("Aucun script n'est chargé")});
     EXPECT_EQ(modals.runs, 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(DialTest, AScriptThatCannotCarryAnInterviewDoesNotStartOne) {
         writeScript("Recrut.scp", c.script);
         dial.FormShow();
         EXPECT_TRUE(guarded(messages, &dial, [this] { dial.Nouveaudial(); })) << c.what;
-        EXPECT_EQ(messages.informations,
+        EXPECT_EQ(messages.informations(),
                   QStringList{QString::fromUtf8("Le script ne permet pas de commencer un entretien : il ne "
                                                 "contient %1. Complétez-le avec Dialogue > Script.")
                                   .arg(QString::fromUtf8(c.missing))})
@@ -195,7 +195,7 @@ TEST_F(DialTest, AScriptThatCannotCarryAnInterviewDoesNotStartOne) {
         EXPECT_TRUE(dial.Memo2->isReadOnly()) << c.what;
         EXPECT_TRUE(transcript().isEmpty()) << c.what;
     }
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 // A file that is not text leaves the script or transcript in memory as it was.
@@ -223,7 +223,7 @@ TEST_F(DialTest, AFileThatIsNotTextIsRefusedNamingTheFileAndItsLine) {
         messages.details.clear();
         TextFile::writeBytesAtomic(QFile::encodeName(path(c.name)).toStdString(), c.bytes);
         EXPECT_FALSE(guarded(messages, &dial, [&] { dial.Ouvrir(path(c.name)); }));
-        EXPECT_EQ(messages.errors,
+        EXPECT_EQ(messages.errors(),
                   QStringList{QStringLiteral("Ne peut ouvrir le fichier %1.").arg(path(c.name))});
         EXPECT_EQ(messages.details, QStringList{c.cause});
         EXPECT_EQ(dial.scriptText(), kScriptDial) << c.name.toStdString();
@@ -239,12 +239,12 @@ TEST_F(DialTest, AFileThatIsNotTextIsRefusedNamingTheFileAndItsLine) {
 TEST_F(DialTest, APipeNamedAsTheDefaultScriptIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo("Recrut.scp", 0644), 0);
     dial.FormShow();
-    EXPECT_EQ(messages.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier Recrut.scp.")});
+    EXPECT_EQ(messages.errors(), QStringList{QStringLiteral("Ne peut ouvrir le fichier Recrut.scp.")});
     EXPECT_EQ(messages.details,
               QStringList{QString::fromUtf8("C'est un tube nommé, pas un fichier ordinaire.")});
     EXPECT_EQ(dial.GroupBox1->title(), QString());
     dial.Nouveaudial();
-    EXPECT_EQ(messages.informations, QStringList{QString::fromUtf8("Aucun script n'est chargé")});
+    EXPECT_EQ(messages.informations(), QStringList{QString::fromUtf8("Aucun script n'est chargé")});
 }
 
 TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
@@ -263,11 +263,11 @@ TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
     EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Chef de projet"));
     EXPECT_EQ(dial.FichierScript, path("autre.SCP"));
 
-    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
     dial.Ouvrir(path("a.b/sans-extension"));  // the last "." is in the folder: nothing opens
     EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
     // What Vocarel opens is said instead.
-    EXPECT_EQ(messages.informations,
+    EXPECT_EQ(messages.informations(),
               QStringList{QString::fromUtf8(
                               "Vocarel n'ouvre que les transcriptions d'entretien (.dia) et les scripts "
                               "du recruteur (.scp) : %1 n'est ni l'un ni l'autre.")
@@ -329,8 +329,8 @@ TEST_F(DialTest, AFailedWriteKeepsTheTextItsNameAndItsFlag) {
     QDir(dir.path()).mkdir("dossier.dia");
     files.saveAnswers.push_back(path("dossier.dia"));
     EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Sauver(); }));
-    ASSERT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(messages.errors[0], QStringLiteral("Ne peut créer le fichier %1.").arg(path("dossier.dia")));
+    ASSERT_EQ(messages.errors().size(), 1);
+    EXPECT_EQ(messages.errors()[0], QStringLiteral("Ne peut créer le fichier %1.").arg(path("dossier.dia")));
     EXPECT_TRUE(dial.transcriptModifie());
     EXPECT_EQ(dial.FichierDialogue, path("dossier.dia"));
 }
@@ -352,6 +352,7 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
     EXPECT_TRUE(dial.scriptModifie());
     // The recruiter box keeps its caption until a file is opened.
     EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+    files.saveAnswers.push_back(std::nullopt);  // the transcript, never named, is not saved
     dial.Sauver();
     EXPECT_EQ(TextFile::readLines("Recrut.scp")[0], "Nouveau recruteur");
 
@@ -440,6 +441,7 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     EXPECT_EQ(transcript(), first);
 
     // Oui with the save dialog cancelled: nothing was saved, nothing goes on.
+    files.saveAnswers.push_back(std::nullopt);
     messages.answers = {QMessageBox::Yes};
     dial.Nouveaudial();
     EXPECT_EQ(files.saveCalls, 1);
@@ -451,6 +453,8 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     files.saveAnswers.push_back(path("dossier.dia"));
     messages.answers = {QMessageBox::Yes};
     EXPECT_FALSE(guarded(messages, &dial, [this] { dial.Nouveaudial(); }));
+    EXPECT_EQ(messages.errors(),
+              QStringList{QStringLiteral("Ne peut créer le fichier %1.").arg(path("dossier.dia"))});
     EXPECT_EQ(modals.runs, 1);
     EXPECT_TRUE(dial.transcriptModifie());
 

@@ -178,7 +178,7 @@ TEST_F(FeedbackTest, TerminerOpensTheSummaryWithoutTheOffer) {
 
 TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
     dial.ExporterBilan();  // nothing to export yet
-    EXPECT_EQ(messages.informations.size(), 1);
+    EXPECT_EQ(messages.informations().size(), 1);
     EXPECT_EQ(files.saveCalls, 0);
 
     commence();
@@ -193,7 +193,7 @@ TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
     dial.ExporterBilan();
     dial.ExporterBilan();
     EXPECT_EQ(files.filters.last(), kFiltreBilan);
-    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('\n').toStdString();
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join('\n').toStdString();
 
     QFile html(dir.filePath("bilan.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
@@ -225,7 +225,7 @@ TEST_F(FeedbackTest, AnExportThatCannotBeWrittenSaysSo) {
     files.saveAnswers.push_back(dir.filePath("dossier.html"));
     EXPECT_FALSE(guarded(messages, &dial, [this] { dial.ExporterBilan(); }));
     EXPECT_EQ(
-        messages.errors,
+        messages.errors(),
         QStringList{QString::fromUtf8("Ne peut créer le fichier %1.").arg(dir.filePath("dossier.html"))});
     EXPECT_TRUE(QFileInfo(dir.filePath("dossier.html")).isDir());
 }

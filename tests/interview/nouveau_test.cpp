@@ -88,7 +88,7 @@ TEST_F(NouveauTest, AnEmptyNameKeepsTheDialogOpen) {
         QTest::keyClick(d.Edit2, Qt::Key_Return);
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(messages.informations, QStringList{QStringLiteral("Il manque le nom")});
+    EXPECT_EQ(messages.informations(), QStringList{QStringLiteral("Il manque le nom")});
     EXPECT_EQ(titleAfter, QStringLiteral("Monsieur"));
     EXPECT_EQ(out.nom, "");
     EXPECT_EQ(out.prenom, "Jean");

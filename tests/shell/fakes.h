@@ -21,28 +21,56 @@
 #include "shell/services.h"
 
 // Test doubles for the seams: they record what a person would have seen and
-// answer what a person would have answered.
+// answer what a person would have answered. A box or dialog that the test did
+// not look at or script fails it: an unexpected error never passes unnoticed.
+
+// What was shown of one kind. Reading it is how a test says it expected what
+// it read; anything shown after the last read fails the test at the end.
+class Shown {
+public:
+    explicit Shown(const char* kind) : kind_(kind) {}
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+    ~Shown() {
+        for (qsizetype i = seen_; i < list_.size(); ++i)
+            ADD_FAILURE() << "unexpected " << kind_ << ": " << list_[i].toStdString();
+    }
+    const QStringList& operator()() const {
+        seen_ = list_.size();
+        return list_;
+    }
+    void add(const QString& text) { list_ << text; }
+    void clear() { list_.clear(), seen_ = 0; }
+
+private:
+    const char* kind_;
+    QStringList list_;
+    mutable qsizetype seen_ = 0;
+};
 
 class FakeMessages : public Messages {
 public:
-    void information(QWidget*, const QString& text) override { informations << text; }
+    void information(QWidget*, const QString& text) override { informations.add(text); }
     void error(QWidget*, const QString& text, const QString& detail = QString()) override {
-        errors << text;
+        errors.add(text);
         details << detail;
     }
-    // Answers from the queue. Unscripted, a box that offers "No" gets it (a person
-    // who keeps nothing new, so a test that answers nothing writes nothing);
-    // any other gets no button, as a box closed unanswered.
+    // Answers from the queue. Unscripted, a box that offers "No" gets it (a
+    // person who keeps nothing new, so a test that answers nothing writes
+    // nothing); any other unscripted question fails the test.
     int question(QWidget*, const QString& text, QMessageBox::StandardButtons buttons) override {
         questions << text;
-        if (answers.empty())
-            return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::NoButton;
+        if (answers.empty()) {
+            if (buttons.testFlag(QMessageBox::No)) return QMessageBox::No;
+            ADD_FAILURE() << "unscripted question: " << text.toStdString();
+            return QMessageBox::NoButton;
+        }
         const int answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    QStringList informations;
-    QStringList errors;
+    Shown informations{"information box"};
+    Shown errors{"error box"};
     QStringList details;  // one per error, empty when it had none
     QStringList questions;
     std::deque<int> answers;
@@ -52,12 +80,12 @@ class FakeFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget*, const QString& filter) override {
         filters << filter;
-        return next(openAnswers);
+        return next(openAnswers, "open");
     }
     std::optional<QString> saveFile(QWidget*, const QString& filter) override {
         filters << filter;
         ++saveCalls;
-        return next(saveAnswers);
+        return next(saveAnswers, "save");
     }
     std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
                                           QString* chosenType) override {
@@ -66,14 +94,19 @@ public:
         if (!typeAnswers.empty()) typeAnswers.pop_front();
         return name;
     }
-    std::deque<std::optional<QString>> openAnswers, saveAnswers;  // empty queue: cancel
+    // Each dialog takes the next answer; std::nullopt is a cancel. A dialog
+    // with no answer queued fails the test.
+    std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<QString> typeAnswers;  // the file type left chosen; empty queue: none known
     QStringList filters;
     int saveCalls = 0;
 
 private:
-    static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
-        if (answers.empty()) return std::nullopt;
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const char* kind) {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << kind << " file dialog";
+            return std::nullopt;
+        }
         auto answer = answers.front();
         answers.pop_front();
         return answer;
@@ -81,8 +114,8 @@ private:
 };
 
 // Shows the dialog, lets the scripted person act on it, and returns the
-// dialog's result. A dialog the person left open is rejected and hidden, as
-// if its close box had been used, so no window outlives a test.
+// dialog's result; a dialog that no person was scripted for fails the test. A dialog the person left open is
+// rejected and hidden, as if its close box had been used, so no window outlives a test.
 class FakeModalRunner : public ModalRunner {
 public:
     using Person = std::function<void(QDialog&)>;
@@ -93,7 +126,9 @@ public:
         dialog.show();
         dialog.activateWindow();
         QApplication::processEvents();
-        if (!people.empty()) {
+        if (people.empty()) {
+            ADD_FAILURE() << "unexpected window: " << dialog.objectName().toStdString();
+        } else {
             Person person = std::move(people.front());
             people.pop_front();
             person(dialog);

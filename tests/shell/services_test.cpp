@@ -67,8 +67,8 @@ TEST(Guard, AnExceptionIsShownAndStopsThere) {
         after = true;
     }));
     EXPECT_FALSE(after);
-    ASSERT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(messages.errors[0], QString::fromUtf8("Ne peut créer le fichier x."));
+    ASSERT_EQ(messages.errors().size(), 1);
+    EXPECT_EQ(messages.errors()[0], QString::fromUtf8("Ne peut créer le fichier x."));
     EXPECT_TRUE(guarded(messages, nullptr, [] {}));
 }
 
@@ -80,10 +80,10 @@ TEST(Guard, TheCauseGoesBesideTheMessageAndNothingIsCut) {
     }));
     // A stored score holding a NUL byte is quoted whole.
     EXPECT_FALSE(guarded(messages, nullptr, [] { Text::toInteger(std::string("'1") + '\0' + "2"); }));
-    EXPECT_EQ(messages.errors, (QStringList{QString::fromUtf8("Ne peut créer le fichier x."),
-                                            QString::fromUtf8("''1") + QChar(0) +
-                                                QString::fromUtf8("2' n'est pas une valeur "
-                                                                  "entière correcte.")}));
+    EXPECT_EQ(messages.errors(), (QStringList{QString::fromUtf8("Ne peut créer le fichier x."),
+                                              QString::fromUtf8("''1") + QChar(0) +
+                                                  QString::fromUtf8("2' n'est pas une valeur "
+                                                                    "entière correcte.")}));
     EXPECT_EQ(messages.details, (QStringList{QString::fromUtf8("Le disque est plein."), QString()}));
 }
 

@@ -212,8 +212,8 @@ TEST_P(LecteurEnPanneTest, TheCommandsSayWhyTheyAreDisabledAndTheInterviewGoesOn
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
     QApplication::sendEvent(app->Dial->Memo1, &enter);
     EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
-    EXPECT_TRUE(messages.informations.isEmpty());
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 
     commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     repond(kAnglais);
@@ -250,7 +250,7 @@ TEST_F(LecteurTest, SettingsThatCannotBeWrittenAreSaidAndHoldForThisRun) {
     EXPECT_TRUE(app->MainForm->StatusPanel0->text().startsWith(
         QStringLiteral("Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")))
         << app->MainForm->StatusPanel0->text().toStdString();
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
     commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     EXPECT_EQ(synthese().dits.size(), 1);
 }

@@ -117,7 +117,7 @@ TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
     if (GetParam() == Obstacle::FileSizeLimit) ::setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(messages.errors, QStringList{QStringLiteral("Ne peut créer le fichier %1.").arg(file())});
+    EXPECT_EQ(messages.errors(), QStringList{QStringLiteral("Ne peut créer le fichier %1.").arg(file())});
     EXPECT_TRUE(dial.scriptModifie());
     EXPECT_EQ(TextFile::readBytes(path), old);
     EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "shell/fakes.h"
 #include "clock_fakes.h"
+#include "shell/fakes.h"
 #include "text/cp1252.h"
 #include "utilities/spinbutton.h"
 
@@ -111,8 +111,8 @@ TEST_F(HorlogeTest, SetFreezesThenWritesTheShownValuesAsUtc) {
     EXPECT_EQ(setter.calls[0], (ClockTime{2024, 6, 14, 6, 59, 30}));  // summer time: UTC+2
     EXPECT_FALSE(window.reglage());
     EXPECT_TRUE(timer()->isActive());
-    EXPECT_TRUE(messages.informations.isEmpty());
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
     EXPECT_EQ(button("Button2")->text(), QStringLiteral("Set"));
 
     // Twice without adjusting: the frozen display is what is written.
@@ -134,8 +134,8 @@ TEST_F(HorlogeTest, ARefusedTimeIsToldAndTheDisplayResumes) {
     EXPECT_EQ(date(), QStringLiteral("31/04/2024"));
     button("Button2")->click();
     EXPECT_TRUE(setter.calls.empty());  // refused before the computer's clock is asked
-    ASSERT_EQ(messages.informations.size(), 1);
-    EXPECT_EQ(messages.informations[0],
+    ASSERT_EQ(messages.informations().size(), 1);
+    EXPECT_EQ(messages.informations()[0],
               QString::fromUtf8("L'heure de l'ordinateur n'a pas été changée : le 31/04/2024 n'existe pas."));
     EXPECT_TRUE(timer()->isActive());
     window.Timer1Timer();
@@ -145,11 +145,11 @@ TEST_F(HorlogeTest, ARefusedTimeIsToldAndTheDisplayResumes) {
     button("Button2")->click();
     button("Button2")->click();
     ASSERT_EQ(setter.calls.size(), 1u);
-    ASSERT_EQ(messages.informations.size(), 2);
-    EXPECT_EQ(messages.informations[1],
+    ASSERT_EQ(messages.informations().size(), 2);
+    EXPECT_EQ(messages.informations()[1],
               QString::fromUtf8("L'heure de l'ordinateur n'a pas été changée : vous n'avez "
                                 "pas le droit de régler l'horloge de l'ordinateur."));
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 // The system may ask for a password before it answers: the window goes on,
@@ -165,12 +165,12 @@ TEST_F(HorlogeTest, SetIsDisabledUntilTheComputersClockAnswers) {
     clock.time = {2024, 7, 14, 10, 0, 0};
     window.Timer1Timer();
     EXPECT_EQ(time(), QStringLiteral("10:00:00"));
-    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
 
     setter.refusal = Cp1252::fromUtf8("vous n'avez pas le droit de régler l'horloge de l'ordinateur");
     setter.answer();
     EXPECT_TRUE(button("Button2")->isEnabled());
-    EXPECT_EQ(messages.informations,
+    EXPECT_EQ(messages.informations(),
               QStringList(QString::fromUtf8("L'heure de l'ordinateur n'a pas été changée : vous n'avez "
                                             "pas le droit de régler l'horloge de l'ordinateur.")));
 
@@ -183,8 +183,8 @@ TEST_F(HorlogeTest, SetIsDisabledUntilTheComputersClockAnswers) {
     setter.answer();
     EXPECT_TRUE(button("Button2")->isEnabled());
     EXPECT_EQ(window.focusWidget(), button("Button2"));
-    EXPECT_EQ(messages.informations.size(), 1);
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(messages.informations().size(), 1);
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 TEST_F(HorlogeTest, AnAnswerAfterTheWindowIsGoneIsDropped) {
@@ -197,8 +197,8 @@ TEST_F(HorlogeTest, AnAnswerAfterTheWindowIsGoneIsDropped) {
     set->click();
     gone.reset();
     setter.answer();
-    EXPECT_TRUE(messages.informations.isEmpty());
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.informations().isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 TEST_F(HorlogeTest, UnreadableFieldsShowTheErrorBoxAndWriteNothing) {
@@ -209,7 +209,7 @@ TEST_F(HorlogeTest, UnreadableFieldsShowTheErrorBoxAndWriteNothing) {
     EXPECT_EQ(time(), QStringLiteral("9h59:30"));
     button("Button2")->click();
     EXPECT_TRUE(setter.calls.empty());
-    EXPECT_EQ(messages.errors,
+    EXPECT_EQ(messages.errors(),
               QStringList({QString::fromUtf8("'9h' n'est pas une valeur entière correcte."),
                            QString::fromUtf8("'9h' n'est pas une valeur entière correcte.")}));
     // Set had already left the frozen mode; the display stays still until the next opening.

@@ -62,7 +62,7 @@ TEST_F(PocketTest, TypedKeysWhicheverButtonHasTheFocus) {
         QTest::keyClick(button(4), 'c');
         QTest::keyClicks(button(c.focus), QString::fromLatin1(c.keys));
         EXPECT_EQ(display->text(), QString::fromLatin1(c.display)) << c.keys;
-        EXPECT_EQ(messages.errors, c.errors) << c.keys;
+        EXPECT_EQ(messages.errors(), c.errors) << c.keys;
         EXPECT_TRUE(pocket.isVisible()) << c.keys;
     }
     pocket.hide();
@@ -73,7 +73,7 @@ TEST_F(PocketTest, AnOverflowingReciprocalIsOnTheDisplayWhenTheBoxAppears) {
     // Rounds to 2^-128, whose reciprocal is beyond the 6-byte range.
     QTest::keyClicks(button(11),
                      QStringLiteral(",") + QString(38, QLatin1Char('0')) + "29387358770557187699x");
-    EXPECT_EQ(messages.errors, QStringList{QString::fromUtf8("Débordement flottant.")});
+    EXPECT_EQ(messages.errors(), QStringList{QString::fromUtf8("Débordement flottant.")});
     EXPECT_EQ(messages.shownWithError, QStringList{QStringLiteral("3,40282366920938E38")});
     EXPECT_FALSE(pocket.calculatrice().enCalcul());
     pocket.hide();
@@ -127,5 +127,5 @@ TEST_F(PocketTest, EscapeClosesAndEachShowingStartsCleared) {
     });
     for (int i = 0; i < 3; ++i) EXPECT_EQ(runner.run(pocket), QDialog::Rejected);
     EXPECT_TRUE(runner.people.empty());
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
