@@ -135,8 +135,6 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     MetRetour();
 }
 
-void TDial::runGuarded(const std::function<void()>& handler) { guarded(messages_, this, handler); }
-
 void TDial::setScriptText(const LineList& script) {
     script_ = script;
     Memo5->setPlainText(texteDe(script_));
@@ -153,7 +151,7 @@ void TDial::FormShow() {
     Notebook1->setCurrentIndex(0);
     setWindowTitle(QString());
     if (QFile::exists(QStringLiteral("Recrut.scp")))
-        runGuarded([this] { setScriptText(TextFile::readLines("Recrut.scp")); });
+        guarded(messages_, this, [this] { setScriptText(TextFile::readLines("Recrut.scp")); });
     Memo2->setReadOnly(true);
     Memo2->setFocus();
     FichierDialogue.clear();
@@ -381,20 +379,19 @@ void TDial::FormResize() {
 bool TDial::Memo2KeyPress(QChar key) {
     if (key != QChar('\r')) return false;
     if (Memo2->isReadOnly()) return true;
-    runGuarded([this] { soumetReponse(); });
+    guarded(messages_, this, [this] { soumetReponse(); });
     return true;
 }
 
 void TDial::soumetReponse() {
     const std::string brute = fromQString(plainText(*Memo2));
     Memo2->clear();
-    try {
-        entretien_.Repond(brute);
-    } catch (...) {
-        Memo2->setReadOnly(!entretien_.reponseOuverte());
-        throw;
-    }
-    Memo2->setReadOnly(!entretien_.reponseOuverte());
+    // The answer box opens or locks as the engine left it, also under the
+    // error box of an answer that failed.
+    if (!guarded(
+            messages_, this, [&] { entretien_.Repond(brute); },
+            [this] { Memo2->setReadOnly(!entretien_.reponseOuverte()); }))
+        return;
     if (entretien_.etat() == Entretien::Etat::Clos) garde();
     MetRetour();
     if (!entretien_.reponseOuverte()) MontreBilan();  // the recruiter has closed the interview

@@ -99,7 +99,6 @@ private:
     void Notebook1PageChanged(int page);
     void soumetReponse();
     void metCaptionRecruteur();
-    void runGuarded(const std::function<void()>& handler);
     void garde();
     void MetRetour();
     Rapport rapport() const;

@@ -84,10 +84,12 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
-bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler) {
+bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler,
+             const std::function<void()>& settle) {
     QString text, detail;
     try {
         handler();
+        if (settle) settle();
         return true;
     } catch (const VocarelError& e) {
         text = toQString(e.message());
@@ -97,6 +99,7 @@ bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& h
     } catch (...) {
         text = QStringLiteral("Erreur inattendue");
     }
+    if (settle) settle();
     messages.error(parent, errorBoxText(text), detail);
     return false;
 }

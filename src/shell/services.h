@@ -84,5 +84,8 @@ public:
 QString errorBoxText(const QString& message);
 
 // Runs one handler; any exception it raises is shown in the standard error
-// box, so none crosses Qt's event loop. Returns false when it threw.
-bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler);
+// box, so none crosses Qt's event loop. Returns false when it threw. settle,
+// which must not throw, then brings the window up to date whether or not the
+// handler threw, so that the box stands over the state the failed step left.
+bool guarded(Messages& messages, QWidget* parent, const std::function<void()>& handler,
+             const std::function<void()>& settle = {});

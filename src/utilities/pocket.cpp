@@ -10,8 +10,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "shell/qtext.h"
 #include "shell/guard.h"
+#include "shell/qtext.h"
 
 namespace {
 
@@ -142,11 +142,7 @@ TPocket::TPocket(Messages& messages, QWidget* parent)
 void TPocket::Pas(const std::function<void()>& step) {
     // The display shows where the machine stands, also after a step that
     // failed: the error box comes up over the new display.
-    struct Montre {
-        TPocket& fenetre;
-        ~Montre() { fenetre.Label1->setText(toQString(fenetre.Calcul.affichage())); }
-    } montre{*this};
-    step();
+    guarded(messages_, this, step, [this] { Label1->setText(toQString(Calcul.affichage())); });
 }
 
 void TPocket::Efface() {
