@@ -8,6 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 # layer, never sideways. The interview holds the script format and the engine
 # that the other features build on.
 set(rank_text 0)
+# The coach reads text only; the features and their windows build on it.
+set(rank_coach 1)
 set(rank_shell 1)
 set(rank_help 2)
 set(rank_interview 3)
@@ -22,7 +24,7 @@ set(rank_app 5)
 # what vocarel_core compiles, read from the folders' CMakeLists.
 set(faults "")
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
-foreach(area text shell help interview editor scores utilities history speech app)
+foreach(area text coach shell help interview editor scores utilities history speech app)
   set(core_${area} "")
   if(EXISTS ${SOURCE_DIR}/${area}/CMakeLists.txt)
     file(READ ${SOURCE_DIR}/${area}/CMakeLists.txt lists)
