@@ -21,8 +21,8 @@
 //   Engagement  10  4 for each action in the first person ("j'ai organisé"); 2 for each with
 //                   "nous" when there is none; 3 off for a vague "on" used more than "je"
 //   Pertinence  10  10 for two stems shared with the question, 6 for one; when the question
-//                   asks for the candidate's questions, 10 for at least one question asked.
-//                   Not judged for an answer to no particular question.
+//                   asks for the candidate's questions, 25 for at least one question asked, out
+//                   of 25. Not judged for an answer to no particular question.
 //   Ton         10  earned by what the answer says without fault (see below); 5 off for each
 //                   piece of negative content, 4 off for each quality denied ("pas motivé")
 //   Aisance     10  the same way; 2 off for each filler, hedge, familiar word, "ne" left out
@@ -30,8 +30,10 @@
 //   Longueur    10  in proportion up to 40 words (about 17 s at 140 words a minute), full up to
 //                   210 words (90 s), then 1 off for every 15 words more, 3 at least; an answer
 //                   to "avez-vous des questions" is full from 15 words
-//   Liste        5  earned like Ton, less the share of words in lists
-// Ton, Aisance and Liste are earned in proportion up to 20 words that count,
+//   Liste        5  earned like Ton, less the share of words in lists; at least 1 for an
+//                   answer in sentences, whatever it denies
+// Words are counted as said: "j'ai" is one word. Ton, Aisance and Liste are
+// earned in proportion up to 20 words that count,
 // so that "Rien." earns next to nothing. An answer mostly made of a list (half
 // its words or more) earns nothing on any criterion. Words of a clause that
 // denies a quality never count for the candidate, and neither do words under

@@ -251,7 +251,8 @@ Critere Engagement(const Contexte& c) {
 }
 
 Critere Pertinence(const Contexte& c) {
-    Critere k = critere("pertinence", "Pertinence", c.question ? 10 : 0);
+    // Asked for questions, asking some is the whole content of the answer.
+    Critere k = critere("pertinence", "Pertinence", !c.question ? 0 : c.attendQuestions ? 25 : 10);
     if (!c.question) {
         k.constat = F("Réponse à aucune question en particulier : non jugée.");
         return k;
@@ -264,7 +265,7 @@ Critere Pertinence(const Contexte& c) {
             if (l.mots[m].interrogatif && l.compte[m]) k.preuves.push_back(preuve(c, Occurrence{m, fin}));
             m = fin;
         }
-        k.points = k.preuves.empty() ? 0 : 10;
+        k.points = k.preuves.empty() ? 0 : k.max;
         k.constat = nombre(k.preuves.size(), "question posée", "questions posées") + ".";
         k.conseil = k.preuves.empty()
                         ? F("Préparez deux ou trois questions sur le poste, l'équipe ou les objectifs : "

@@ -75,7 +75,7 @@ TEST(Coach, FiguresInDigitsAndInWordsAreConcrete) {
         {"J'aime le travail bien fait et je suis sérieux.", {}},
     };
     for (const auto& c : cas) {
-        const Critere& k = CritereDe(Evalue("", c.reponse), "concret");
+        const Critere k = CritereDe(Evalue("", c.reponse), "concret");
         for (const auto& chiffre : c.chiffres)
             EXPECT_TRUE(Contient(Textes(k), chiffre)) << c.reponse << ": " << chiffre;
         EXPECT_EQ(k.points > 0, !c.chiffres.empty() || !k.preuves.empty()) << c.reponse;
@@ -101,7 +101,7 @@ TEST(Coach, StructureNamesTheMissingPart) {
          {"la situation ou la tâche", "ce que vous avez fait", "le résultat"}},
     };
     for (const auto& c : cas) {
-        const Critere& k = CritereDe(Evalue("", c.reponse), "structure");
+        const Critere k = CritereDe(Evalue("", c.reponse), "structure");
         EXPECT_EQ(k.points, c.points) << c.reponse;
         EXPECT_EQ(k.preuves.empty(), c.points == 0) << c.reponse;
         for (const auto& partie : c.manque)
@@ -123,7 +123,7 @@ TEST(Coach, AResultWithAFigureCountsMost) {
         {"Je n'ai pas réduit les délais de 30 %.", 0, nullptr},
     };
     for (const auto& c : cas) {
-        const Critere& k = CritereDe(Evalue("", c.reponse), "resultat");
+        const Critere k = CritereDe(Evalue("", c.reponse), "resultat");
         EXPECT_EQ(k.points, c.points) << c.reponse;
         if (c.preuve) {
             EXPECT_TRUE(Contient(Textes(k), c.preuve)) << c.reponse;
@@ -197,7 +197,7 @@ TEST(Coach, FillersAroundGoodContentCostOnlyFluency) {
     const Evaluation propre = Evalue("", kEtoile), bavarde = Evalue("", avec);
     for (const char* id : {"concret", "structure", "resultat", "engagement", "ton"})
         EXPECT_EQ(CritereDe(bavarde, id).points, CritereDe(propre, id).points) << id;
-    const Critere& aisance = CritereDe(bavarde, "aisance");
+    const Critere aisance = CritereDe(bavarde, "aisance");
     EXPECT_EQ(Textes(aisance),
               (std::vector<std::string>{"Euh", "du coup", "En fait", "genre", "Bah", "voilà"}));
     EXPECT_LT(aisance.points, CritereDe(propre, "aisance").points);
@@ -254,7 +254,7 @@ TEST(Coach, LengthAndSpeakingTime) {
         const Evaluation e = Evalue("", c.reponse);
         EXPECT_EQ(e.mots, c.mots) << c.reponse;
         EXPECT_EQ(e.secondes, c.secondes) << c.reponse;
-        const Critere& k = CritereDe(e, "longueur");
+        const Critere k = CritereDe(e, "longueur");
         EXPECT_EQ(k.points == k.max, c.plein) << c.reponse;
         if (c.mots > 210) {
             EXPECT_GT(k.points, 0) << "a long answer keeps some points";
@@ -308,8 +308,9 @@ TEST(Coach, AskedForQuestionsTheAnswerIsQuestions) {
     const char* const question = "Avez-vous des questions ?";
     const Evaluation oui =
         Evalue(question, "Oui : comment est organisée l'équipe ? Quels sont les objectifs du poste ?");
-    const Critere& k = CritereDe(oui, "pertinence");
-    EXPECT_EQ(k.points, 10);
+    const Critere k = CritereDe(oui, "pertinence");
+    EXPECT_EQ(k.points, 25) << "the whole content of such an answer";
+    EXPECT_EQ(k.max, 25);
     EXPECT_EQ(k.preuves.size(), 2u);
     for (const auto& c : oui.criteres) EXPECT_NE(c.id, "concret") << "no example is expected";
     const Evaluation non =

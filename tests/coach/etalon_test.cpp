@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -68,10 +70,16 @@ double Spearman(const char* nom, size_t auMoins) {
     std::vector<double> bandes, notes;
     for (const auto& e : exemples) {
         bandes.push_back(e.bande);
-        notes.push_back(CoachDuDepot().evalue(e.question, e.reponse).note);
-        if (std::getenv("VOCAREL_ETALON_DETAIL"))
-            std::printf("%d\t%d\t%s\n", e.bande, static_cast<int>(notes.back()),
-                        Cp1252::toUtf8(e.reponse.substr(0, 70)).c_str());
+        const Evaluation evaluation = CoachDuDepot().evalue(e.question, e.reponse);
+        notes.push_back(evaluation.note);
+        // VOCAREL_ETALON_DETAIL=1: each answer's band, note and points by criterion.
+        if (std::getenv("VOCAREL_ETALON_DETAIL")) {
+            std::string points;
+            for (const auto& k : evaluation.criteres)
+                points += k.id.substr(0, 3) + std::to_string(k.points) + " ";
+            std::printf("%d\t%d\t%s\t%s\n", e.bande, evaluation.note, points.c_str(),
+                        Cp1252::toUtf8(e.reponse.substr(0, 50)).c_str());
+        }
     }
     const double rho = Pearson(Rangs(bandes), Rangs(notes));
     std::printf("%s: %zu answers, Spearman rho = %.3f\n", nom, exemples.size(), rho);
