@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "text/cp1252.h"
 #include "text/text.h"
 
 namespace {
 
-std::string F(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+// The program's own texts, written here in UTF-8, converted once each: the
+// coach runs after every answer.
+const std::string& F(const char* utf8) {
+    thread_local std::unordered_map<const char*, std::string> converties;
+    auto it = converties.find(utf8);
+    if (it == converties.end()) it = converties.emplace(utf8, Cp1252::fromUtf8(utf8)).first;
+    return it->second;
+}
 
 Critere critere(const char* id, const char* nom, int max) { return Critere{id, F(nom), 0, max, {}, {}, {}}; }
 

@@ -36,6 +36,8 @@ Racineur::Racineur() : stemmer_(sb_stemmer_new("french", "ISO_8859_1")) {
 
 std::string Racineur::racine(std::string_view mot) const {
     const std::string bas = minuscules(mot);
+    // The stemmer leaves words of one or two letters as they are: "je", "de", "où".
+    if (bas.size() <= 2) return Letters::fold(bas);
     const sb_symbol* r = sb_stemmer_stem(stemmer_.get(), reinterpret_cast<const sb_symbol*>(bas.data()),
                                          static_cast<int>(bas.size()));
     if (!r) return Letters::fold(bas);

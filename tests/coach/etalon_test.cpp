@@ -86,7 +86,13 @@ double Spearman(const char* nom, size_t auMoins) {
     return rho;
 }
 
-TEST(Etalon, RanksLikeARecruiter) { Spearman("etalon-avant.tsv", 60); }
+// The floor is modest and holds on the first set only: the weights were set
+// after it was graded. The second set's figure is printed, never asserted, so
+// that nothing is tuned on it.
+TEST(Etalon, RanksLikeARecruiter) {
+    EXPECT_GE(Spearman("etalon-avant.tsv", 60), 0.6);
+    Spearman("etalon-apres.tsv", 40);
+}
 
 TEST(Rangs, TiesShareTheirMeanRank) {
     EXPECT_EQ(Rangs({10, 30, 20, 30}), (std::vector<double>{1, 3.5, 2, 3.5}));
