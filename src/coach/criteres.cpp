@@ -79,7 +79,7 @@ void trie(Critere& k) {
 }
 
 std::string nombre(size_t n, const char* singulier, const char* pluriel) {
-    return std::to_string(n) + " " + F(n == 1 ? singulier : pluriel);
+    return std::to_string(n) + " " + F(n <= 1 ? singulier : pluriel);  // "0 chiffre", as French says
 }
 
 bool premierePersonne(const Mot& m) { return m.plie == "je" || m.plie == "j"; }
