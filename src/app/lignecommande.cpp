@@ -163,7 +163,13 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         Ecrit(stdout, QStringLiteral("Vocarel %1\n").arg(QStringLiteral(VOCAREL_VERSION)));
         return SansErreur;
     }
-    if (parser.isSet(options.evaluer)) return Evalue(parser.value(options.evaluer));
+    if (parser.isSet(options.evaluer)) {
+        if (!parser.positionalArguments().isEmpty()) {
+            Refus(QStringLiteral("--evaluer prend un seul fichier."));
+            return Illisible;
+        }
+        return Evalue(parser.value(options.evaluer));
+    }
     return Verifie(parser.positionalArguments());
 }
 

@@ -210,6 +210,8 @@ TEST_F(LigneDeCommande, EvaluerRefusesAFileItCannotRead) {
         {{QStringLiteral("--evaluer"), dir.path()}, "Ne peut ouvrir le fichier"},
         {{QStringLiteral("--evaluer"), QStringLiteral("image.txt")}, "Ne peut ouvrir le fichier image.txt"},
         {{QStringLiteral("--evaluer")}, "evaluer"},
+        {{QStringLiteral("--evaluer"), QStringLiteral("image.txt"), QStringLiteral("autre.txt")},
+         "un seul fichier"},
     };
     for (const auto& c : cas) {
         const Sortie sortie = lance(c.arguments);
