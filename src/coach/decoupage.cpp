@@ -78,6 +78,7 @@ std::string racineSansAccent(const std::string& plie, const Racineur& racineur) 
 
 std::vector<Mot> Decoupe(std::string_view texte, const Racineur& racineur) {
     std::vector<Mot> mots;
+    mots.reserve(texte.size() / 4 + 1);  // French words average about five letters and a blank
     int phrase = 0, proposition = 0;
     size_t debutPhrase = 0;  // first word of the current sentence
     auto finirPhrase = [&](bool question) {
