@@ -9,9 +9,14 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/listescoach.h"
+#include "coach/coach.h"
+#include "coach/evaluationjson.h"
 #include "editor/verification.h"
 #include "shell/qtext.h"
 #include "text/error.h"
+#include "text/linelist.h"
+#include "text/text.h"
 #include "text/textfile.h"
 
 namespace {
@@ -28,6 +33,14 @@ struct Options {
         QStringLiteral("Vérifie les scripts FICHIER..., sans ouvrir de fenêtre : une ligne "
                        "« FICHIER:LIGNE: niveau: message » par constat. Code de sortie : 0 sans erreur, "
                        "1 quand un script contient une erreur, 2 quand un fichier ne peut pas être lu.")};
+    QCommandLineOption evaluer{
+        "evaluer",
+        QStringLiteral(
+            "Évalue les réponses de FICHIER, sans ouvrir de fenêtre : une ligne « question<TAB>réponse » "
+            "(ou une réponse seule) par réponse, en UTF-8. Écrit pour chacune, dans l'ordre, une ligne "
+            "JSON : la note du coach sur 100, ses critères avec les mots qui les justifient, ses "
+            "conseils. Code de sortie : 0, ou 2 quand le fichier ne peut pas être lu."),
+        QStringLiteral("FICHIER")};
 };
 
 void Prepare(QCommandLineParser& parser, const Options& options) {
@@ -37,6 +50,7 @@ void Prepare(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.aide);
     parser.addOption(options.version);
     parser.addOption(options.verifier);
+    parser.addOption(options.evaluer);
     parser.addPositionalArgument(QStringLiteral("FICHIER"),
                                  QStringLiteral("Script à vérifier, avec --verifier."),
                                  QStringLiteral("[FICHIER...]"));
@@ -85,6 +99,33 @@ int Verifie(const QStringList& fichiers) {
     return sortie;
 }
 
+// One JSON line for each line of the file, so that the n-th line of the output
+// is the assessment of the n-th answer.
+int Evalue(const QString& fichier) {
+    LineList lignes;
+    try {
+        lignes = TextFile::readLines(QFile::encodeName(fichier).toStdString());
+    } catch (const VocarelError& e) {
+        Refus(toQString(e.detail().empty() ? e.message() : e.message() + " : " + e.detail()));
+        return Illisible;
+    }
+    std::vector<std::string> manquants;
+    const Coach coach(ChargeListesCoach(QDir::currentPath(), &manquants));
+    if (!manquants.empty())
+        Refus(QStringLiteral("listes du coach introuvables, évaluées comme vides : %1.")
+                  .arg(QString::fromStdString(Text::enumerate(manquants))));
+    for (const std::string& ligne : lignes) {
+        const size_t tab = ligne.find('\t');
+        const std::string json = tab == std::string::npos
+                                     ? EvaluationJson(coach.evalue({}, ligne))
+                                     : EvaluationJson(coach.evalue(std::string_view(ligne).substr(0, tab),
+                                                                   std::string_view(ligne).substr(tab + 1)));
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+    return SansErreur;
+}
+
 }  // namespace
 
 std::optional<int> LigneDeCommande(int argc, char** argv) {
@@ -97,7 +138,8 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         QCommandLineParser apercu;
         Prepare(apercu, options);
         apercu.parse(arguments);
-        if (!apercu.isSet(options.aide) && !apercu.isSet(options.version) && !apercu.isSet(options.verifier))
+        if (!apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
+            !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer))
             return std::nullopt;
     }
 
@@ -120,6 +162,13 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
     if (parser.isSet(options.version)) {
         Ecrit(stdout, QStringLiteral("Vocarel %1\n").arg(QStringLiteral(VOCAREL_VERSION)));
         return SansErreur;
+    }
+    if (parser.isSet(options.evaluer)) {
+        if (!parser.positionalArguments().isEmpty()) {
+            Refus(QStringLiteral("--evaluer prend un seul fichier."));
+            return Illisible;
+        }
+        return Evalue(parser.value(options.evaluer));
     }
     return Verifie(parser.positionalArguments());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's command line: --help, --version and --verifier FICHIER...
-// are answered on the standard streams before any window exists, so that
+// The program's command line: --help, --version, --verifier FICHIER... and
+// --evaluer FICHIER are answered on the standard streams before any window exists, so that
 // they work without a display; anything else opens the program's window.
 
 #include <QStringList>

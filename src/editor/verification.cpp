@@ -1,19 +1,15 @@
 #include "editor/verification.h"
 
 #include <QBoxLayout>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "help/helpengine.h"
+#include "shell/donnees.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"
-#include "text/error.h"
-#include "text/textfile.h"
 
 namespace {
 
@@ -25,16 +21,9 @@ enum Colonne { ColLigne, ColEntree, ColNiveau, ColMessage };
 
 std::optional<MotsCourants> ChargeMotsCourants(const QString& dossierTravail,
                                                const QStringList& dossiersDonnees) {
-    for (const QString& dossier : QStringList{dossierTravail} + dossiersDonnees) {
-        const QString chemin = QDir(dossier).filePath(QString::fromLatin1(FichierMotsCourants));
-        if (!QFileInfo(chemin).isFile()) continue;
-        try {
-            return MotsCourants(TextFile::readLines(QFile::encodeName(chemin).toStdString()));
-        } catch (const VocarelError&) {
-            // An unreadable copy is passed over for the next folder's.
-        }
-    }
-    return std::nullopt;
+    const auto lignes = LitDonnees(FichierMotsCourants, dossierTravail, dossiersDonnees);
+    if (!lignes) return std::nullopt;
+    return MotsCourants(*lignes);
 }
 
 std::optional<MotsCourants> ChargeMotsCourants(const QString& dossierTravail) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/text.h"
+
 namespace Lines {
 
 LineList split(std::string_view text) {
@@ -40,6 +42,15 @@ std::string join(const LineList& lines) {
     for (const auto& line : lines) {
         out += line;
         out += "\r\n";
+    }
+    return out;
+}
+
+LineList entries(const LineList& lines) {
+    LineList out;
+    for (const auto& line : lines) {
+        std::string entry = Text::trim(line);
+        if (!entry.empty() && !entry.starts_with('#')) out.push_back(std::move(entry));
     }
     return out;
 }

@@ -16,4 +16,8 @@ LineList split(std::string_view text);
 // Each line followed by CR LF.
 std::string join(const LineList& lines);
 
+// The entries of a list file, one a line: lines trimmed (text.h), blank lines
+// and lines starting with "#" left out.
+LineList entries(const LineList& lines);
+
 }  // namespace Lines

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,6 +33,12 @@ protected:
         LineList texte;
         for (const QString& l : lignes) texte.push_back(Cp1252::fromUtf8(l.toStdString()));
         f.write(QByteArray::fromStdString(Lines::join(texte)));
+    }
+
+    void ecritUtf8(const QString& nom, const QString& texte) {
+        QFile f(dir.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte.toUtf8());
     }
 
     Sortie lance(const QStringList& arguments) {
@@ -67,7 +76,7 @@ TEST_F(LigneDeCommande, HelpAndVersion) {
 
     const Sortie aide = lance({QStringLiteral("--help")});
     EXPECT_EQ(aide.code, 0);
-    for (const char* attendu : {"Utilisation", "--verifier", "--version", "FICHIER"})
+    for (const char* attendu : {"Utilisation", "--verifier", "--evaluer", "--version", "FICHIER"})
         EXPECT_TRUE(aide.out.contains(QString::fromUtf8(attendu))) << attendu << "\n"
                                                                    << aide.out.toStdString();
     EXPECT_TRUE(aide.err.isEmpty()) << aide.err.toStdString();
@@ -140,6 +149,98 @@ TEST_F(LigneDeCommande, CommonWordsComeFromTheWorkingFolderFirst) {
     EXPECT_EQ(locale.out.count('\n'), 1) << locale.out.toStdString();
     EXPECT_TRUE(locale.out.contains(QStringLiteral("« salaire » est l'un des mots les plus courants")))
         << locale.out.toStdString();
+}
+
+// One JSON line per line of the file, in its order; the evidence is the answer's
+// own text at its place, in UTF-8.
+TEST_F(LigneDeCommande, EvaluerGradesEachAnswer) {
+    const QString bonne = QStringLiteral(
+        "L'an dernier, un client voulait réduire nos prix de 15 %. J'ai analysé ses commandes sur trois ans "
+        "et "
+        "j'ai proposé un contrat de deux ans. Au final, nous avons gardé le client et les ventes ont "
+        "augmenté de 8 %.");
+    const QString reponses[] = {
+        bonne, QStringLiteral("motivé dynamique rigoureux autonome organisé"),
+        QStringLiteral("Comment est organisée l'équipe ? Qui serait mon responsable ?")};
+    ecritUtf8(QStringLiteral("reponses.txt"),
+              QStringLiteral("Comment avez-vous gardé un client ?\t%1\n%2\nAvez-vous des questions ?\t%3\n")
+                  .arg(reponses[0], reponses[1], reponses[2]));
+    const Sortie sortie = lance({QStringLiteral("--evaluer"), QStringLiteral("reponses.txt")});
+    EXPECT_EQ(sortie.code, 0);
+    EXPECT_TRUE(sortie.err.isEmpty()) << sortie.err.toStdString();
+    const QStringList lignes = sortie.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 3) << sortie.out.toStdString();
+    std::vector<int> notes;
+    for (int i = 0; i < 3; ++i) {
+        QJsonParseError erreur;
+        const QJsonObject o = QJsonDocument::fromJson(lignes[i].toUtf8(), &erreur).object();
+        ASSERT_EQ(erreur.error, QJsonParseError::NoError) << lignes[i].toStdString();
+        notes.push_back(o.value(QStringLiteral("note")).toInt(-1));
+        EXPECT_GE(notes.back(), 0);
+        EXPECT_LE(notes.back(), 100);
+        EXPECT_FALSE(o.value(QStringLiteral("conseils")).toArray().isEmpty()) << i;
+        for (const auto c : o.value(QStringLiteral("criteres")).toArray()) {
+            const QJsonObject critere = c.toObject();
+            EXPECT_LE(critere.value(QStringLiteral("points")).toInt(),
+                      critere.value(QStringLiteral("max")).toInt());
+            if (critere.value(QStringLiteral("id")).toString() == QStringLiteral("pertinence")) {
+                EXPECT_EQ(critere.value(QStringLiteral("max")).toInt() == 0, i == 1)
+                    << "the second answer replies to no particular question";
+            }
+            for (const auto p : critere.value(QStringLiteral("preuves")).toArray()) {
+                const QJsonObject preuve = p.toObject();
+                EXPECT_EQ(reponses[i].mid(preuve.value(QStringLiteral("debut")).toInt(),
+                                          preuve.value(QStringLiteral("longueur")).toInt()),
+                          preuve.value(QStringLiteral("texte")).toString());
+            }
+        }
+    }
+    EXPECT_GT(notes[0], 60) << "a concrete answer with its result";
+    EXPECT_LT(notes[1], 10) << "a list of qualities";
+    EXPECT_GT(notes[2], 60) << "questions asked when questions are asked for";
+}
+
+TEST_F(LigneDeCommande, EvaluerRefusesAFileItCannotRead) {
+    ecritUtf8(QStringLiteral("image.txt"), QString::fromLatin1("PNG\0\x01", 5));
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cas[] = {
+        {{QStringLiteral("--evaluer"), QStringLiteral("absent.txt")}, "Ne peut ouvrir le fichier absent.txt"},
+        {{QStringLiteral("--evaluer"), dir.path()}, "Ne peut ouvrir le fichier"},
+        {{QStringLiteral("--evaluer"), QStringLiteral("image.txt")}, "Ne peut ouvrir le fichier image.txt"},
+        {{QStringLiteral("--evaluer")}, "evaluer"},
+        {{QStringLiteral("--evaluer"), QStringLiteral("image.txt"), QStringLiteral("autre.txt")},
+         "un seul fichier"},
+    };
+    for (const auto& c : cas) {
+        const Sortie sortie = lance(c.arguments);
+        EXPECT_EQ(sortie.code, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(sortie.out.isEmpty()) << sortie.out.toStdString();
+        EXPECT_TRUE(sortie.err.contains(QString::fromUtf8(c.message))) << sortie.err.toStdString();
+    }
+}
+
+// The coach's lists are found as the common words are: a file of the working
+// folder replaces the installed one of the same name.
+TEST_F(LigneDeCommande, EvaluerTakesTheWorkingFolderListsFirst) {
+    ecritUtf8(QStringLiteral("reponse.txt"), QStringLiteral("Euh, je mange une patate.\n"));
+    const auto aisance = [this] {
+        const Sortie sortie = lance({QStringLiteral("--evaluer"), QStringLiteral("reponse.txt")});
+        EXPECT_EQ(sortie.code, 0) << sortie.err.toStdString();
+        QStringList preuves;
+        for (const auto c : QJsonDocument::fromJson(sortie.out.toUtf8())
+                                .object()
+                                .value(QStringLiteral("criteres"))
+                                .toArray())
+            if (c.toObject().value(QStringLiteral("id")).toString() == QStringLiteral("aisance"))
+                for (const auto p : c.toObject().value(QStringLiteral("preuves")).toArray())
+                    preuves << p.toObject().value(QStringLiteral("texte")).toString();
+        return preuves;
+    };
+    EXPECT_EQ(aisance(), QStringList{QStringLiteral("Euh")});
+    ecritUtf8(QStringLiteral("remplissage.txt"), QStringLiteral("# les miens\npatate\n"));
+    EXPECT_EQ(aisance(), QStringList{QStringLiteral("patate")});
 }
 
 }  // namespace

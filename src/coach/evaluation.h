@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The coach's assessment of one answer. Texts are Windows-1252, as everywhere
+// in the program; positions count bytes of the answer as typed, which are its
+// characters, so a window highlights exactly the words the candidate wrote.
+
+// Words of the answer that earned or cost points.
+struct Preuve {
+    size_t debut = 0, longueur = 0;
+    std::string texte;  // the answer's bytes at [debut, debut + longueur)
+};
+
+struct Critere {
+    std::string id;   // "concret", "structure", "resultat"...: for files and programs
+    std::string nom;  // "Concret", "Structure", "Résultat"...: for people
+    int points = 0;
+    int max = 0;          // 0 when the criterion does not apply to this question
+    std::string constat;  // what was found, in one sentence
+    std::vector<Preuve> preuves;
+    std::string conseil;  // one piece of advice, also when every point was earned
+};
+
+struct Evaluation {
+    int note = 0;  // 0 to 100
+    std::vector<Critere> criteres;
+    // The advice of the criteria that lost points, the one that lost most first.
+    std::vector<std::string> conseils;
+    int mots = 0;      // words of the answer
+    int secondes = 0;  // its speaking time at 140 words a minute
+};

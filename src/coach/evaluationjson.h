@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "coach/evaluation.h"
+
+// An assessment as one line of JSON, in UTF-8:
+//   {"note":72,"mots":54,"secondes":23,
+//    "criteres":[{"id":"concret","nom":"Concret","points":9,"max":15,"constat":"...",
+//                 "preuves":[{"debut":12,"longueur":7,"texte":"trois clients"}],"conseil":"..."},...],
+//    "conseils":["...",...]}
+// "debut" and "longueur" count characters of the answer as typed.
+std::string EvaluationJson(const Evaluation& evaluation);
+
+// A Windows-1252 text as a JSON string, quotes included, in UTF-8.
+std::string ChaineJson(std::string_view texte);
