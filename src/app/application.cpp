@@ -8,9 +8,9 @@
 #include "editor/verification.h"
 #include "history/basehistorique.h"
 #include "history/enregistreur.h"
-#include "history/exportentretien.h"
 #include "history/progres.h"
 #include "interview/dial.h"
+#include "interview/exportbilan.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
 #include "shell/services.h"
@@ -43,15 +43,18 @@ Application::Application(const Services& s) {
                 },
                 &frame);
             if (!s.historique.isEmpty()) {
-                Historique = std::make_unique<BaseHistorique>(s.historique, maintenant);
+                Messages& messages = s.messages;
+                Historique = std::make_unique<BaseHistorique>(
+                    s.historique, maintenant,
+                    [&messages, fenetre = static_cast<QWidget*>(&frame)](const QString& avis) {
+                        messages.information(fenetre, avis);
+                    });
                 Enregistreur = std::make_unique<EnregistreurHistorique>(
                     *Historique, s.messages, [fenetre = static_cast<QWidget*>(&frame)] { return fenetre; });
                 FileDialogs& files = s.files;
                 Progres = new TProgres(
                     s.messages, s.modals, *Historique,
-                    [&files](QWidget* parent, const EntretienGarde& e) {
-                        ExporteEntretien(files, parent, e);
-                    },
+                    [&files](QWidget* parent, const EntretienTermine& e) { ExporteBilan(files, parent, e); },
                     &frame);
             }
             ModalRunner& modals = s.modals;

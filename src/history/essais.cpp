@@ -1,0 +1,42 @@
+#include "history/essais.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+// SQLite's primary result codes.
+enum : int { kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADb = 26 };
+
+}  // namespace
+
+bool EchecHistorique::occupe() const { return genre == Sql && (code == kBusy || code == kLocked); }
+
+bool EchecHistorique::endommage() const { return genre == Sql && (code == kNotADb || code == kCorrupt); }
+
+std::optional<EchecHistorique> Essaie(const Essais& essais) {
+    QElapsedTimer depuis;
+    depuis.start();
+    bool misDeCote = false;
+    for (;;) {
+        EchecHistorique echec;
+        try {
+            essais.essai();
+            return std::nullopt;
+        } catch (const EchecHistorique& e) {
+            echec = e;
+        }
+        essais.apresEchec();
+        // SQLite answers "busy" at once, without waiting, in a few cases (two
+        // programs making a new file WAL at the same time): wait here instead.
+        if (echec.occupe() && depuis.elapsed() < essais.attenteMs) {
+            QThread::msleep(10);
+            continue;
+        }
+        if (echec.endommage() && !misDeCote && essais.metDeCote()) {
+            misDeCote = true;
+            continue;
+        }
+        return echec;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interview/analyse.h"
+
+// The lists of an answer's analysis as the history file keeps them, in JSON
+// (UTF-8): score words as [{"mot":...,"points":...}], keywords and script
+// words as ["...", ...]; what the recruiter did next as a code word. Texts
+// are Windows-1252 on the program's side. A list that cannot be read is
+// read as empty, as a code word that is unknown is read as Ecoute.
+
+std::string JsonMots(const std::vector<MotTrouve>& mots);
+std::vector<MotTrouve> LitJsonMots(std::string_view json);
+
+std::string JsonTextes(const std::vector<std::string>& textes);
+std::vector<std::string> LitJsonTextes(std::string_view json);
+
+const char* CodeSuite(SuiteReponse suite);
+SuiteReponse LitCodeSuite(std::string_view code);
