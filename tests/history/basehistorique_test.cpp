@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -68,12 +69,21 @@ TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
             ConnexionBrute brute(f);
             ASSERT_TRUE(BaseHistorique::metAJour(brute.db(), version));
             EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), version);
-            if (version >= 1) {
+            if (version == 1) {
                 ASSERT_TRUE(brute.execute(QStringLiteral(
                     "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
                     "reponses, "
                     "mots, transcript) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
                     "'Recruteur', '', 130, 3, 7, 'Paul Ancien')")));
+            } else if (version == 2) {  // the transcripts in a table of their own
+                ASSERT_TRUE(brute.execute(QStringLiteral(
+                    "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
+                    "reponses, mots) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
+                    "'Recruteur', '', 130, 3, 7)")));
+                ASSERT_TRUE(
+                    brute.execute(QStringLiteral("INSERT INTO transcripts VALUES (1, 'Paul Ancien')")));
+            }
+            if (version >= 1) {
                 ASSERT_TRUE(
                     brute.execute(QStringLiteral("INSERT INTO reponses VALUES (1, 1, 'Q ?', 'R', 1, -5, "
                                                  "'[]', '[]', 1, -5, 95, 'ecoute', '[]', "
@@ -351,8 +361,10 @@ TEST_F(BaseHistoriqueTest, AFileOfTheProgramBeforeIsMigratedInPlaceAndLosesNothi
     base.enregistre(e);
     const auto apres = base.lignes();
     ASSERT_EQ(apres.size(), 3u);
-    EXPECT_TRUE(apres[2].interrompu);
-    const auto relu = base.entretien(apres[2].id);
+    const auto neuf = std::find_if(apres.begin(), apres.end(), [](const auto& l) { return l.nom == "Neuf"; });
+    ASSERT_NE(neuf, apres.end());
+    EXPECT_TRUE(neuf->interrompu);
+    const auto relu = base.entretien(neuf->id);
     ASSERT_TRUE(relu);
     EXPECT_TRUE(relu->interrompu);
     EXPECT_EQ(relu->script.motsPositifs, (LineList{"motiv", "dynami"}));

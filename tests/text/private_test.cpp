@@ -70,7 +70,7 @@ TEST_F(PrivateTest, TheUmaskIsReadWithoutChangingIt) {
     EXPECT_EQ(TextFile::defaultMode(), 0640u);
 
     std::atomic<bool> fini{false};
-    std::atomic<int> ecarts{0};
+    std::atomic<int> ecarts{0}, faits{0};
     std::thread autre([&] {
         for (int i = 0; !fini; ++i) {
             const fs::path f = dir_ / ("f" + std::to_string(i % 8));
@@ -79,9 +79,12 @@ TEST_F(PrivateTest, TheUmaskIsReadWithoutChangingIt) {
             ::close(fd);
             if (modeOf(f) != 0640) ++ecarts;
             ::unlink(f.c_str());
+            ++faits;
         }
     });
-    for (int i = 0; i < 20000; ++i) TextFile::defaultMode();
+    // Setting the umask to 0 for a moment, as reading it by umask() does, was
+    // caught here in most runs on two cores.
+    while (faits < 2000) TextFile::defaultMode();
     fini = true;
     autre.join();
     EXPECT_EQ(ecarts, 0);
