@@ -39,8 +39,8 @@ public:
     using Horloge = std::function<QDateTime()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
-    // Without an editor, Script changes nothing; each ended interview goes to
-    // historique, when there is one.
+    // Without an editor, Script changes nothing; each interview goes to
+    // historique, when there is one, as it ends or, interrupted, as it is left.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           TNouveau& nouveau, Parole& parole, Horloge maintenant, Editeur editeur = {},
           HistoriqueEntretiens* historique = nullptr, QWidget* parent = nullptr);
