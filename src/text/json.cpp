@@ -97,8 +97,8 @@ private:
             if (at_ >= t_.size() || t_[at_] != '"' || !chaine(nom)) return false;
             blancs();
             if (!mot(":")) return false;
-            v.members.emplace_back(std::move(nom), Value());
-            if (!valeur(v.members.back().second, profondeur + 1)) return false;
+            v.members.push_back({std::move(nom), Value()});
+            if (!valeur(v.members.back().value, profondeur + 1)) return false;
             blancs();
             if (mot("}")) return true;
             if (!mot(",")) return false;
@@ -242,8 +242,8 @@ std::string quote(std::string_view utf8) {
 }
 
 const Value* Value::member(std::string_view name) const {
-    for (const auto& [nom, valeur] : members)
-        if (nom == name) return &valeur;
+    for (const auto& m : members)
+        if (m.name == name) return &m.value;
     return nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // JSON as the history file keeps the lists of an answer's analysis: written
@@ -15,6 +14,8 @@ namespace Json {
 // characters escaped, every other character as it is.
 std::string quote(std::string_view utf8);
 
+struct Member;
+
 struct Value {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
     Kind kind = Kind::Null;
@@ -22,10 +23,15 @@ struct Value {
     double number = 0;
     std::string text;  // a String, in UTF-8
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
 
     // The first member of that name; nothing when there is none or this is no object.
     const Value* member(std::string_view name) const;
+};
+
+struct Member {
+    std::string name;
+    Value value;
 };
 
 // Nothing for a text that is not one whole JSON value (or nests past 200 levels).
