@@ -1,7 +1,5 @@
 #include "history/basehistorique.h"
 
-#include <sys/statvfs.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +8,7 @@
 #include <QVariant>
 #include <atomic>
 
+#include "history/echechistorique.h"
 #include "history/essais.h"
 #include "interview/analysejson.h"
 #include "interview/dateheureqt.h"
@@ -18,15 +17,6 @@
 #include "text/private.h"
 
 namespace {
-
-// SQLite's primary result codes that call for a message of their own.
-enum : int {
-    kPerm = 3,
-    kReadOnly = 8,
-    kIoErr = 10,
-    kFull = 13,
-    kCantOpen = 14,
-};
 
 using Echec = EchecHistorique;
 
@@ -157,15 +147,6 @@ LigneHistorique litLigne(const QSqlQuery& q) {
     return l;
 }
 
-// Little room left where the file is: SQLite says "disk I/O error" when it
-// cannot grow the files of a new database on a full disk.
-bool disquePlein(const QString& fichier) {
-    struct statvfs info {};
-    const QByteArray dossier = QFile::encodeName(QFileInfo(fichier).absolutePath());
-    return ::statvfs(dossier.constData(), &info) == 0 &&
-           static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < 1024 * 1024;
-}
-
 int versionDe(const QSqlDatabase& db) {
     QSqlQuery q = execute(db, QStringLiteral("PRAGMA user_version"));
     return q.next() ? q.value(0).toInt() : 0;
@@ -264,37 +245,6 @@ bool BaseHistorique::metDeCote() {
     return true;
 }
 
-namespace {
-
-// What went wrong and what the user can do about it.
-std::pair<QString, QString> explique(const Echec& echec, const QString& nom, const QString& fichier) {
-    if (echec.endommage())
-        return {
-            QStringLiteral("L'historique « %1 » est endommagé et n'a pas pu être mis de côté.").arg(nom),
-            QStringLiteral("Renommez ou déplacez ce fichier : un nouvel historique sera alors commencé.")};
-    if (echec.genre == Echec::Pilote)
-        return {QStringLiteral("Le pilote SQLite de Qt manque pour ouvrir l'historique « %1 ».").arg(nom),
-                QStringLiteral("Installez le paquet libqt6sql6-sqlite.")};
-    if (echec.genre == Echec::Recente)
-        return {QStringLiteral("L'historique « %1 » vient d'une version plus récente de Vocarel.").arg(nom),
-                QStringLiteral("Utilisez cette version-là ou mettez celle-ci à jour.")};
-    if (echec.occupe())
-        return {QStringLiteral("L'historique « %1 » est occupé par un autre programme.").arg(nom),
-                QStringLiteral("Attendez qu'il ait fini ou fermez-le, puis recommencez.")};
-    if (echec.genre == Echec::Sql &&
-        (echec.code == kFull || ((echec.code == kIoErr || echec.code == kCantOpen) && disquePlein(fichier))))
-        return {QStringLiteral("Le disque de l'historique « %1 » est plein.").arg(nom),
-                QStringLiteral("Libérez de la place, puis recommencez.")};
-    if (echec.genre == Echec::Dossier || echec.code == kCantOpen || echec.code == kPerm ||
-        echec.code == kReadOnly)
-        return {QStringLiteral("L'historique « %1 » ne peut pas être ouvert en écriture.").arg(nom),
-                QStringLiteral("Vérifiez que son dossier existe et que vous avez le droit d'y écrire.")};
-    return {QStringLiteral("L'historique « %1 » n'a pas pu être lu ou écrit (%2).").arg(nom, echec.detail),
-            QStringLiteral("Vérifiez le disque et le fichier, puis recommencez.")};
-}
-
-}  // namespace
-
 template <class Operation>
 void BaseHistorique::tente(const QString& consequence, Operation&& operation) {
     misDeCote_.clear();
@@ -310,7 +260,7 @@ void BaseHistorique::tente(const QString& consequence, Operation&& operation) {
         if (!misDeCote.isEmpty()) avis_(misDeCote);
         return;
     }
-    const auto [probleme, conseil] = explique(*echec, QDir::toNativeSeparators(fichier_), fichier_);
+    const auto [probleme, conseil] = echec->explique(fichier_);
     // A damaged file moved aside keeps its notice in front of the new failure.
     QString message = misDeCote.isEmpty() ? QString() : misDeCote + QLatin1Char(' ');
     message += probleme + QLatin1Char(' ') + consequence + QLatin1Char(' ') + conseil;

@@ -3,17 +3,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-namespace {
-
-// SQLite's primary result codes.
-enum : int { kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADb = 26 };
-
-}  // namespace
-
-bool EchecHistorique::occupe() const { return genre == Sql && (code == kBusy || code == kLocked); }
-
-bool EchecHistorique::endommage() const { return genre == Sql && (code == kNotADb || code == kCorrupt); }
-
 std::optional<EchecHistorique> Essaie(const Essais& essais) {
     QElapsedTimer depuis;
     depuis.start();

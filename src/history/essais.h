@@ -4,19 +4,10 @@
 // holds the file, for a while; once more after a damaged file was moved aside;
 // otherwise it stops with the failure that a message will explain.
 
-#include <QString>
 #include <functional>
 #include <optional>
 
-// Why an operation stopped.
-struct EchecHistorique {
-    enum Genre { Sql, Dossier, Pilote, Recente } genre = Sql;
-    int code = 0;  // SQLite's primary result code, for Sql
-    QString detail;
-
-    bool occupe() const;     // another program holds the file
-    bool endommage() const;  // not a database, or a damaged one
-};
+#include "history/echechistorique.h"
 
 struct Essais {
     int attenteMs;                     // how long "occupé" is tried again
