@@ -10,8 +10,8 @@
 
 #include "history/echechistorique.h"
 #include "history/essais.h"
-#include "interview/analysejson.h"
 #include "interview/dateheureqt.h"
+#include "interview/entretienjson.h"
 #include "shell/qtext.h"
 #include "text/error.h"
 #include "text/private.h"

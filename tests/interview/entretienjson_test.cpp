@@ -1,4 +1,4 @@
-#include "interview/analysejson.h"
+#include "interview/entretienjson.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
 
 // The texts Qt's JSON writer gave for these lists, as history files hold them:
 // a file written by this program reads the same to the one before.
-TEST(AnalyseJson, WrittenAsHistoryFilesHoldThem) {
+TEST(EntretienJson, WrittenAsHistoryFilesHoldThem) {
     EXPECT_EQ(JsonMots({}), "[]");
     EXPECT_EQ(JsonMots({{"motiv", 10}}), R"([{"mot":"motiv","points":10}])");
     EXPECT_EQ(JsonMots({{"paresse", -10}, {"\"x\\y\"", -10}}),
@@ -20,7 +20,7 @@ TEST(AnalyseJson, WrittenAsHistoryFilesHoldThem) {
     EXPECT_EQ(JsonTextes({"a\tb\x01"}), R"(["a\tb\u0001"])");
 }
 
-TEST(AnalyseJson, ReadBackWhatever) {
+TEST(EntretienJson, ReadBackWhatever) {
     const std::vector<MotTrouve> mots{{w("équipe"), 10}, {"\"x\\y\"\n", -10}, {"", 0}};
     EXPECT_EQ(LitJsonMots(JsonMots(mots)), mots);
     const std::vector<std::string> textes{w("œuvre « là »"), "", "a/b"};
@@ -39,12 +39,61 @@ TEST(AnalyseJson, ReadBackWhatever) {
     EXPECT_TRUE(LitJsonTextes(std::string(100000, '[') + std::string(100000, ']')).empty());
 }
 
-TEST(AnalyseJson, WhatCameNextAsACodeWord) {
+TEST(EntretienJson, WhatCameNextAsACodeWord) {
     for (const auto suite :
          {SuiteReponse::Ecoute, SuiteReponse::MotCle, SuiteReponse::Hasard, SuiteReponse::Conclusion})
         EXPECT_EQ(LitCodeSuite(CodeSuite(suite)), suite);
     EXPECT_STREQ(CodeSuite(SuiteReponse::MotCle), "mot-cle");
     EXPECT_EQ(LitCodeSuite("inconnu"), SuiteReponse::Ecoute);
+}
+
+// The whole value, every field set, reads back equal; what is not such an
+// object is refused, and fields of another type are left empty.
+TEST(EntretienJson, TheWholeValueReadsBackEqual) {
+    EntretienTermine e;
+    e.nom = "<Martin>";
+    e.prenom = w("Zoé");
+    e.titre = "Madame";
+    e.date = {2026, 3, 2, 9, 30, 5, -3600};
+    e.script = {"/home/zo\xC3\xA9/Recrut.scp", w("Recruteur « RH »"), "42891cba", {"motiv", w("équipe")}};
+    e.score = 135;
+    e.reponses = 2;
+    e.moyenneMots = 7;
+    e.interrompu = true;
+    e.transcript = {w("Zoé Martin"), "", "\"\\\t"};
+    AnalyseReponse a;
+    a.numero = 2;
+    a.question = "Q ?";
+    a.reponse = w("Très motivé");
+    a.longueur = 13;
+    a.pointsLongueur = 0;
+    a.positifs = {{"motiv", 10}};
+    a.negatifs = {{"paresse", -10}, {"jamais", -20}};
+    a.mots = 2;
+    a.ecart = -20;
+    a.score = 135;
+    a.suite = SuiteReponse::MotCle;
+    a.motsCles = {"salaire"};
+    a.replique = "Merci.";
+    e.analyses = {AnalyseReponse(), a};
+    const std::string json = JsonEntretien(e);
+    EXPECT_EQ(LitJsonEntretien(json), e) << json;
+    EXPECT_EQ(LitJsonEntretien(JsonEntretien(EntretienTermine())), EntretienTermine());
+
+    for (const char* faux : {"", "[]", "\"x\"", "{\"nom\":", "{} {}"})
+        EXPECT_FALSE(LitJsonEntretien(faux)) << faux;
+    const auto autre = LitJsonEntretien(
+        R"({"nom": 3, "score": "12", "interrompu": 1, "date": "hier", "analyses": [1, {"numero": 4}], "x": [}]})");
+    EXPECT_FALSE(autre);
+    const auto types = LitJsonEntretien(R"({"nom": 3, "score": "12", "interrompu": 1, "date": "hier",
+                                           "analyses": [1, {"numero": 4}], "script": []})");
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->nom, "");
+    EXPECT_EQ(types->score, 0);
+    EXPECT_FALSE(types->interrompu);
+    EXPECT_FALSE(types->date.valide());
+    ASSERT_EQ(types->analyses.size(), 1u);
+    EXPECT_EQ(types->analyses[0].numero, 4);
 }
 
 }  // namespace
