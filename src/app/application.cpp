@@ -8,9 +8,9 @@
 #include "editor/verification.h"
 #include "history/basehistorique.h"
 #include "history/enregistreur.h"
-#include "history/exportentretien.h"
 #include "history/progres.h"
 #include "interview/dial.h"
+#include "interview/exportbilan.h"
 #include "interview/nouveau.h"
 #include "scores/meilleurs.h"
 #include "shell/services.h"
@@ -34,7 +34,9 @@ std::function<QDateTime()> maintenantDe(ClockReader& clock) {
 
 Application::Application(const Services& services)
     : s_(services),
-      Historique(std::make_unique<BaseHistorique>(s_.historique, maintenantDe(s_.clock))),
+      Historique(std::make_unique<BaseHistorique>(
+          s_.historique, maintenantDe(s_.clock),
+          [this](const QString& avis) { s_.messages.information(MainForm.get(), avis); })),
       Enregistreur(std::make_unique<EnregistreurHistorique>(*Historique, s_.messages,
                                                             [this] { return MainForm.get(); })),
       lecteur(std::make_unique<Lecteur>(s_.synthese)),
@@ -58,7 +60,7 @@ Application::Application(const Services& services)
           FileDialogs& files = s_.files;
           return new TProgres(
               s_.messages, s_.modals, *Historique,
-              [&files](QWidget* parent, const EntretienGarde& e) { ExporteEntretien(files, parent, e); },
+              [&files](QWidget* parent, const EntretienTermine& e) { ExporteBilan(files, parent, e); },
               MainForm.get());
       }),
       Verification([this] { return new TVerification(s_.messages, MainForm.get()); }) {

@@ -324,6 +324,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    fenetres_.Dial.Quitte();
     FormClose();
     e->accept();
     qApp->removeEventFilter(this);

@@ -1,43 +1,24 @@
 #include "history/basehistorique.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <QVariant>
 #include <atomic>
-#include <cstdlib>
 
-#include "interview/historique.h"
+#include "history/echechistorique.h"
+#include "history/essais.h"
+#include "interview/dateheureqt.h"
+#include "interview/entretienjson.h"
 #include "shell/qtext.h"
+#include "text/error.h"
+#include "text/private.h"
 
 namespace {
 
-// SQLite's primary result codes that call for a message of their own.
-enum : int {
-    kPerm = 3,
-    kBusy = 5,
-    kLocked = 6,
-    kReadOnly = 8,
-    kCorrupt = 11,
-    kFull = 13,
-    kCantOpen = 14,
-    kNotADb = 26,
-};
-
-// Why an operation stopped; caught by tente(), never seen outside this file.
-struct Echec {
-    enum Genre { Sql, Dossier, Pilote, Recente } genre = Sql;
-    int code = 0;
-    QString detail;
-};
+using Echec = EchecHistorique;
 
 [[noreturn]] void leve(const QSqlError& erreur) {
     // Extended result codes carry the primary one in their low byte.
@@ -110,84 +91,22 @@ const std::vector<std::vector<const char*>>& etapes() {
             "ALTER TABLE entretiens DROP COLUMN transcript",
             "CREATE INDEX entretiens_date ON entretiens(date)",
         },
+        {
+            // Interviews left before their end are kept too, marked; the
+            // script's Positif words give a past interview its whole advice
+            // (NULL for the interviews kept before: not known).
+            "ALTER TABLE entretiens ADD COLUMN interrompu INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE entretiens ADD COLUMN mots_positifs TEXT",
+        },
     };
     return liste;
 }
 
-// The local date and time with the zone's offset of that moment, e.g.
-// "2026-03-02T09:30:00+01:00": the wall time the user saw, and an exact
-// instant that needs no time zone rules to read back.
-QString texteDate(const QDateTime& date) {
-    const int decalage = date.offsetFromUtc();
-    const int minutes = std::abs(decalage) / 60;
-    return date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (decalage < 0 ? u'-' : u'+') +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+QString utf8(const std::string& texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
-// Read by hand: the Progrès window reads thousands of them, and a local time
-// asks the zone rules, which read the zone's file at every call.
-QDateTime litDate(const QString& texte) {
-    const auto n = [&](int debut, int taille) { return QStringView(texte).mid(debut, taille).toInt(); };
-    if (texte.size() != 25 || (texte[19] != u'+' && texte[19] != u'-'))
-        return QDateTime::fromString(texte, Qt::ISODate);
-    const int decalage = (n(20, 2) * 60 + n(23, 2)) * 60 * (texte[19] == u'-' ? -1 : 1);
-    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)), Qt::OffsetFromUTC,
-                     decalage);
-}
-
-const char* texteSuite(SuiteReponse suite) {
-    switch (suite) {
-        case SuiteReponse::Ecoute:
-            return "ecoute";
-        case SuiteReponse::MotCle:
-            return "mot-cle";
-        case SuiteReponse::Hasard:
-            return "hasard";
-        case SuiteReponse::Conclusion:
-            return "conclusion";
-    }
-    return "ecoute";
-}
-
-SuiteReponse litSuite(const QString& texte) {
-    if (texte == QLatin1String("mot-cle")) return SuiteReponse::MotCle;
-    if (texte == QLatin1String("hasard")) return SuiteReponse::Hasard;
-    if (texte == QLatin1String("conclusion")) return SuiteReponse::Conclusion;
-    return SuiteReponse::Ecoute;
-}
-
-QString jsonMots(const std::vector<MotTrouve>& mots) {
-    QJsonArray tableau;
-    for (const auto& m : mots)
-        tableau.append(
-            QJsonObject{{QStringLiteral("mot"), toQString(m.mot)}, {QStringLiteral("points"), m.points}});
-    return QString::fromUtf8(QJsonDocument(tableau).toJson(QJsonDocument::Compact));
-}
-
-std::vector<MotTrouve> litMots(const QString& json) {
-    std::vector<MotTrouve> mots;
-    for (const auto& v : QJsonDocument::fromJson(json.toUtf8()).array()) {
-        const QJsonObject o = v.toObject();
-        mots.push_back({fromQString(o.value(QStringLiteral("mot")).toString()),
-                        o.value(QStringLiteral("points")).toInt()});
-    }
-    return mots;
-}
-
-QString jsonTextes(const std::vector<std::string>& textes) {
-    QJsonArray tableau;
-    for (const auto& t : textes) tableau.append(toQString(t));
-    return QString::fromUtf8(QJsonDocument(tableau).toJson(QJsonDocument::Compact));
-}
-
-std::vector<std::string> litTextes(const QString& json) {
-    std::vector<std::string> textes;
-    for (const auto& v : QJsonDocument::fromJson(json.toUtf8()).array())
-        textes.push_back(fromQString(v.toString()));
-    return textes;
-}
+std::string utf8(const QString& texte) { return texte.toUtf8().toStdString(); }
 
 QString texte(const LineList& lignes) {
     QStringList out;
@@ -196,8 +115,20 @@ QString texte(const LineList& lignes) {
     return out.join(QLatin1Char('\n'));
 }
 
-const QString kColonnesLigne =
-    QStringLiteral("id, date, nom, prenom, titre, script, qualite, sha256, score, reponses, mots");
+LineList lignesDe(const QString& texte) {
+    LineList lignes;
+    if (texte.isEmpty()) return lignes;
+    for (const QString& ligne : texte.split(QLatin1Char('\n'))) lignes.push_back(fromQString(ligne));
+    return lignes;
+}
+
+QDateTime litDate(const QString& texte) {
+    const auto date = LitDateIso(utf8(texte));
+    return date ? VersQDateTime(*date) : QDateTime();
+}
+
+const QString kColonnesLigne = QStringLiteral(
+    "id, date, nom, prenom, titre, script, qualite, sha256, score, reponses, mots, interrompu");
 
 LigneHistorique litLigne(const QSqlQuery& q) {
     LigneHistorique l;
@@ -212,6 +143,7 @@ LigneHistorique litLigne(const QSqlQuery& q) {
     l.score = q.value(8).toInt();
     l.reponses = q.value(9).toInt();
     l.mots = q.value(10).toInt();
+    l.interrompu = q.value(11).toBool();
     return l;
 }
 
@@ -245,8 +177,11 @@ QString LigneHistorique::candidat() const {
 
 QString LigneHistorique::nomScript() const { return QFileInfo(script).fileName(); }
 
-BaseHistorique::BaseHistorique(QString fichier, Horloge maintenant, int attenteMs)
-    : fichier_(std::move(fichier)), maintenant_(std::move(maintenant)), attenteMs_(attenteMs) {
+BaseHistorique::BaseHistorique(QString fichier, Horloge maintenant, Avis avis, int attenteMs)
+    : fichier_(std::move(fichier)),
+      maintenant_(std::move(maintenant)),
+      avis_(std::move(avis)),
+      attenteMs_(attenteMs) {
     static std::atomic<int> compteur{0};
     connexion_ = QStringLiteral("historique-%1").arg(++compteur);
 }
@@ -262,18 +197,16 @@ bool BaseHistorique::metAJour(QSqlDatabase& db, int version) {
     }
 }
 
-QString BaseHistorique::empreinte(const LineList& script) {
-    const std::string octets = Lines::join(script);
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())),
-                                 QCryptographicHash::Sha256)
-            .toHex());
-}
-
 void BaseHistorique::ouvre() {
     if (db_.isOpen()) return;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) throw Echec{Echec::Pilote, 0, {}};
-    if (!QDir().mkpath(QFileInfo(fichier_).absolutePath())) throw Echec{Echec::Dossier, 0, {}};
+    // Names and whole transcripts: a new folder and a new file are the user's
+    // alone. SQLite gives its -wal and -shm files the mode of the database.
+    const QString dossier = QFileInfo(fichier_).absolutePath();
+    if (!QDir().mkpath(QFileInfo(dossier).absolutePath()) ||
+        !TextFile::makePrivateFolder(QFile::encodeName(dossier).toStdString()))
+        throw Echec{Echec::Dossier, 0, {}};
+    TextFile::makePrivateFile(QFile::encodeName(fichier_).toStdString());
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
     db_.setDatabaseName(fichier_);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attenteMs_));
@@ -305,191 +238,164 @@ bool BaseHistorique::metDeCote() {
         const QString compagnon = fichier_ + QLatin1String(suffixe);
         if (QFileInfo::exists(compagnon)) QFile::rename(compagnon, nom + QLatin1String(suffixe));
     }
-    avis_ = QStringLiteral(
-                "L'historique « %1 » était endommagé : il a été conservé sous le nom « %2 » et un "
-                "nouvel historique a été commencé.")
-                .arg(QDir::toNativeSeparators(fichier_), QFileInfo(nom).fileName());
+    misDeCote_ = QStringLiteral(
+                     "L'historique « %1 » était endommagé : il a été conservé sous le nom « %2 » et un "
+                     "nouvel historique a été commencé.")
+                     .arg(QDir::toNativeSeparators(fichier_), QFileInfo(nom).fileName());
     return true;
 }
 
 template <class Operation>
-bool BaseHistorique::tente(const QString& consequence, Operation&& operation) {
-    avis_.clear();
-    const QString nom = QDir::toNativeSeparators(fichier_);
-    QElapsedTimer depuis;
-    depuis.start();
-    bool misDeCote = false;
-    for (;;) {
-        Echec echec;
-        try {
-            ouvre();
-            operation();
-            return true;
-        } catch (const Echec& e) {
-            echec = e;
-        }
-        ferme();
-        // SQLite answers "busy" at once, without waiting, in a few cases (two
-        // programs making a new file WAL at the same time): wait here instead.
-        if ((echec.code == kBusy || echec.code == kLocked) && depuis.elapsed() < attenteMs_) {
-            QThread::msleep(10);
-            continue;
-        }
-        const bool endommage = echec.genre == Echec::Sql && (echec.code == kNotADb || echec.code == kCorrupt);
-        if (endommage && !misDeCote && metDeCote()) {
-            misDeCote = true;
-            continue;
-        }
-        QString probleme, conseil;
-        if (endommage) {
-            probleme =
-                QStringLiteral("L'historique « %1 » est endommagé et n'a pas pu être mis de côté.").arg(nom);
-            conseil =
-                QStringLiteral("Renommez ou déplacez ce fichier : un nouvel historique sera alors commencé.");
-        } else if (echec.genre == Echec::Pilote) {
-            probleme =
-                QStringLiteral("Le pilote SQLite de Qt manque pour ouvrir l'historique « %1 ».").arg(nom);
-            conseil = QStringLiteral("Installez le paquet libqt6sql6-sqlite.");
-        } else if (echec.genre == Echec::Recente) {
-            probleme =
-                QStringLiteral("L'historique « %1 » vient d'une version plus récente de Vocarel.").arg(nom);
-            conseil = QStringLiteral("Utilisez cette version-là ou mettez celle-ci à jour.");
-        } else if (echec.code == kBusy || echec.code == kLocked) {
-            probleme = QStringLiteral("L'historique « %1 » est occupé par un autre programme.").arg(nom);
-            conseil = QStringLiteral("Attendez qu'il ait fini ou fermez-le, puis recommencez.");
-        } else if (echec.code == kFull) {
-            probleme = QStringLiteral("Le disque de l'historique « %1 » est plein.").arg(nom);
-            conseil = QStringLiteral("Libérez de la place, puis recommencez.");
-        } else if (echec.genre == Echec::Dossier || echec.code == kCantOpen || echec.code == kPerm ||
-                   echec.code == kReadOnly) {
-            probleme = QStringLiteral("L'historique « %1 » ne peut pas être ouvert en écriture.").arg(nom);
-            conseil = QStringLiteral("Vérifiez que son dossier existe et que vous avez le droit d'y écrire.");
-        } else {
-            probleme = QStringLiteral("L'historique « %1 » n'a pas pu être lu ou écrit (%2).")
-                           .arg(nom, echec.detail);
-            conseil = QStringLiteral("Vérifiez le disque et le fichier, puis recommencez.");
-        }
-        // A damaged file moved aside keeps its notice in front of the new failure.
-        if (!avis_.isEmpty()) avis_ += QLatin1Char(' ');
-        avis_ += probleme + QLatin1Char(' ') + consequence + QLatin1Char(' ') + conseil;
-        return false;
+void BaseHistorique::tente(const QString& consequence, Operation&& operation) {
+    misDeCote_.clear();
+    const auto echec = Essaie({attenteMs_,
+                               [&] {
+                                   ouvre();
+                                   operation();
+                               },
+                               [this] { ferme(); }, [this] { return metDeCote(); }});
+    QString misDeCote;
+    std::swap(misDeCote, misDeCote_);
+    if (!echec) {
+        if (!misDeCote.isEmpty()) avis_(misDeCote);
+        return;
     }
+    const auto [probleme, conseil] = echec->explique(fichier_);
+    // A damaged file moved aside keeps its notice in front of the new failure.
+    QString message = misDeCote.isEmpty() ? QString() : misDeCote + QLatin1Char(' ');
+    message += probleme + QLatin1Char(' ') + consequence + QLatin1Char(' ') + conseil;
+    throw VocarelError(fromQString(message));
 }
 
-bool BaseHistorique::enregistre(const EntretienTermine& e) {
-    return tente(
-        QStringLiteral(
-            "Cet entretien n'y est pas gardé ; sa transcription reste dans la fenêtre et peut être "
-            "enregistrée."),
-        [&] {
-            transaction(db_, [&] {
-                QSqlQuery q = prepare(
-                    db_, QStringLiteral(
-                             "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
-                             "score, reponses, mots) VALUES (?,?,?,?,?,?,?,?,?,?)"));
-                q.addBindValue(texteDate(maintenant_()));
-                q.addBindValue(toQString(e.nom));
-                q.addBindValue(toQString(e.prenom));
-                q.addBindValue(toQString(e.titre));
-                q.addBindValue(e.fichierScript);
-                q.addBindValue(e.script.empty() ? QString() : toQString(e.script.front()));
-                q.addBindValue(empreinte(e.script));
-                q.addBindValue(e.score);
-                q.addBindValue(e.reponses);
-                q.addBindValue(e.moyenneMots);
-                execute(q);
-                const qint64 id = q.lastInsertId().toLongLong();
-                QSqlQuery t =
-                    prepare(db_, QStringLiteral("INSERT INTO transcripts (entretien, texte) VALUES (?,?)"));
-                t.addBindValue(id);
-                t.addBindValue(texte(e.transcript));
-                execute(t);
-                QSqlQuery r = prepare(
-                    db_, QStringLiteral(
-                             "INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
-                             "points_longueur, positifs, negatifs, mots, ecart, score, suite, mots_cles, "
-                             "replique) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-                for (const AnalyseReponse& a : e.analyses) {
-                    r.addBindValue(id);
-                    r.addBindValue(a.numero);
-                    r.addBindValue(toQString(a.question));
-                    r.addBindValue(toQString(a.reponse));
-                    r.addBindValue(a.longueur);
-                    r.addBindValue(a.pointsLongueur);
-                    r.addBindValue(jsonMots(a.positifs));
-                    r.addBindValue(jsonMots(a.negatifs));
-                    r.addBindValue(a.mots);
-                    r.addBindValue(a.ecart);
-                    r.addBindValue(a.score);
-                    r.addBindValue(QString::fromLatin1(texteSuite(a.suite)));
-                    r.addBindValue(jsonTextes(a.motsCles));
-                    r.addBindValue(toQString(a.replique));
-                    execute(r);
-                }
-            });
-        });
+void BaseHistorique::enregistre(const EntretienTermine& e) {
+    tente(QStringLiteral(
+              "Cet entretien n'y est pas gardé ; sa transcription reste dans la fenêtre et peut être "
+              "enregistrée."),
+          [&] {
+              transaction(db_, [&] {
+                  QSqlQuery q = prepare(
+                      db_, QStringLiteral(
+                               "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
+                               "score, reponses, mots, interrompu, mots_positifs) VALUES "
+                               "(?,?,?,?,?,?,?,?,?,?,?,?)"));
+                  q.addBindValue(utf8(TexteIso(VersDateHeure(maintenant_()))));
+                  q.addBindValue(toQString(e.nom));
+                  q.addBindValue(toQString(e.prenom));
+                  q.addBindValue(toQString(e.titre));
+                  q.addBindValue(utf8(e.script.fichier));
+                  q.addBindValue(toQString(e.script.qualite));
+                  q.addBindValue(utf8(e.script.empreinte));
+                  q.addBindValue(e.score);
+                  q.addBindValue(e.reponses);
+                  q.addBindValue(e.moyenneMots);
+                  q.addBindValue(e.interrompu ? 1 : 0);
+                  q.addBindValue(utf8(JsonTextes(e.script.motsPositifs)));
+                  execute(q);
+                  const qint64 id = q.lastInsertId().toLongLong();
+                  QSqlQuery t =
+                      prepare(db_, QStringLiteral("INSERT INTO transcripts (entretien, texte) VALUES (?,?)"));
+                  t.addBindValue(id);
+                  t.addBindValue(texte(e.transcript));
+                  execute(t);
+                  QSqlQuery r = prepare(
+                      db_, QStringLiteral(
+                               "INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
+                               "points_longueur, positifs, negatifs, mots, ecart, score, suite, mots_cles, "
+                               "replique) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+                  for (const AnalyseReponse& a : e.analyses) {
+                      r.addBindValue(id);
+                      r.addBindValue(a.numero);
+                      r.addBindValue(toQString(a.question));
+                      r.addBindValue(toQString(a.reponse));
+                      r.addBindValue(a.longueur);
+                      r.addBindValue(a.pointsLongueur);
+                      r.addBindValue(utf8(JsonMots(a.positifs)));
+                      r.addBindValue(utf8(JsonMots(a.negatifs)));
+                      r.addBindValue(a.mots);
+                      r.addBindValue(a.ecart);
+                      r.addBindValue(a.score);
+                      r.addBindValue(QString::fromLatin1(CodeSuite(a.suite)));
+                      r.addBindValue(utf8(JsonTextes(a.motsCles)));
+                      r.addBindValue(toQString(a.replique));
+                      execute(r);
+                  }
+              });
+          });
 }
 
-std::optional<std::vector<LigneHistorique>> BaseHistorique::lignes() {
+std::vector<LigneHistorique> BaseHistorique::lignes() {
     std::vector<LigneHistorique> lignes;
-    const bool ok = tente(QStringLiteral("Les progrès ne peuvent pas être affichés."), [&] {
+    tente(QStringLiteral("Les progrès ne peuvent pas être affichés."), [&] {
         lignes.clear();
         QSqlQuery q =
             execute(db_, QStringLiteral("SELECT %1 FROM entretiens ORDER BY date, id").arg(kColonnesLigne));
         while (q.next()) lignes.push_back(litLigne(q));
         if (q.lastError().isValid()) leve(q.lastError());
     });
-    if (!ok) return std::nullopt;
     return lignes;
 }
 
-std::optional<EntretienGarde> BaseHistorique::entretien(qint64 id) {
-    std::optional<EntretienGarde> garde;
-    const bool ok = tente(QStringLiteral("L'entretien ne peut pas être affiché."), [&] {
+namespace {
+
+AnalyseReponse litReponse(const QSqlQuery& r) {
+    AnalyseReponse a;
+    a.numero = r.value(0).toInt();
+    a.question = fromQString(r.value(1).toString());
+    a.reponse = fromQString(r.value(2).toString());
+    a.longueur = r.value(3).toInt();
+    a.pointsLongueur = r.value(4).toInt();
+    a.positifs = LitJsonMots(utf8(r.value(5).toString()));
+    a.negatifs = LitJsonMots(utf8(r.value(6).toString()));
+    a.mots = r.value(7).toInt();
+    a.ecart = r.value(8).toInt();
+    a.score = r.value(9).toInt();
+    a.suite = LitCodeSuite(utf8(r.value(10).toString()));
+    a.motsCles = LitJsonTextes(utf8(r.value(11).toString()));
+    a.replique = fromQString(r.value(12).toString());
+    return a;
+}
+
+}  // namespace
+
+std::optional<EntretienTermine> BaseHistorique::entretien(qint64 id) {
+    std::optional<EntretienTermine> garde;
+    tente(QStringLiteral("L'entretien ne peut pas être affiché."), [&] {
         garde.reset();
         QSqlQuery q = prepare(
-            db_, QStringLiteral(
-                     "SELECT %1, coalesce(texte, '') FROM entretiens LEFT JOIN transcripts ON entretien = id "
-                     "WHERE id = ?")
-                     .arg(kColonnesLigne));
+            db_, QStringLiteral("SELECT date, nom, prenom, titre, script, qualite, sha256, score, reponses, "
+                                "mots, interrompu, coalesce(mots_positifs, '[]'), coalesce(texte, '') "
+                                "FROM entretiens LEFT JOIN transcripts ON entretien = id WHERE id = ?"));
         q.addBindValue(id);
         execute(q);
         if (!q.next()) return;
-        EntretienGarde g;
-        g.ligne = litLigne(q);
-        const QString transcript = q.value(11).toString();
-        if (!transcript.isEmpty()) g.transcript = transcript.split(QLatin1Char('\n'));
+        EntretienTermine e;
+        e.date = LitDateIso(utf8(q.value(0).toString())).value_or(DateHeure());
+        e.nom = fromQString(q.value(1).toString());
+        e.prenom = fromQString(q.value(2).toString());
+        e.titre = fromQString(q.value(3).toString());
+        e.script.fichier = utf8(q.value(4).toString());
+        e.script.qualite = fromQString(q.value(5).toString());
+        e.script.empreinte = utf8(q.value(6).toString());
+        e.score = q.value(7).toInt();
+        e.reponses = q.value(8).toInt();
+        e.moyenneMots = q.value(9).toInt();
+        e.interrompu = q.value(10).toBool();
+        e.script.motsPositifs = LitJsonTextes(utf8(q.value(11).toString()));
+        e.transcript = lignesDe(q.value(12).toString());
         QSqlQuery r =
             prepare(db_, QStringLiteral("SELECT numero, question, reponse, longueur, points_longueur, "
                                         "positifs, negatifs, mots, ecart, score, suite, mots_cles, replique "
                                         "FROM reponses WHERE entretien = ? ORDER BY numero"));
         r.addBindValue(id);
         execute(r);
-        while (r.next()) {
-            AnalyseReponse a;
-            a.numero = r.value(0).toInt();
-            a.question = fromQString(r.value(1).toString());
-            a.reponse = fromQString(r.value(2).toString());
-            a.longueur = r.value(3).toInt();
-            a.pointsLongueur = r.value(4).toInt();
-            a.positifs = litMots(r.value(5).toString());
-            a.negatifs = litMots(r.value(6).toString());
-            a.mots = r.value(7).toInt();
-            a.ecart = r.value(8).toInt();
-            a.score = r.value(9).toInt();
-            a.suite = litSuite(r.value(10).toString());
-            a.motsCles = litTextes(r.value(11).toString());
-            a.replique = fromQString(r.value(12).toString());
-            g.analyses.push_back(std::move(a));
-        }
-        garde = std::move(g);
+        while (r.next()) e.analyses.push_back(litReponse(r));
+        garde = std::move(e);
     });
-    if (!ok) return std::nullopt;
     return garde;
 }
 
-bool BaseHistorique::supprime(qint64 id) {
-    return tente(QStringLiteral("Rien n'a été supprimé."), [&] {
+void BaseHistorique::supprime(qint64 id) {
+    tente(QStringLiteral("Rien n'a été supprimé."), [&] {
         transaction(db_, [&] {
             for (const char* sql :
                  {"DELETE FROM reponses WHERE entretien = ?", "DELETE FROM transcripts WHERE entretien = ?",
@@ -502,8 +408,8 @@ bool BaseHistorique::supprime(qint64 id) {
     });
 }
 
-bool BaseHistorique::supprimeTout() {
-    return tente(QStringLiteral("Rien n'a été supprimé."), [&] {
+void BaseHistorique::supprimeTout() {
+    tente(QStringLiteral("Rien n'a été supprimé."), [&] {
         transaction(db_, [&] {
             execute(db_, QStringLiteral("DELETE FROM reponses"));
             execute(db_, QStringLiteral("DELETE FROM transcripts"));

@@ -1,22 +1,20 @@
 #pragma once
 
-// The history file: every ended interview with its answers, in one SQLite
+// The history file: every interview kept with its answers, in one SQLite
 // database reached through Qt SQL. The connection is opened on first use and
 // kept; every failure closes it, so the next operation starts afresh. A file
 // that is not a database is renamed aside, never deleted, and a new one made.
+// Interviews go in and come out as the core's EntretienTermine.
 
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "interview/analyse.h"
+#include "interview/entretientermine.h"
 #include "text/linelist.h"
-
-struct EntretienTermine;
 
 // One interview as the table and the chart show it.
 struct LigneHistorique {
@@ -28,62 +26,57 @@ struct LigneHistorique {
     int score = 0;
     int reponses = 0;
     int mots = 0;  // mean words per answer
+    bool interrompu = false;
 
     QString candidat() const;   // "Prénom Nom"
     QString nomScript() const;  // the file name without its folder
 };
 
-// One interview read back whole.
-struct EntretienGarde {
-    LigneHistorique ligne;
-    QStringList transcript;
-    std::vector<AnalyseReponse> analyses;
-};
-
 class BaseHistorique {
 public:
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
     using Horloge = std::function<QDateTime()>;
+    // Tells the user, once, that a damaged file was moved aside and a new one begun.
+    using Avis = std::function<void(const QString& texte)>;
 
-    // The clock dates the interviews and the name of a damaged file moved
-    // aside. attenteMs is how long a writer waits for another one to finish.
-    BaseHistorique(QString fichier, Horloge maintenant, int attenteMs = 3000);
+    // The clock dates the interviews as they are kept and the name of a
+    // damaged file moved aside. attenteMs is how long a writer waits for
+    // another one to finish.
+    BaseHistorique(QString fichier, Horloge maintenant, Avis avis, int attenteMs = 3000);
     ~BaseHistorique();
     BaseHistorique(const BaseHistorique&) = delete;
     BaseHistorique& operator=(const BaseHistorique&) = delete;
 
     const QString& fichier() const { return fichier_; }
 
-    // Each operation returns false (or nothing) when the file could not be
-    // used; avis() then holds one French message naming the file and saying
-    // what the user can do. avis() can be set after a success too: a damaged
-    // file was moved aside and the operation ran on a new one.
-    bool enregistre(const EntretienTermine& entretien);
-    std::optional<std::vector<LigneHistorique>> lignes();  // oldest first
-    std::optional<EntretienGarde> entretien(qint64 id);
-    bool supprime(qint64 id);
-    bool supprimeTout();
-    const QString& avis() const { return avis_; }
+    // Each operation throws VocarelError with one French message naming the
+    // file, saying what became of the operation and what the user can do. A
+    // damaged file moved aside is told through avis when the operation then
+    // succeeds, and in front of the message when it fails.
+    void enregistre(const EntretienTermine& entretien);
+    std::vector<LigneHistorique> lignes();  // oldest first
+    // Nothing when no interview has that id (another program deleted it).
+    std::optional<EntretienTermine> entretien(qint64 id);
+    void supprime(qint64 id);
+    void supprimeTout();
 
     // Brings an open database from its version up to `version`, in one
     // transaction; false when it fails or the file is newer than this program.
     // Public so that tests can build each earlier version.
     static bool metAJour(QSqlDatabase& db, int version);
 
-    // The SHA-256 of a script text as its file holds it (each line ending CR LF), in hexadecimal.
-    static QString empreinte(const LineList& script);
-
 private:
     template <class Operation>
-    bool tente(const QString& consequence, Operation&& operation);
+    void tente(const QString& consequence, Operation&& operation);
     void ouvre();
     void ferme();
     bool metDeCote();
 
     QString fichier_;
     Horloge maintenant_;
+    Avis avis_;
     int attenteMs_;
     QString connexion_;
     QSqlDatabase db_;
-    QString avis_;
+    QString misDeCote_;  // the notice of a file moved aside during the current operation
 };

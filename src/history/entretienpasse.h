@@ -1,44 +1,41 @@
 #pragma once
 
-// One interview of the history, read-only: its transcript and, answer by
-// answer, what each one did to the score. It holds a copy of what it shows.
+// One interview of the history, read-only: its transcript and the Analyse page
+// of the dialogue window (TAnalyse) over its answers. It holds a copy of the
+// ended interview it shows; the export takes that same value.
 
 #include <QDialog>
 #include <functional>
 
-#include "history/basehistorique.h"
+#include "interview/entretientermine.h"
 
 class Messages;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableView;
-class ModeleReponses;
+class TAnalyse;
 
 class TEntretienPasse : public QDialog {
     Q_OBJECT
 public:
-    using Exporteur = std::function<void(QWidget* parent, const EntretienGarde& entretien)>;
+    using Exporteur = std::function<void(QWidget* parent, const EntretienTermine& entretien)>;
 
     // The export button shows only when there is a way to export.
     explicit TEntretienPasse(Messages& messages, Exporteur exporteur = {}, QWidget* parent = nullptr);
 
-    void Montre(const EntretienGarde& entretien);
+    void Montre(const EntretienTermine& entretien);
 
     QLabel* Entete;
     QTabWidget* Onglets;
     QPlainTextEdit* Transcript;
-    QTableView* Analyse;
-    QPlainTextEdit* Detail;
+    TAnalyse* PageAnalyse;
     QPushButton *ExporterBtn, *FermerBtn;
 
 private:
-    void AnalyseSelection();
     void ExporterClick();
 
     Messages& messages_;
-    ModeleReponses* modele_;
-    EntretienGarde entretien_;
+    EntretienTermine entretien_;
     const Exporteur exporteur_;
 };

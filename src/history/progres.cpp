@@ -25,11 +25,13 @@
 
 #include "history/entretienpasse.h"
 #include "shell/guard.h"
+#include "shell/qtext.h"
 #include "shell/services.h"
+#include "text/error.h"
 
 namespace {
 
-enum Colonne { CDate, CCandidat, CScript, CScore, CReponses, CMots, kColonnes };
+enum Colonne { CDate, CCandidat, CScript, CScore, CReponses, CMots, CEtat, kColonnes };
 constexpr int kRoleTri = Qt::UserRole;
 
 QString texteDate(const QDateTime& date) { return date.toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
@@ -67,8 +69,8 @@ public:
         return parent.isValid() ? 0 : kColonnes;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const titres[] = {"Date",  "Candidat", "Script",
-                                             "Score", "Réponses", "Mots par réponse"};
+        static const char* const titres[] = {"Date",     "Candidat",         "Script", "Score",
+                                             "Réponses", "Mots par réponse", "État"};
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColonnes)
             return {};
         return QString::fromUtf8(titres[section]);
@@ -78,7 +80,9 @@ public:
         const size_t rang = static_cast<size_t>(index.row());
         const LigneHistorique& l = lignes_[rang];
         if (role == Qt::TextAlignmentRole)
-            return index.column() >= CScore ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+            return index.column() >= CScore && index.column() != CEtat
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant();
         if (role != Qt::DisplayRole && role != kRoleTri) return {};
         switch (index.column()) {
             case CDate:
@@ -93,6 +97,8 @@ public:
                 return l.reponses;
             case CMots:
                 return l.mots;
+            case CEtat:
+                return l.interrompu ? QStringLiteral("Interrompu") : QStringLiteral("Terminé");
         }
         return {};
     }
@@ -112,14 +118,18 @@ public:
         setSortRole(kRoleTri);
         setSortLocaleAware(true);
     }
-    void choisit(const QString& candidat, const QString& script) {
+    enum class Etat { Tous, Termines, Interrompus };
+    void choisit(const QString& candidat, const QString& script, Etat etat) {
         candidat_ = candidat;
         script_ = script;
+        etat_ = etat;
         invalidateFilter();
     }
     bool garde(size_t rang) const {
+        const bool interrompu = modele_->lignes()[rang].interrompu;
         return (candidat_.isEmpty() || modele_->candidat(rang) == candidat_) &&
-               (script_.isEmpty() || modele_->script(rang) == script_);
+               (script_.isEmpty() || modele_->script(rang) == script_) &&
+               (etat_ == Etat::Tous || interrompu == (etat_ == Etat::Interrompus));
     }
 
 protected:
@@ -130,6 +140,7 @@ protected:
 private:
     ModeleEntretiens* modele_;
     QString candidat_, script_;
+    Etat etat_ = Etat::Tous;
 };
 
 TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, Exporteur exporteur,
@@ -149,6 +160,12 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     FiltreScript->setObjectName("FiltreScript");
     FiltreScript->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     etiquetteScript->setBuddy(FiltreScript);
+    auto* etiquetteEtat = new QLabel(QStringLiteral("Ét&at :"), this);
+    FiltreEtat = new QComboBox(this);
+    FiltreEtat->setObjectName("FiltreEtat");
+    // In the order of FiltreEntretiens::Etat.
+    FiltreEtat->addItems({QStringLiteral("Tous"), QStringLiteral("Terminés"), QStringLiteral("Interrompus")});
+    etiquetteEtat->setBuddy(FiltreEtat);
     MotsBox = new QCheckBox(QStringLiteral("&Mots par réponse"), this);
     MotsBox->setObjectName("MotsBox");
 
@@ -208,6 +225,9 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     filtres->addSpacing(16);
     filtres->addWidget(etiquetteScript);
     filtres->addWidget(FiltreScript);
+    filtres->addSpacing(16);
+    filtres->addWidget(etiquetteEtat);
+    filtres->addWidget(FiltreEtat);
     filtres->addStretch();
     filtres->addWidget(MotsBox);
     auto* boutons = new QHBoxLayout;
@@ -226,6 +246,7 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     connect(FermerBtn, &QPushButton::clicked, this, &QDialog::accept);
     connectGuarded(messages_, FiltreCandidat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
     connectGuarded(messages_, FiltreScript, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
+    connectGuarded(messages_, FiltreEtat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
     connectGuarded(messages_, MotsBox, &QCheckBox::toggled, this, &TProgres::RemplitGraphique);
     connectGuarded(messages_, OuvrirBtn, &QPushButton::clicked, this, &TProgres::OuvrirClick);
     connectGuarded(messages_, Table, &QTableView::doubleClicked, this, &TProgres::OuvrirClick);
@@ -239,13 +260,23 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
 TProgres::~TProgres() = default;
 
 bool TProgres::Charge() {
-    auto lignes = base_.lignes();
-    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
-    if (!lignes) return false;
-    modele_->remplace(std::move(*lignes));
+    std::vector<LigneHistorique> lignes;
+    if (!lit([&] { lignes = base_.lignes(); })) return false;
+    modele_->remplace(std::move(lignes));
     RemplitFiltres();
     FiltreChange();
     return true;
+}
+
+template <class Operation>
+bool TProgres::lit(Operation&& operation) {
+    try {
+        operation();
+        return true;
+    } catch (const VocarelError& e) {
+        messages_.information(this, toQString(e.message()));
+        return false;
+    }
 }
 
 // The choices of each filter, keeping the current one when it is still there.
@@ -273,7 +304,8 @@ void TProgres::RemplitFiltres() {
 
 void TProgres::FiltreChange() {
     filtre_->choisit(FiltreCandidat->currentIndex() > 0 ? FiltreCandidat->currentText() : QString(),
-                     FiltreScript->currentIndex() > 0 ? FiltreScript->currentText() : QString());
+                     FiltreScript->currentIndex() > 0 ? FiltreScript->currentText() : QString(),
+                     static_cast<FiltreEntretiens::Etat>(std::max(0, FiltreEtat->currentIndex())));
     RemplitGraphique();
     MetAJourBoutons();
 }
@@ -426,16 +458,15 @@ const LigneHistorique* TProgres::ligneCourante() const {
 void TProgres::OuvrirClick() {
     const LigneHistorique* ligne = ligneCourante();
     if (!ligne) return;
-    const auto entretien = base_.entretien(ligne->id);
-    if (!base_.avis().isEmpty()) {
-        messages_.information(this, base_.avis());
-    } else if (!entretien) {
+    std::optional<EntretienTermine> entretien;
+    if (!lit([&] { entretien = base_.entretien(ligne->id); })) return;
+    if (!entretien) {
         messages_.information(
             this, QStringLiteral("Cet entretien n'est plus dans l'historique : un autre programme "
                                  "Vocarel l'a sans doute supprimé."));
         Charge();
+        return;
     }
-    if (!entretien) return;
     EntretienPasse->Montre(*entretien);
     modals_.run(*EntretienPasse);
 }
@@ -447,9 +478,8 @@ void TProgres::SupprimerClick() {
         QStringLiteral("Supprimer de l'historique l'entretien de %1 du %2 ? Il ne pourra pas être rétabli.")
             .arg(ligne->candidat(), texteDate(ligne->date));
     if (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
-    const bool fait = base_.supprime(ligne->id);
-    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
-    if (fait) Charge();
+    const qint64 id = ligne->id;
+    if (lit([&] { base_.supprime(id); })) Charge();
 }
 
 void TProgres::ToutSupprimerClick() {
@@ -460,7 +490,5 @@ void TProgres::ToutSupprimerClick() {
             .arg(nombre)
             .arg(nombre > 1 ? QStringLiteral("s") : QString());
     if (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
-    const bool fait = base_.supprimeTout();
-    if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());
-    if (fait) Charge();
+    if (lit([&] { base_.supprimeTout(); })) Charge();
 }

@@ -2,8 +2,8 @@
 
 // "Progrès": the interviews of the history file as a chart of the score
 // against the date (one series per script, the mean words per answer as a
-// second series on demand) and as a table, both filtered by candidate and
-// script. The window reads the file through BaseHistorique at each Charge;
+// second series on demand) and as a table, both filtered by candidate,
+// script and state (ended or interrupted). The window reads the file through BaseHistorique at each Charge;
 // an interview opens read-only in TEntretienPasse.
 
 #include <QDialog>
@@ -30,7 +30,7 @@ class TProgres : public QDialog {
     Q_OBJECT
 public:
     // Writes one interview to a file the user chooses, as the current one is exported.
-    using Exporteur = std::function<void(QWidget* parent, const EntretienGarde& entretien)>;
+    using Exporteur = std::function<void(QWidget* parent, const EntretienTermine& entretien)>;
 
     // Without an exporter, the opened interview offers no export.
     TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, Exporteur exporteur = {},
@@ -46,7 +46,7 @@ public:
     QChart* Graphique;
     QChartView* GraphiqueVue;
     QCheckBox* MotsBox;
-    QComboBox *FiltreCandidat, *FiltreScript;
+    QComboBox *FiltreCandidat, *FiltreScript, *FiltreEtat;
     QTableView* Table;
     QLabel* Survol;
     QPushButton *OuvrirBtn, *SupprimerBtn, *ToutSupprimerBtn, *FermerBtn;
@@ -69,6 +69,9 @@ private:
     void OuvrirClick();
     void SupprimerClick();
     void ToutSupprimerClick();
+    // Runs one operation on the file; false, after its message, when it failed.
+    template <class Operation>
+    bool lit(Operation&& operation);
 
     Messages& messages_;
     ModalRunner& modals_;

@@ -96,7 +96,7 @@ std::string TexteSuite(const AnalyseReponse& a) {
 }
 
 Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
-                int moyenneMots) {
+                int moyenneMots, std::span<const PalierLongueur> paliers) {
     Bilan b;
     b.score = score;
     b.reponses = static_cast<int>(analyses.size());
@@ -115,7 +115,7 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
     int pointsNegatifs = 0;
     for (const auto& a : analyses) {
         if (a.pointsLongueur < 0) courtes.push_back(Text::toString(a.numero));
-        if (a.longueur >= 1000) longues.push_back(Text::toString(a.numero));
+        if (a.longueur > paliers.back().jusqua) longues.push_back(Text::toString(a.numero));
         const int positifs = static_cast<int>(a.positifs.size());
         if (positifs >= kListeMinimum && a.mots <= kMotsParMotListe * positifs)
             listes.push_back(Text::toString(a.numero));
@@ -141,19 +141,30 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
     const auto reponses = [](const std::vector<std::string>& numeros) {
         return w(numeros.size() > 1 ? "Les réponses " : "La réponse ") + Text::enumerate(numeros);
     };
-    if (!courtes.empty())
+    if (!courtes.empty()) {
+        const std::string courte = "(" + Text::toString(paliers.front().jusqua - kCadreReponse) +
+                                   w(" caractères ou moins) : ") + Text::toString(paliers.front().points) +
+                                   " points";
+        const PalierLongueur& meilleur = *std::max_element(
+            paliers.begin(), paliers.end(), [](const auto& x, const auto& y) { return x.points < y.points; });
+        const int debutMeilleur = &meilleur == paliers.data() ? 1 : (&meilleur - 1)->jusqua + 1;
         ajoute(Regle::Courtes,
                reponses(courtes) +
-                   w(courtes.size() > 1 ? " étaient trop courtes (8 caractères ou moins) : -5 points chacune."
-                                        : " était trop courte (8 caractères ou moins) : -5 points.") +
-                   w(" Développez : une réponse de 69 caractères ou plus rapporte 20 points."));
-    if (!longues.empty())
-        ajoute(
-            Regle::Longues,
-            reponses(longues) +
-                w(longues.size() > 1 ? " dépassaient 997 caractères et n'ont rien rapporté pour leur longueur"
-                                     : " dépassait 997 caractères et n'a rien rapporté pour sa longueur") +
-                w(" : plusieurs réponses de quelques phrases valent mieux qu'un long monologue."));
+                   (courtes.size() > 1 ? w(" étaient trop courtes ") + courte + " chacune."
+                                       : w(" était trop courte ") + courte + ".") +
+                   w(" Développez : une réponse de ") + Text::toString(debutMeilleur - kCadreReponse) +
+                   w(" caractères ou plus rapporte ") + Text::toString(meilleur.points) + " points.");
+    }
+    if (!longues.empty()) {
+        const std::string limite = Text::toString(paliers.back().jusqua - kCadreReponse);
+        ajoute(Regle::Longues,
+               reponses(longues) +
+                   (longues.size() > 1 ? w(" dépassaient ") + limite +
+                                             w(" caractères et n'ont rien rapporté pour leur longueur")
+                                       : w(" dépassait ") + limite +
+                                             w(" caractères et n'a rien rapporté pour sa longueur")) +
+                   w(" : plusieurs réponses de quelques phrases valent mieux qu'un long monologue."));
+    }
     if (!negatifs.empty()) {
         std::vector<std::string> mots;
         for (size_t i = 0; i < negatifs.size(); ++i)
@@ -187,9 +198,4 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
                w("Rien à redire : des réponses développées, sans mot négatif, qui emploient "
                  "tous les mots positifs du script."));
     return b;
-}
-
-Bilan FaitBilan(const Entretien& entretien) {
-    return FaitBilan(entretien.analyses(), entretien.listes().MotsPositifs, entretien.Score,
-                     entretien.MoyenneMots());
 }

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "interview/analyse.h"
+#include "interview/engine.h"
 #include "text/linelist.h"
-
-class Entretien;
 
 // What the program tells the candidate about the analyses of an interview:
 // the feedback line after an answer, the answer with its score words marked,
@@ -75,7 +74,6 @@ struct Bilan {
 };
 
 // score and moyenneMots are the engine's, so that the summary says what the
-// transcript says.
+// transcript says; the advice on lengths quotes the engine's bands.
 Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
-                int moyenneMots);
-Bilan FaitBilan(const Entretien& entretien);
+                int moyenneMots, std::span<const PalierLongueur> paliers = kPaliersLongueur);

@@ -45,7 +45,8 @@ TBilan::TBilan(QWidget* parent) : QWidget(parent) {
     setFocusProxy(TexteBilan);
 }
 
-void TBilan::Met(const Rapport& rapport, bool inscription) {
-    TexteBilan->setHtml(QString::fromUtf8(EnTeteHtml(rapport) + BilanHtml(rapport.bilan, rapport.analyses)));
+void TBilan::Met(const EntretienTermine& entretien, bool inscription) {
+    TexteBilan->setHtml(
+        QString::fromUtf8(EnTeteHtml(entretien) + BilanHtml(entretien.bilan(), entretien.analyses)));
     BoutonPalmares->setVisible(inscription);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The summary page of the dialogue window, shown when an interview ends: the
-// header and the summary of a Rapport (EnTeteHtml, BilanHtml) and the buttons
+// header and the summary of an ended interview (EnTeteHtml, BilanHtml) and the buttons
 // that ask the dialogue window to enter the score, export, print or go back
 // to the interview page (also Escape).
 
@@ -9,7 +9,7 @@
 
 class QPushButton;
 class QTextBrowser;
-struct Rapport;
+struct EntretienTermine;
 
 class TBilan : public QWidget {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     explicit TBilan(QWidget* parent = nullptr);
 
     // inscription: the score can still be offered to the best-scores table.
-    void Met(const Rapport& rapport, bool inscription);
+    void Met(const EntretienTermine& entretien, bool inscription);
 
     QTextBrowser* TexteBilan;
     QPushButton* BoutonPalmares;

@@ -12,6 +12,7 @@
 #include "interview/bilan.h"
 #include "interview/bilanwindow.h"
 #include "interview/complet.h"
+#include "interview/dateheureqt.h"
 #include "interview/exportbilan.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
@@ -170,10 +171,13 @@ void TDial::Nouveaudial() {
         messages_.information(this, toQString(manques));
         return;
     }
+    // Prepare forgets the running interview: one left with an answer is kept first.
+    const std::optional<EntretienTermine> laisse = aLaisser();
     if (!entretien_.Prepare(script_)) {
         messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
         return;
     }
+    if (laisse) garde(*laisse);
     if (!Confirme(Texte::Transcript)) return;
     std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
     modals_.run(*nouveau_);
@@ -183,20 +187,14 @@ void TDial::Nouveaudial() {
     entretien_.Titre = titre;
     MetRetour();  // Prepare forgot the analyses, even for a start cancelled here
     if (nom.empty()) return;
-    candidat_ = prenom + " " + nom;
-    scriptEntretien_ = (script_.empty() ? std::string() : script_[0]) + " (" +
-                       fromQString(QFileInfo(FichierScript).fileName()) + ")";
-    debut_ = maintenant_();
+    commence_ = true;
+    scriptEntretien_ = ScriptDe(script_, FichierScript.toStdString());
+    debut_ = VersDateHeure(maintenant_());
     setWindowTitle(toQString(prenom + " " + nom));
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);
     Memo2->setFocus();
-    aGarder_.emplace();
-    aGarder_->nom = nom;
-    aGarder_->prenom = prenom;
-    aGarder_->titre = titre;
-    aGarder_->fichierScript = FichierScript;
-    aGarder_->script = script_;
+    aGarder_ = true;
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
     transcriptModifie_ = true;
@@ -205,10 +203,14 @@ void TDial::Nouveaudial() {
 
 void TDial::Terminer() {
     entretien_.Terminer();
-    garde();
+    if (aGarder_) garde(entretienTermine());
     Memo2->setReadOnly(!entretien_.reponseOuverte());
     MetRetour();
-    if (!candidat_.empty()) MontreBilan();
+    if (commence_) MontreBilan();
+}
+
+void TDial::Quitte() {
+    if (const auto laisse = aLaisser()) garde(*laisse);
 }
 
 void TDial::Dialogue() { Notebook1->setCurrentIndex(0); }
@@ -216,34 +218,29 @@ void TDial::Recap() { Notebook1->setCurrentIndex(1); }
 void TDial::Analyse() { Notebook1->setCurrentWidget(PageAnalyse); }
 
 void TDial::MontreBilan() {
-    PageBilan->Met(rapport(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
+    PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
     Notebook1->setCurrentWidget(PageBilan);
     PageBilan->setFocus();
 }
 
-Rapport TDial::rapport() const {
-    return {candidat_,
-            fromQString(DateBilan(debut_)),
-            scriptEntretien_,
-            FaitBilan(entretien_),
-            entretien_.analyses(),
-            transcript()};
+EntretienTermine TDial::entretienTermine(bool interrompu) const {
+    return Termine(entretien_, scriptEntretien_, debut_, transcript(), interrompu);
 }
 
 void TDial::ExporterBilan() {
-    if (candidat_.empty()) {
+    if (!commence_) {
         messages_.information(this, QStringLiteral("Aucun entretien à exporter : commencez-en un (F2)."));
         return;
     }
-    ExporteBilan(files_, this, rapport());
+    ExporteBilan(files_, this, entretienTermine());
 }
 
 void TDial::ImprimerBilan() {
-    if (candidat_.empty()) {
+    if (!commence_) {
         messages_.information(this, QStringLiteral("Aucun entretien à imprimer : commencez-en un (F2)."));
         return;
     }
-    ImprimeBilan(modals_, this, rapport());
+    ImprimeBilan(modals_, this, entretienTermine());
 }
 
 void TDial::MetRetour() {
@@ -255,7 +252,7 @@ void TDial::MetRetour() {
         texte = QStringLiteral("Tapez votre réponse, puis Entrée : le détail de son score s'affichera ici.");
     else
         texte = QStringLiteral("Pour commencer un entretien, appuyez sur F2 (Dialogue, Commencer dialogue).");
-    const bool fini = entretien_.etat() == Entretien::Etat::Clos && !candidat_.empty();
+    const bool fini = entretien_.etat() == Entretien::Etat::Clos && commence_;
     if (fini)
         texte += QStringLiteral("<br>Entretien terminé : score final %1. F2 pour en commencer un autre.")
                      .arg(entretien_.Score);
@@ -392,24 +389,22 @@ void TDial::soumetReponse() {
             messages_, this, [&] { entretien_.Repond(brute); },
             [this] { Memo2->setReadOnly(!entretien_.reponseOuverte()); }))
         return;
-    if (entretien_.etat() == Entretien::Etat::Clos) garde();
+    if (entretien_.etat() == Entretien::Etat::Clos && aGarder_) garde(entretienTermine());
     MetRetour();
     if (!entretien_.reponseOuverte()) MontreBilan();  // the recruiter has closed the interview
 }
 
-// Hands the interview to the history the first time it ends; one without a
-// counted answer is not kept.
-void TDial::garde() {
-    if (!aGarder_) return;
-    EntretienTermine entretien = std::move(*aGarder_);
-    aGarder_.reset();
-    if (!historique_ || entretien_.NbReponses == 0) return;
-    entretien.score = entretien_.Score;
-    entretien.reponses = entretien_.NbReponses;
-    entretien.moyenneMots = entretien_.MoyenneMots();
-    entretien.transcript = transcript();
-    entretien.analyses = entretien_.analyses();
-    historique_->Enregistre(entretien);
+// Hands the interview to the history the first time it ends or is left; one
+// without a counted answer is not kept.
+void TDial::garde(const EntretienTermine& entretien) {
+    aGarder_ = false;
+    if (historique_ && entretien.reponses > 0) historique_->Enregistre(entretien);
+}
+
+// The running interview as the history keeps one left before its end.
+std::optional<EntretienTermine> TDial::aLaisser() const {
+    if (!aGarder_ || entretien_.NbReponses == 0) return std::nullopt;
+    return entretienTermine(true);
 }
 
 bool TDial::eventFilter(QObject* watched, QEvent* e) {

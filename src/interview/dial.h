@@ -29,7 +29,6 @@ class QStackedWidget;
 class TAnalyse;
 class TBilan;
 class TNouveau;
-struct Rapport;
 
 class TDial : public QWidget, private VueEntretien {
     Q_OBJECT
@@ -41,8 +40,8 @@ public:
     using Horloge = std::function<QDateTime()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
-    // Without an editor, Script changes nothing; each ended interview goes to
-    // historique, when there is one.
+    // Without an editor, Script changes nothing; each interview goes to
+    // historique, when there is one, as it ends or, interrupted, as it is left.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           LazyWindow<TNouveau>& nouveau, Parole& parole, Horloge maintenant, Editeur editeur = {},
           HistoriqueEntretiens* historique = nullptr, QWidget* parent = nullptr);
@@ -61,6 +60,9 @@ public:
     void MontreBilan();
     void ExporterBilan();
     void ImprimerBilan();
+    // At the program's end: an interview still running with an answer is
+    // kept in the history, marked interrupted.
+    void Quitte();
 
     // Before a modified text is replaced or thrown away: asks whether to save
     // it; Oui saves it as Enregistrer would. True when the caller may go on:
@@ -99,9 +101,10 @@ private:
     void Notebook1PageChanged(int page);
     void soumetReponse();
     void metCaptionRecruteur();
-    void garde();
+    void garde(const EntretienTermine& entretien);
+    std::optional<EntretienTermine> aLaisser() const;
     void MetRetour();
-    Rapport rapport() const;
+    EntretienTermine entretienTermine(bool interrompu = false) const;
 
     void AfficheRecruteur(const std::string& phrase) override;
     void AfficheEcho(const std::string& reponse) override;
@@ -117,15 +120,16 @@ private:
     const Horloge maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens* const historique_;
-    // The running interview as the history will keep it, until it ends once.
-    std::optional<EntretienTermine> aGarder_;
+    // The running interview is still to be kept, once, when it ends or is left.
+    bool aGarder_ = false;
     LineList script_{""};
     bool scriptModifie_ = false;
     bool transcriptModifie_ = false;
     bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
     // A box shows no difference between no line and one empty line.
     bool transcriptSansLigne_ = true;
-    // Who, when and with which script the last interview was started.
-    std::string candidat_, scriptEntretien_;
-    QDateTime debut_;
+    // When and with which script the last interview was started.
+    bool commence_ = false;
+    ScriptEntretien scriptEntretien_;
+    DateHeure debut_;
 };

@@ -14,18 +14,13 @@ const std::string& Tire(Hasard& hasard, const LineList& liste) {
     return liste.at(static_cast<size_t>(hasard.Tirage(static_cast<int>(liste.size()))));
 }
 
-// The score change for a prepared answer of l characters, framing blanks included.
-int EcartLongueur(size_t l) {
-    if (l <= 10) return -5;
-    if (l <= 20) return 0;
-    if (l <= 30) return 5;
-    if (l <= 50) return 10;
-    if (l <= 70) return 15;
-    if (l <= 999) return 20;
-    return 0;
-}
-
 }  // namespace
+
+int EcartLongueur(size_t longueur, std::span<const PalierLongueur> paliers) {
+    for (const auto& palier : paliers)
+        if (longueur <= static_cast<size_t>(palier.jusqua)) return palier.points;
+    return kPointsAuDela;
+}
 
 Entretien::Entretien(Hasard& hasard, VueEntretien& vue, OffreScore& offre)
     : hasard_(hasard), vue_(vue), offre_(offre) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,21 @@
 #include "interview/matcher.h"
 #include "interview/script.h"
 #include "text/linelist.h"
+
+// The score change for an answer's length: a prepared answer (trimmed, with
+// its two framing blanks) of at most `jusqua` characters earns `points`, the
+// first band that holds it; past the last band it earns kPointsAuDela. The
+// summary's advice quotes this table.
+struct PalierLongueur {
+    int jusqua;
+    int points;
+};
+inline constexpr PalierLongueur kPaliersLongueur[] = {{10, -5}, {20, 0},  {30, 5},
+                                                      {50, 10}, {70, 15}, {999, 20}};
+inline constexpr int kPointsAuDela = 0;
+// The blanks PrepareReponse puts around a trimmed answer, which the bands count.
+inline constexpr int kCadreReponse = 2;
+int EcartLongueur(size_t longueur, std::span<const PalierLongueur> paliers = kPaliersLongueur);
 
 // What the interview writes to: the dialogue window binds these to its boxes.
 class VueEntretien {

@@ -1,15 +1,13 @@
 #include "interview/exportbilan.h"
 
-#include <QDateTime>
+#include <QBuffer>
 #include <QFile>
-#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include "interview/rapport.h"
@@ -22,20 +20,27 @@ const QString kFiltreBilan = QStringLiteral("Page web (*.html *.htm);;Document P
 
 namespace {
 
-void document(QTextDocument& doc, const Rapport& rapport) {
-    doc.setHtml(QString::fromUtf8(RapportHtml(rapport)));
+void document(QTextDocument& doc, const EntretienTermine& entretien) {
+    doc.setHtml(QString::fromUtf8(RapportHtml(entretien)));
 }
 
-[[noreturn]] void echec(const QString& fichier) {
-    throw VocarelError(TextFile::cannotCreate(QFile::encodeName(fichier).toStdString()));
+std::string pdf(const EntretienTermine& entretien) {
+    QTextDocument doc;
+    document(doc, entretien);
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&tampon);
+        pdf.setTitle(QStringLiteral("Bilan d'entretien – ") + toQString(entretien.candidat()));
+        pdf.setCreator(QStringLiteral("Vocarel"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        doc.print(&pdf);
+    }  // the writer ends the document when it goes
+    return tampon.data().toStdString();
 }
 
 }  // namespace
-
-QString DateBilan(const QDateTime& date) {
-    if (!date.isValid()) return {};
-    return QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy, HH:mm"));
-}
 
 std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& type) {
     const auto finit = [&nom](const char* extension) {
@@ -47,42 +52,27 @@ std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& t
     return {nom + QStringLiteral(".html"), FormatBilan::Html};
 }
 
-void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rapport) {
-    QSaveFile file(fichier);
-    if (!file.open(QIODevice::WriteOnly)) echec(fichier);
-    if (format == FormatBilan::Html) {
-        const std::string html = RapportHtml(rapport);
-        if (file.write(html.data(), static_cast<qint64>(html.size())) != static_cast<qint64>(html.size()))
-            echec(fichier);
-    } else {
-        QTextDocument doc;
-        document(doc, rapport);
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Bilan d'entretien – ") + toQString(rapport.candidat));
-        pdf.setCreator(QStringLiteral("Vocarel"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        doc.print(&pdf);
-    }
-    if (!file.commit()) echec(fichier);
+void EcritBilan(const QString& fichier, FormatBilan format, const EntretienTermine& entretien) {
+    TextFile::writeBytesAtomic(QFile::encodeName(fichier).toStdString(),
+                               format == FormatBilan::Html ? RapportHtml(entretien) : pdf(entretien));
 }
 
-void ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport) {
+void ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien) {
     QString type;
     const auto nom = files.saveFileOfType(parent, kFiltreBilan, &type);
     if (!nom) return;
     const auto [fichier, format] = NomEtFormat(*nom, type);
-    EcritBilan(fichier, format, rapport);
+    EcritBilan(fichier, format, entretien);
 }
 
-void ImprimeBilan(ModalRunner& modals, QWidget* parent, const Rapport& rapport) {
+void ImprimeBilan(ModalRunner& modals, QWidget* parent, const EntretienTermine& entretien) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Bilan d'entretien"));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imprimer le bilan"));
     if (modals.run(dialog) != QDialog::Accepted) return;
     QTextDocument doc;
-    document(doc, rapport);
+    document(doc, entretien);
     doc.print(&printer);
     if (printer.printerState() == QPrinter::Error)
         throw VocarelError(fromQString(QStringLiteral("L'impression du bilan a échoué")));

@@ -8,30 +8,28 @@
 #include <utility>
 
 class FileDialogs;
-class QDateTime;
 class ModalRunner;
 class QWidget;
-struct Rapport;
+struct EntretienTermine;
 
 enum class FormatBilan { Html, Pdf };
 
 // The save dialog's file types.
 extern const QString kFiltreBilan;
 
-// The date of an interview as the summary writes it, in French.
-QString DateBilan(const QDateTime& date);
-
 // The file and format from the save dialog's answer: a name ending in ".pdf",
 // ".html" or ".htm" says what it is; any other name takes the extension of
 // the type chosen there (HTML when none is known).
 std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& type);
 
-// Replaces the file atomically; throws VocarelError when it cannot.
-void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rapport);
+// Replaces the file as every save of the program does (TextFile::writeBytesAtomic:
+// the old file's mode, owner and attributes kept); throws VocarelError with
+// the cause when it cannot.
+void EcritBilan(const QString& fichier, FormatBilan format, const EntretienTermine& entretien);
 
 // Asks for a file and writes it; nothing when the dialog is cancelled.
-void ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport);
+void ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien);
 
 // Shows the print dialog through the modal seam and prints when it is
 // accepted; throws VocarelError when the printer fails.
-void ImprimeBilan(ModalRunner& modals, QWidget* parent, const Rapport& rapport);
+void ImprimeBilan(ModalRunner& modals, QWidget* parent, const EntretienTermine& entretien);

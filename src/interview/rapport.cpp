@@ -71,17 +71,18 @@ std::string AnalyseHtml(const AnalyseReponse& a) {
     return out;
 }
 
-std::string EnTeteHtml(const Rapport& r) {
-    return "<h1>Bilan d'entretien</h1>\n<p>Candidat : <b>" + h(r.candidat) + "</b><br>\nDate : " + h(r.date) +
-           "<br>\nScript : " + h(r.script) + "</p>\n";
+std::string EnTeteHtml(const EntretienTermine& r) {
+    return "<h1>Bilan d'entretien</h1>\n<p>Candidat : <b>" + h(r.candidat()) +
+           "</b><br>\nDate : " + h(DateEnFrancais(r.date)) + "<br>\nScript : " + h(r.scriptEtFichier()) +
+           "</p>\n";
 }
 
-std::string RapportHtml(const Rapport& r) {
+std::string RapportHtml(const EntretienTermine& r) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-    out += "<title>Bilan d'entretien &ndash; " + h(r.candidat) + "</title>\n";
+    out += "<title>Bilan d'entretien &ndash; " + h(r.candidat()) + "</title>\n";
     out +=
         "<style>body { font-family: sans-serif; } td, th { vertical-align: top; }</style>\n</head>\n<body>\n";
-    out += EnTeteHtml(r) + BilanHtml(r.bilan, r.analyses);
+    out += EnTeteHtml(r) + BilanHtml(r.bilan(), r.analyses);
 
     out += "<h2>Analyse des r&eacute;ponses</h2>\n";
     out +=

@@ -5,7 +5,7 @@
 
 #include "interview/analyse.h"
 #include "interview/bilan.h"
-#include "text/linelist.h"
+#include "interview/entretientermine.h"
 
 // The summary and the analyses as HTML, in UTF-8: the same text for the
 // windows, the exported file, the PDF and the printer. Only the subset of
@@ -22,18 +22,8 @@ std::string BilanHtml(const Bilan& bilan, const std::vector<AnalyseReponse>& ana
 // points and what the recruiter did next.
 std::string AnalyseHtml(const AnalyseReponse& analyse);
 
-// What an exported summary holds. Texts are Windows-1252.
-struct Rapport {
-    std::string candidat;
-    std::string date;    // as the window shows it
-    std::string script;  // the recruiter's role and the script's file
-    Bilan bilan;
-    std::vector<AnalyseReponse> analyses;
-    LineList transcript;
-};
-
 // The title, the candidate, the date and the script.
-std::string EnTeteHtml(const Rapport& rapport);
+std::string EnTeteHtml(const EntretienTermine& entretien);
 
 // A whole page: header, summary, the table of analyses and the transcript.
-std::string RapportHtml(const Rapport& rapport);
+std::string RapportHtml(const EntretienTermine& entretien);

@@ -1,9 +1,14 @@
 #include "speech/lecteur.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <memory>
+
+#include "text/private.h"
 
 namespace {
 
@@ -80,6 +85,9 @@ void Lecteur::tais() {
 
 void Lecteur::sauve() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kNom, kNom);
+    // The user's own: a new file is made theirs alone, and Qt's save keeps its mode.
+    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
+    TextFile::makePrivateFile(QFile::encodeName(settings.fileName()).toStdString());
     settings.setValue(kActive, active_);
     settings.setValue(kVoix, reglages_.voix);
     settings.setValue(kDebit, reglages_.debit);

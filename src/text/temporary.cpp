@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -69,11 +71,22 @@ bool keepAttributes(int fd, const std::string& original, const struct stat& info
     return true;
 }
 
-mode_t defaultMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+mode_t currentUmask() {
+    // Setting the umask to read it would change it, for a moment, for every
+    // thread of the program: the kernel tells it (Linux 4.7 and later).
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Umask:")) {
+            char* end = nullptr;
+            const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+            if (end != line.c_str() + 6 && mask <= 0777) return static_cast<mode_t>(mask);
+        }
+    // Not known: the strictest, so that no file is ever more open than the user asked.
+    return 077;
 }
+
+mode_t defaultMode() { return static_cast<mode_t>(0666 & ~currentUmask()); }
 
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -25,6 +25,8 @@ bool isTemporaryOf(std::string_view entry, const std::string& name);
 // mode, extended attributes and ACLs (the ACLs are extended attributes).
 // False, with errno set, when the mode could not be set.
 bool keepAttributes(int fd, const std::string& original, const struct stat& info);
+// The process's umask, read without changing it (077 when it cannot be read).
+mode_t currentUmask();
 // The mode of a new file under the process's umask.
 mode_t defaultMode();
 

@@ -222,6 +222,32 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     EXPECT_TRUE(messages.errors().isEmpty());
 }
 
+// Quitting in the middle of an interview keeps it, marked interrupted, and
+// a cancelled quit keeps nothing yet; the best scores hear nothing of it.
+TEST_F(MainFormTest, AnInterviewLeftByQuittingIsInProgresAsInterrupted) {
+    interview(QStringLiteral("Dupont"), 1);
+    messages.answers = {QMessageBox::Cancel};
+    app->MainForm->close();
+    ASSERT_TRUE(app->MainForm->isVisible());
+    repond(QStringLiteral("Une seconde réponse"));
+    app->MainForm->close();  // unscripted, the transcript is not saved
+    app.reset();
+    start();
+
+    QStringList shown;
+    modals.people.push_back([&](QDialog& d) {
+        const auto* table = d.findChild<QTableView*>("Table");
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            shown << table->model()->index(r, 1).data().toString() + QLatin1Char(' ') +
+                         table->model()->index(r, 4).data().toString() + QLatin1Char(' ') +
+                         table->model()->index(r, 6).data().toString();
+    });
+    action("Progres1")->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Dupont 2 Interrompu")});
+    EXPECT_NE(toQString(app->MainForm->palmares.Rang(1).Candidat), QStringLiteral("Dupont "));
+    EXPECT_TRUE(messages.informations().isEmpty());
+}
+
 // Another program in the same folder closed first: its score stays beside this run's.
 TEST_F(MainFormTest, ClosingEntersThisRunsScoresIntoWhatAnotherProgramWrote) {
     interview(QStringLiteral("Dupont"), 2);

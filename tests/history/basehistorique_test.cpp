@@ -1,9 +1,15 @@
 #include "history/basehistorique.h"
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "history/enregistreur.h"
@@ -29,14 +35,15 @@ protected:
 
     QTemporaryDir dir;
     HorlogeManuelle horloge;
+    AvisNotes avis;
 };
 
 TEST_F(BaseHistoriqueTest, TheSchemaIsMadeFromNothingInItsFolder) {
-    BaseHistorique base(fichier(), std::ref(horloge));
-    const auto lignes = base.lignes();
-    ASSERT_TRUE(lignes) << base.avis().toStdString();
-    EXPECT_TRUE(lignes->empty());
-    EXPECT_TRUE(base.avis().isEmpty());
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
+    std::vector<LigneHistorique> lignes;
+    EXPECT_EQ(echec([&] { lignes = base.lignes(); }), QString());
+    EXPECT_TRUE(lignes.empty());
+    EXPECT_TRUE(avis.textes.isEmpty());
 
     ConnexionBrute brute(fichier());
     EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion);
@@ -52,7 +59,7 @@ TEST_F(BaseHistoriqueTest, TheSchemaIsMadeFromNothingInItsFolder) {
 // the schema a new file gets, and keeps its interview.
 TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
     const QString neuf = dir.filePath(QStringLiteral("neuf.sqlite"));
-    ASSERT_TRUE(BaseHistorique(neuf, std::ref(horloge)).lignes());
+    ASSERT_EQ(echec([&] { BaseHistorique(neuf, std::ref(horloge), std::ref(avis)).lignes(); }), QString());
     const QStringList attendu = schema(neuf);
 
     for (int version = 0; version < BaseHistorique::kVersion; ++version) {
@@ -62,54 +69,63 @@ TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
             ConnexionBrute brute(f);
             ASSERT_TRUE(BaseHistorique::metAJour(brute.db(), version));
             EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), version);
-            if (version >= 1) {
+            if (version == 1) {
                 ASSERT_TRUE(brute.execute(QStringLiteral(
                     "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
                     "reponses, "
                     "mots, transcript) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
                     "'Recruteur', '', 130, 3, 7, 'Paul Ancien')")));
+            } else if (version == 2) {  // the transcripts in a table of their own
+                ASSERT_TRUE(brute.execute(QStringLiteral(
+                    "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
+                    "reponses, mots) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
+                    "'Recruteur', '', 130, 3, 7)")));
+                ASSERT_TRUE(
+                    brute.execute(QStringLiteral("INSERT INTO transcripts VALUES (1, 'Paul Ancien')")));
+            }
+            if (version >= 1) {
                 ASSERT_TRUE(
                     brute.execute(QStringLiteral("INSERT INTO reponses VALUES (1, 1, 'Q ?', 'R', 1, -5, "
                                                  "'[]', '[]', 1, -5, 95, 'ecoute', '[]', "
                                                  "'Je vous écoute...')")));
             }
         }
-        BaseHistorique base(f, std::ref(horloge));
-        const auto lignes = base.lignes();
-        ASSERT_TRUE(lignes) << base.avis().toStdString();
+        BaseHistorique base(f, std::ref(horloge), std::ref(avis));
+        std::vector<LigneHistorique> lignes;
+        ASSERT_EQ(echec([&] { lignes = base.lignes(); }), QString());
         EXPECT_EQ(schema(f), attendu);
         if (version >= 1) {
-            ASSERT_EQ(lignes->size(), 1u);
-            EXPECT_EQ((*lignes)[0].candidat(), QStringLiteral("Paul Ancien"));
-            EXPECT_EQ((*lignes)[0].date, QDateTime(QDate(2025, 1, 31), QTime(8, 0)));
-            const auto garde = base.entretien((*lignes)[0].id);
+            ASSERT_EQ(lignes.size(), 1u);
+            EXPECT_EQ(lignes[0].candidat(), QStringLiteral("Paul Ancien"));
+            EXPECT_EQ(lignes[0].date, QDateTime(QDate(2025, 1, 31), QTime(8, 0)));
+            const auto garde = base.entretien(lignes[0].id);
             ASSERT_TRUE(garde);
-            EXPECT_EQ(garde->transcript, QStringList{QStringLiteral("Paul Ancien")});
+            EXPECT_EQ(garde->transcript, LineList{"Paul Ancien"});
             ASSERT_EQ(garde->analyses.size(), 1u);
             EXPECT_EQ(garde->analyses[0].score, 95);
         } else {
-            EXPECT_TRUE(lignes->empty());
+            EXPECT_TRUE(lignes.empty());
         }
         // Written after the migration, beside what was there.
-        EXPECT_TRUE(base.enregistre(entretien("Neuf", QStringLiteral("Recrut.scp"))));
-        EXPECT_EQ(base.lignes()->size(), version >= 1 ? 2u : 1u);
+        EXPECT_EQ(echec([&] { base.enregistre(entretien("Neuf", QStringLiteral("Recrut.scp"))); }),
+                  QString());
+        EXPECT_EQ(base.lignes().size(), version >= 1 ? 2u : 1u);
     }
 }
 
 TEST_F(BaseHistoriqueTest, AnInterviewIsReadBackAsItWasWritten) {
-    BaseHistorique base(fichier(), std::ref(horloge));
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
     EntretienTermine e = entretien(Cp1252::fromUtf8("Lefèvre"), QStringLiteral("/tmp/scripts/Recrut.scp"), 3);
     e.analyses[1].negatifs = {{"paresse", -10}, {"retard", -10}};
     e.analyses[1].suite = SuiteReponse::MotCle;
     e.analyses[1].motsCles = {"salaire", Cp1252::fromUtf8("équipe")};
     e.analyses[2].suite = SuiteReponse::Conclusion;
     e.transcript.push_back("");  // a last empty line stays a line
-    ASSERT_TRUE(base.enregistre(e)) << base.avis().toStdString();
+    ASSERT_EQ(echec([&] { base.enregistre(e); }), QString());
 
     const auto lignes = base.lignes();
-    ASSERT_TRUE(lignes);
-    ASSERT_EQ(lignes->size(), 1u);
-    const LigneHistorique& l = (*lignes)[0];
+    ASSERT_EQ(lignes.size(), 1u);
+    const LigneHistorique& l = lignes[0];
     EXPECT_EQ(l.date, QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
     EXPECT_EQ(l.candidat(), QStringLiteral("Zoé Lefèvre"));
     EXPECT_EQ(l.titre, QStringLiteral("Madame"));
@@ -124,19 +140,21 @@ TEST_F(BaseHistoriqueTest, AnInterviewIsReadBackAsItWasWritten) {
 
     const auto garde = base.entretien(l.id);
     ASSERT_TRUE(garde);
-    QStringList transcript;
-    for (const auto& ligne : e.transcript) transcript << toQString(ligne);
-    EXPECT_EQ(garde->transcript, transcript);
+    EXPECT_EQ(garde->transcript, e.transcript);
     EXPECT_EQ(garde->analyses, e.analyses);
+    // The whole value comes back, dated by the history.
+    EntretienTermine attendu = e;
+    attendu.date = DateHeure{2026, 3, 2, 9, 30, 0, l.date.offsetFromUtc()};
+    EXPECT_EQ(*garde, attendu);
     EXPECT_FALSE(base.entretien(l.id + 1));
 }
 
 TEST_F(BaseHistoriqueTest, DeletesOneInterviewWithItsAnswersThenAll) {
-    BaseHistorique base(fichier(), std::ref(horloge));
-    for (const char* nom : {"Un", "Deux", "Trois"}) ASSERT_TRUE(base.enregistre(entretien(nom, "a.scp")));
-    const auto avant = *base.lignes();
-    ASSERT_TRUE(base.supprime(avant[1].id));
-    const auto apres = *base.lignes();
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
+    for (const char* nom : {"Un", "Deux", "Trois"}) base.enregistre(entretien(nom, "a.scp"));
+    const auto avant = base.lignes();
+    base.supprime(avant[1].id);
+    const auto apres = base.lignes();
     ASSERT_EQ(apres.size(), 2u);
     EXPECT_EQ(apres[0].nom, QStringLiteral("Un"));
     EXPECT_EQ(apres[1].nom, QStringLiteral("Trois"));
@@ -144,8 +162,8 @@ TEST_F(BaseHistoriqueTest, DeletesOneInterviewWithItsAnswersThenAll) {
         ConnexionBrute brute(fichier());
         EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 4);
     }
-    ASSERT_TRUE(base.supprimeTout());
-    EXPECT_TRUE(base.lignes()->empty());
+    base.supprimeTout();
+    EXPECT_TRUE(base.lignes().empty());
     ConnexionBrute brute(fichier());
     EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 0);
 }
@@ -162,8 +180,9 @@ TEST_F(BaseHistoriqueTest, AFileOfRandomBytesIsMovedAsideAndANewOneWorks) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
-    BaseHistorique base(fichier(), std::ref(horloge));
     FakeMessages messages;
+    BaseHistorique base(fichier(), std::ref(horloge),
+                        [&messages](const QString& texte) { messages.information(nullptr, texte); });
     EnregistreurHistorique enregistreur(base, messages, [] { return nullptr; });
     enregistreur.Enregistre(entretien("Martin", "a.scp"));
 
@@ -176,10 +195,9 @@ TEST_F(BaseHistoriqueTest, AFileOfRandomBytesIsMovedAsideAndANewOneWorks) {
     EXPECT_EQ(mis.readAll(), octets);
 
     const auto lignes = base.lignes();
-    ASSERT_TRUE(lignes);
-    ASSERT_EQ(lignes->size(), 1u);
-    EXPECT_EQ((*lignes)[0].nom, QStringLiteral("Martin"));
-    EXPECT_TRUE(base.avis().isEmpty());
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].nom, QStringLiteral("Martin"));
+    EXPECT_EQ(messages.informations().size(), 1);
 }
 
 TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothing) {
@@ -203,7 +221,7 @@ TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothi
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const QString f = c.prepare(dir);
-        BaseHistorique base(f, std::ref(horloge));
+        BaseHistorique base(f, std::ref(horloge), std::ref(avis));
         FakeMessages messages;
         EnregistreurHistorique enregistreur(base, messages, [] { return nullptr; });
         enregistreur.Enregistre(entretien("Martin", "a.scp"));
@@ -212,40 +230,38 @@ TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothi
         EXPECT_TRUE(messages.informations()[0].contains(QStringLiteral("ne peut pas être ouvert")))
             << messages.informations()[0].toStdString();
         EXPECT_TRUE(messages.informations()[0].contains(QStringLiteral("pas gardé")));
-        EXPECT_FALSE(base.lignes());
+        EXPECT_NE(echec([&] { base.lignes(); }), QString());
     }
 }
 
 TEST_F(BaseHistoriqueTest, AFileLockedBeyondTheTimeoutIsToldAndUsedOnceFree) {
-    BaseHistorique base(fichier(), std::ref(horloge), 50);
-    ASSERT_TRUE(base.enregistre(entretien("Avant", "a.scp")));
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis), 50);
+    base.enregistre(entretien("Avant", "a.scp"));
     auto autre = std::make_unique<ConnexionBrute>(fichier());
     ASSERT_TRUE(autre->execute(QStringLiteral("BEGIN IMMEDIATE")));
 
-    EXPECT_FALSE(base.enregistre(entretien("Pendant", "a.scp")));
-    EXPECT_TRUE(base.avis().contains(QStringLiteral("occupé par un autre programme")))
-        << base.avis().toStdString();
-    EXPECT_TRUE(base.avis().contains(QDir::toNativeSeparators(fichier())));
+    const QString message = echec([&] { base.enregistre(entretien("Pendant", "a.scp")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("occupé par un autre programme"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(fichier())));
     // Readers go on while the other program writes.
-    ASSERT_TRUE(base.lignes());
-    EXPECT_EQ(base.lignes()->size(), 1u);
+    EXPECT_EQ(base.lignes().size(), 1u);
 
     ASSERT_TRUE(autre->execute(QStringLiteral("COMMIT")));
     autre.reset();
-    EXPECT_TRUE(base.enregistre(entretien("Apres", "a.scp")));
-    EXPECT_EQ(base.lignes()->size(), 2u);
+    EXPECT_EQ(echec([&] { base.enregistre(entretien("Apres", "a.scp")); }), QString());
+    EXPECT_EQ(base.lignes().size(), 2u);
 }
 
 TEST_F(BaseHistoriqueTest, AFileFromANewerProgramIsLeftAlone) {
-    ASSERT_TRUE(BaseHistorique(fichier(), std::ref(horloge)).lignes());
+    BaseHistorique(fichier(), std::ref(horloge), std::ref(avis)).lignes();
     {
         ConnexionBrute brute(fichier());
         ASSERT_TRUE(
             brute.execute(QStringLiteral("PRAGMA user_version = %1").arg(BaseHistorique::kVersion + 1)));
     }
-    BaseHistorique base(fichier(), std::ref(horloge));
-    EXPECT_FALSE(base.enregistre(entretien("Martin", "a.scp")));
-    EXPECT_TRUE(base.avis().contains(QStringLiteral("version plus récente"))) << base.avis().toStdString();
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
+    const QString message = echec([&] { base.enregistre(entretien("Martin", "a.scp")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("version plus récente"))) << message.toStdString();
     ConnexionBrute brute(fichier());
     EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM entretiens")).toInt(), 0);
     EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion + 1);
@@ -259,9 +275,13 @@ TEST_F(BaseHistoriqueTest, TwoWritersLoseNoInterview) {
     const auto ecrivain = [&](const std::string& nom) {
         return QThread::create([&, nom] {
             HorlogeManuelle h;
-            BaseHistorique base(fichier(), std::ref(h), 30000);
+            AvisNotes a;
+            BaseHistorique base(fichier(), std::ref(h), std::ref(a), 30000);
             for (int i = 0; i < kParEcrivain; ++i)
-                if (!base.enregistre(entretien(nom + std::to_string(i), "a.scp", 1 + i % 4))) ++echecs;
+                if (!echec([&] {
+                         base.enregistre(entretien(nom + std::to_string(i), "a.scp", 1 + i % 4));
+                     }).isEmpty())
+                    ++echecs;
         });
     };
     std::unique_ptr<QThread> a(ecrivain("A")), b(ecrivain("B"));
@@ -271,11 +291,10 @@ TEST_F(BaseHistoriqueTest, TwoWritersLoseNoInterview) {
     ASSERT_TRUE(b->wait(QDeadlineTimer(120000)));
     EXPECT_EQ(echecs, 0);
 
-    BaseHistorique base(fichier(), std::ref(horloge));
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
     const auto lignes = base.lignes();
-    ASSERT_TRUE(lignes);
     QStringList noms;
-    for (const auto& l : *lignes) noms << l.nom;
+    for (const auto& l : lignes) noms << l.nom;
     noms.sort();
     QStringList attendus;
     for (const char* e : {"A", "B"})
@@ -286,6 +305,126 @@ TEST_F(BaseHistoriqueTest, TwoWritersLoseNoInterview) {
     for (int i = 0; i < kParEcrivain; ++i) reponses += 1 + i % 4;
     ConnexionBrute brute(fichier());
     EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 2 * reponses);
+}
+
+}  // namespace
+
+namespace {
+
+mode_t modeDe(const QString& chemin) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(chemin).constData(), &info), 0) << chemin.toStdString();
+    return info.st_mode & 07777;
+}
+
+// A file written by the program before interrupted interviews and the
+// script's words were kept: brought up to date where it is, losing nothing.
+TEST_F(BaseHistoriqueTest, AFileOfTheProgramBeforeIsMigratedInPlaceAndLosesNothing) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier()).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VOCAREL_TEST_DATA "/historique-v2.sqlite"), fichier()));
+    {
+        ConnexionBrute brute(fichier());
+        ASSERT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    }
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
+    const auto lignes = base.lignes();
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].candidat(), QStringLiteral("Zoé Lefèvre"));
+    EXPECT_EQ(lignes[0].date, QDateTime(QDate(2026, 3, 2), QTime(9, 30), Qt::OffsetFromUTC, 3600));
+    EXPECT_EQ(lignes[0].script, QStringLiteral("/home/zoé/Recrut.scp"));
+    EXPECT_EQ(lignes[0].sha256,
+              QStringLiteral("0dee14cc9c8347b78302090db34aa9ebf896a3ddd9621783ace20e2cbd522155"));
+    EXPECT_EQ(lignes[1].nom, QStringLiteral("Martin"));
+    for (const auto& l : lignes) EXPECT_FALSE(l.interrompu);
+
+    const auto garde = base.entretien(lignes[0].id);
+    ASSERT_TRUE(garde);
+    EXPECT_EQ(garde->date, (DateHeure{2026, 3, 2, 9, 30, 0, 3600}));
+    EXPECT_EQ(garde->script.fichier, "/home/zo\xC3\xA9/Recrut.scp");
+    EXPECT_EQ(garde->script.qualite, "Recruteur");
+    EXPECT_TRUE(garde->script.motsPositifs.empty());  // not known then
+    EXPECT_EQ(garde->score, 115);
+    EXPECT_EQ(garde->moyenneMots, 4);
+    EXPECT_EQ(garde->transcript.size(), 6u);
+    EXPECT_EQ(garde->transcript[4], Cp1252::fromUtf8("La paresse, jamais : l'équipe"));
+    ASSERT_EQ(garde->analyses.size(), 2u);
+    const AnalyseReponse& b = garde->analyses[1];
+    EXPECT_EQ(b.positifs, (std::vector<MotTrouve>{{Cp1252::fromUtf8("équipe"), 10}}));
+    EXPECT_EQ(b.negatifs, (std::vector<MotTrouve>{{"paresse", -10}, {"\"x\\y\"", -10}}));
+    EXPECT_EQ(b.suite, SuiteReponse::MotCle);
+    EXPECT_EQ(b.motsCles, (std::vector<std::string>{Cp1252::fromUtf8("équipe"), "salaire"}));
+    EXPECT_EQ(b.replique, "Merci.");
+
+    // The new columns take what the program keeps now.
+    EntretienTermine e = entretien("Neuf", QStringLiteral("Recrut.scp"));
+    e.interrompu = true;
+    base.enregistre(e);
+    const auto apres = base.lignes();
+    ASSERT_EQ(apres.size(), 3u);
+    const auto neuf = std::find_if(apres.begin(), apres.end(), [](const auto& l) { return l.nom == "Neuf"; });
+    ASSERT_NE(neuf, apres.end());
+    EXPECT_TRUE(neuf->interrompu);
+    const auto relu = base.entretien(neuf->id);
+    ASSERT_TRUE(relu);
+    EXPECT_TRUE(relu->interrompu);
+    EXPECT_EQ(relu->script.motsPositifs, (LineList{"motiv", "dynami"}));
+
+    ConnexionBrute brute(fichier());
+    EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion);
+    EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 3 + 2);
+    EXPECT_TRUE(avis.textes.isEmpty());
+    EXPECT_EQ(
+        QDir(QFileInfo(fichier()).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("endommage")),
+        QStringList());
+}
+
+// Names and transcripts: a new history is the user's alone, one that exists keeps its mode.
+TEST_F(BaseHistoriqueTest, ANewHistoryIsTheUsersAloneAndAnOldOneKeepsItsMode) {
+    const mode_t avant = ::umask(022);
+    {
+        BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
+        base.enregistre(entretien("Martin", "a.scp"));  // the connection stays open with its -wal and -shm
+        EXPECT_EQ(modeDe(QFileInfo(fichier()).absolutePath()), 0700u);
+        for (const char* suffixe : {"", "-wal", "-shm"})
+            EXPECT_EQ(modeDe(fichier() + QLatin1String(suffixe)), 0600u) << suffixe;
+    }
+    const QString ancien = dir.filePath(QStringLiteral("ancien/historique.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ancien).absolutePath()));
+    ASSERT_TRUE(QFile::copy(fichier(), ancien));
+    ASSERT_EQ(::chmod(QFile::encodeName(ancien).constData(), 0644), 0);
+    {
+        BaseHistorique base(ancien, std::ref(horloge), std::ref(avis));
+        base.enregistre(entretien("Durand", "a.scp"));
+        EXPECT_EQ(modeDe(QFileInfo(ancien).absolutePath()), 0755u);
+        EXPECT_EQ(modeDe(ancien), 0644u);
+        EXPECT_EQ(base.lignes().size(), 2u);
+    }
+    ::umask(avant);
+}
+
+// A disk with a few kilobytes free: too little for the files of a new history.
+TEST_F(BaseHistoriqueTest, AFullDiskAtTheFirstOpeningIsSaidSo) {
+    const QString point = dir.filePath(QStringLiteral("petit"));
+    ASSERT_TRUE(QDir().mkpath(point));
+    const QByteArray chemin = QFile::encodeName(point);
+    if (::mount("tmpfs", chemin.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << ")";
+    {
+        QFile remplissage(point + QStringLiteral("/remplissage"));
+        ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly));
+        remplissage.write(QByteArray(48 * 1024, 'x'));
+    }
+    QString message;
+    {
+        BaseHistorique base(point + QStringLiteral("/historique.sqlite"), std::ref(horloge), std::ref(avis));
+        message = echec([&] { base.enregistre(entretien("Martin", "a.scp")); });
+    }
+    ::umount2(chemin.constData(), MNT_DETACH);
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("Le disque de l'historique « %1 » est plein.")
+                               .arg(QDir::toNativeSeparators(point + QStringLiteral("/historique.sqlite")))))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("I/O"))) << message.toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "history/history_fixture.h"
 #include "interview/dial.h"
 #include "interview/dial_doubles.h"
+#include "interview/exportbilan.h"
 #include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
@@ -25,6 +26,12 @@ const LineList kScript{
     "\\*",       "0 - paresse",
     "\\*",
 };
+
+QStringList lignesQt(const LineList& lignes) {
+    QStringList out;
+    for (const auto& l : lignes) out << toQString(l);
+    return out;
+}
 
 // Hands the interviews to the history a test names.
 class Relais : public HistoriqueEntretiens {
@@ -58,16 +65,18 @@ protected:
         QTest::keyClick(dial.Memo2, Qt::Key_Return);
     }
     std::vector<LigneHistorique> lignes() {
-        auto l = base.lignes();
-        EXPECT_TRUE(l) << base.avis().toStdString();
-        return l ? *l : std::vector<LigneHistorique>{};
+        std::vector<LigneHistorique> l;
+        EXPECT_EQ(echec([&] { l = base.lignes(); }), QString());
+        return l;
     }
 
     ScopedCurrentFolder dir;
     HasardZero hasard;
-    OffreMuette offre;
+    OffreEnregistree offre;
     HorlogeManuelle horloge;
-    BaseHistorique base{dir.filePath(QStringLiteral("donnees/historique.sqlite")), std::ref(horloge)};
+    AvisNotes avis;
+    BaseHistorique base{dir.filePath(QStringLiteral("donnees/historique.sqlite")), std::ref(horloge),
+                        std::ref(avis)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
     Relais historique{&enregistreur};
     TDial dial{messages, files, modals, hasard, offre, nouveau, parole, maintenantFixe, {}, &historique};
@@ -103,8 +112,8 @@ TEST_F(EnregistrementTest, AnInterviewClosedByTheRecruiterIsKeptOnceWithItsAnswe
 
     const auto garde = base.entretien(l[0].id);
     ASSERT_TRUE(garde);
-    EXPECT_EQ(garde->transcript, transcriptALaCloture);
-    EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], QStringLiteral("Votre score"));
+    EXPECT_EQ(lignesQt(garde->transcript), transcriptALaCloture);
+    EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], "Votre score");
     ASSERT_EQ(garde->analyses.size(), 16u);
     for (size_t i = 0; i < 16; ++i) EXPECT_EQ(garde->analyses[i].numero, static_cast<int>(i) + 1);
     const AnalyseReponse& premiere = garde->analyses.front();
@@ -145,12 +154,13 @@ TEST_F(EnregistrementTest, AnInterviewEndedByTerminerIsKeptOnceAndOneWithoutAnsw
     EXPECT_EQ(toQString(garde->analyses[1].reponse), QStringLiteral("Je n'aime pas la paresse"));
     EXPECT_EQ(garde->analyses[1].score, l[0].score);
     // With the score lines of the first Terminer, not those of the second.
-    EXPECT_EQ(garde->transcript, transcript);
-    EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], QStringLiteral("Votre score"));
+    EXPECT_EQ(lignesQt(garde->transcript), transcript);
+    EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], "Votre score");
 }
 
 TEST_F(EnregistrementTest, AnUnusableFileLeavesTheInterviewAsItWas) {
-    BaseHistorique ailleurs(dir.filePath(QStringLiteral("Recrut.scp/historique.sqlite")), std::ref(horloge));
+    BaseHistorique ailleurs(dir.filePath(QStringLiteral("Recrut.scp/historique.sqlite")), std::ref(horloge),
+                            std::ref(avis));
     EnregistreurHistorique autre(ailleurs, messages, [this] { return &dial; });
     historique.cible = &autre;
     commence(QStringLiteral("Martin"));
@@ -161,6 +171,76 @@ TEST_F(EnregistrementTest, AnUnusableFileLeavesTheInterviewAsItWas) {
     EXPECT_TRUE(messages.errors().isEmpty());
     EXPECT_EQ(dial.transcript().size(), avant.size() + 4);
     EXPECT_TRUE(dial.Memo2->isReadOnly());
+}
+
+// Left for another interview or by quitting, an interview with an answer is
+// kept, marked, with its answers so far; the best-scores table hears nothing.
+TEST_F(EnregistrementTest, AnInterviewLeftBeforeItsEndIsKeptInterrupted) {
+    commence(QStringLiteral("Martin"));
+    repond(QStringLiteral("Je suis motivé par ce poste"));
+    repond(QStringLiteral("ok"));
+    const LineList transcript = dial.transcript();
+    commence(QStringLiteral("Durand"));
+    auto l = lignes();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].nom, QStringLiteral("Martin"));
+    EXPECT_TRUE(l[0].interrompu);
+    EXPECT_EQ(l[0].reponses, 2);
+    const auto garde = base.entretien(l[0].id);
+    ASSERT_TRUE(garde);
+    EXPECT_TRUE(garde->interrompu);
+    EXPECT_EQ(garde->transcript, transcript);
+    ASSERT_EQ(garde->analyses.size(), 2u);
+    EXPECT_EQ(garde->analyses[1].score, l[0].score);
+
+    repond(QStringLiteral("Je n'aime pas la paresse"));
+    dial.Quitte();
+    dial.Quitte();
+    l = lignes();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].nom, QStringLiteral("Durand"));
+    EXPECT_TRUE(l[1].interrompu);
+    EXPECT_EQ(l[1].reponses, 1);
+
+    // Without an answer, or once ended, there is nothing more to keep.
+    commence(QStringLiteral("Vide"));
+    commence(QStringLiteral("Fini"));
+    repond(QStringLiteral("Je suis motivé par ce poste"));
+    dial.Terminer();
+    dial.Quitte();
+    l = lignes();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2].nom, QStringLiteral("Fini"));
+    EXPECT_FALSE(l[2].interrompu);
+    EXPECT_EQ(offre.offres, (std::vector<std::pair<std::string, int>>{{"Fini L\xe9"
+                                                                       "a",
+                                                                       l[2].score}}));
+}
+
+// The summary of a past interview, exported from the history, gives the same
+// advice as the window gave at its end, the words of the script never used included.
+TEST_F(EnregistrementTest, APastInterviewExportedGivesAllItsAdvice) {
+    commence(QStringLiteral("Martin"));
+    repond(QStringLiteral("Je n'aime pas la paresse, vraiment pas du tout"));
+    dial.Terminer();
+    files.saveAnswers = {dir.filePath(QStringLiteral("direct.html"))};
+    dial.ExporterBilan();
+    const auto garde = base.entretien(lignes().at(0).id);
+    ASSERT_TRUE(garde);
+    EcritBilan(dir.filePath(QStringLiteral("passe.html")), FormatBilan::Html, *garde);
+    EXPECT_TRUE(messages.errors().isEmpty());
+
+    const auto conseils = [this](const char* nom) {
+        const std::string page = TextFile::readBytes(dir.filePath(QString::fromLatin1(nom)).toStdString());
+        const size_t debut = page.find("<h3>Conseils</h3>");
+        return debut == std::string::npos ? std::string()
+                                          : page.substr(debut, page.find("</ul>", debut) - debut);
+    };
+    EXPECT_NE(
+        conseils("passe.html").find("Mot positif du script jamais employ\xC3\xA9 : \xC2\xAB motiv \xC2\xBB"),
+        std::string::npos)
+        << conseils("passe.html");
+    EXPECT_EQ(conseils("passe.html"), conseils("direct.html"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "history/basehistorique.h"
 #include "interview/historique.h"
 #include "text/cp1252.h"
+#include "text/error.h"
 
 // A connection of its own, closed and removed when it goes.
 class ConnexionBrute {
@@ -56,6 +57,23 @@ struct HorlogeManuelle {
     }
 };
 
+// The notices of damaged files moved aside, as the user would read them.
+struct AvisNotes {
+    QStringList textes;
+    void operator()(const QString& texte) { textes << texte; }
+};
+
+// The message an operation on the history failed with; empty when it succeeded.
+template <class Operation>
+QString echec(Operation&& operation) {
+    try {
+        operation();
+        return {};
+    } catch (const VocarelError& e) {
+        return QString::fromStdString(Cp1252::toUtf8(e.message()));
+    }
+}
+
 inline AnalyseReponse reponse(int numero, int score) {
     AnalyseReponse a;
     a.numero = numero;
@@ -78,8 +96,8 @@ inline EntretienTermine entretien(const std::string& nom, const QString& script,
     e.nom = nom;
     e.prenom = Cp1252::fromUtf8("Zoé");
     e.titre = "Madame";
-    e.fichierScript = script;
-    e.script = {"Recruteur", "0 - Bonjour."};
+    e.script = ScriptDe({"Recruteur", "0 - Bonjour."}, script.toStdString());
+    e.script.motsPositifs = {"motiv", "dynami"};
     e.reponses = reponses;
     e.score = 100 + 10 * reponses;
     e.moyenneMots = 3;

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBrowser>
 
 #include "history/entretienpasse.h"
 #include "history/history_fixture.h"
+#include "interview/analysewindow.h"
 #include "shell/fakes.h"
 
 namespace {
@@ -35,7 +37,7 @@ protected:
             horloge.date = jour(l.jour);
             EntretienTermine e = entretien(l.nom, QString::fromLatin1(l.script), l.reponses);
             e.moyenneMots = l.jour;
-            ASSERT_TRUE(base.enregistre(e)) << base.avis().toStdString();
+            ASSERT_EQ(echec([&] { base.enregistre(e); }), QString());
         }
         ASSERT_TRUE(progres.Charge());
     }
@@ -59,12 +61,13 @@ protected:
 
     QTemporaryDir dir;
     HorlogeManuelle horloge;
-    BaseHistorique base{dir.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge)};
+    AvisNotes avis;
+    BaseHistorique base{dir.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge), std::ref(avis)};
     FakeMessages messages;
     FakeModalRunner modals;
-    std::vector<EntretienGarde> exportes;  // what Exporter hands on
+    std::vector<EntretienTermine> exportes;  // what Exporter hands on
     TProgres progres{messages, modals, base,
-                     [this](QWidget*, const EntretienGarde& e) { exportes.push_back(e); }};
+                     [this](QWidget*, const EntretienTermine& e) { exportes.push_back(e); }};
 };
 
 TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
@@ -136,17 +139,22 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
         auto& vue = static_cast<TEntretienPasse&>(d);
         EXPECT_TRUE(vue.Transcript->isReadOnly());
         EXPECT_TRUE(vue.Transcript->toPlainText().startsWith(QStringLiteral("Zoé Durand\nBonjour.")));
-        EXPECT_EQ(vue.Analyse->model()->rowCount(), 5);
-        vue.Analyse->setCurrentIndex(vue.Analyse->model()->index(4, 0));
-        EXPECT_TRUE(vue.Detail->toPlainText().startsWith(QStringLiteral("Réponse 5 : +10 — score 150")));
+        QTableView* table = vue.PageAnalyse->TableAnalyse;
+        EXPECT_EQ(table->model()->rowCount(), 5);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        table->setCurrentIndex(table->model()->index(4, 0));
+        const QString detail = vue.PageAnalyse->DetailAnalyse->toPlainText();
+        EXPECT_TRUE(detail.startsWith(QStringLiteral("Réponse 5"))) << detail.toStdString();
+        EXPECT_TRUE(detail.contains(QStringLiteral("Écart : +10, score 150"))) << detail.toStdString();
         EXPECT_TRUE(vue.ExporterBtn->isVisible());
         vue.ExporterBtn->click();
     });
     progres.OuvrirBtn->click();
     EXPECT_EQ(modals.runs, 1);
     ASSERT_EQ(exportes.size(), 1u);
-    EXPECT_EQ(exportes[0].ligne.score, 150);
+    EXPECT_EQ(exportes[0].score, 150);
     EXPECT_EQ(exportes[0].analyses.size(), 5u);
+    const qint64 id = base.lignes().back().id;  // the last one written, 150 points
 
     // Without a way to export, no button.
     TProgres sansExport{messages, modals, base};
@@ -158,7 +166,7 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
     EXPECT_EQ(modals.runs, 2);
 
     // Deleted meanwhile by another program: told, and the list read again.
-    ASSERT_TRUE(base.supprime(exportes[0].ligne.id));
+    base.supprime(id);
     progres.OuvrirBtn->click();
     EXPECT_EQ(modals.runs, 2);
     EXPECT_EQ(messages.informations(),
@@ -166,6 +174,26 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
                   "Cet entretien n'est plus dans l'historique : un autre programme Vocarel l'a "
                   "sans doute supprimé.")});
     EXPECT_EQ(progres.Table->model()->rowCount(), 4);
+}
+
+// Interrupted interviews are told apart in the table and can be shown alone.
+TEST_F(ProgresTest, InterruptedInterviewsAreShownAndFiltered) {
+    horloge.date = jour(9);
+    EntretienTermine e = entretien("Martin", QStringLiteral("/a/Recrut.scp"), 6);
+    e.interrompu = true;
+    base.enregistre(e);
+    ASSERT_TRUE(progres.Charge());
+    EXPECT_EQ(progres.Table->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("État"));
+    EXPECT_EQ(colonne(6), (QStringList{"Interrompu", "Terminé", "Terminé", "Terminé", "Terminé", "Terminé"}));
+
+    progres.FiltreEtat->setCurrentIndex(2);  // Interrompus
+    EXPECT_EQ(colonne(3), (QStringList{"160"}));
+    ASSERT_EQ(series().size(), 1u);
+    EXPECT_EQ(series()[0].second, QList<QPointF>{point(9, 160)});
+    progres.FiltreEtat->setCurrentIndex(1);  // Terminés
+    EXPECT_EQ(colonne(3), (QStringList{"150", "130", "140", "110", "120"}));
+    progres.FiltreEtat->setCurrentIndex(0);
+    EXPECT_EQ(progres.Table->model()->rowCount(), 6);
 }
 
 TEST_F(ProgresTest, DeletingAsksFirst) {
@@ -178,12 +206,12 @@ TEST_F(ProgresTest, DeletingAsksFirst) {
               QStringLiteral(
                   "Supprimer de l'historique l'entretien de Zoé Durand du 02/03/2026 09:00 ? Il ne pourra "
                   "pas être rétabli."));
-    EXPECT_EQ(base.lignes()->size(), 5u);
+    EXPECT_EQ(base.lignes().size(), 5u);
 
     choisit(0);
     messages.answers = {QMessageBox::Yes};
     progres.SupprimerBtn->click();
-    EXPECT_EQ(base.lignes()->size(), 4u);
+    EXPECT_EQ(base.lignes().size(), 4u);
     EXPECT_EQ(colonne(3), (QStringList{"120", "130", "140", "150"}));
     EXPECT_FALSE(progres.SupprimerBtn->isEnabled());
 
@@ -191,10 +219,10 @@ TEST_F(ProgresTest, DeletingAsksFirst) {
     progres.ToutSupprimerBtn->click();
     EXPECT_EQ(messages.questions.last(),
               QStringLiteral("Supprimer tout l'historique (4 entretiens) ? Il ne pourra pas être rétabli."));
-    EXPECT_EQ(base.lignes()->size(), 4u);
+    EXPECT_EQ(base.lignes().size(), 4u);
     messages.answers = {QMessageBox::Yes};
     progres.ToutSupprimerBtn->click();
-    EXPECT_TRUE(base.lignes()->empty());
+    EXPECT_TRUE(base.lignes().empty());
     EXPECT_EQ(progres.Table->model()->rowCount(), 0);
     EXPECT_TRUE(progres.Graphique->series().isEmpty());
     EXPECT_FALSE(progres.ToutSupprimerBtn->isEnabled());
@@ -204,7 +232,8 @@ TEST_F(ProgresTest, DeletingAsksFirst) {
 TEST_F(ProgresTest, AnUnreadableFileIsToldAndTheWindowNotFilled) {
     QTemporaryDir autreDossier;
     QDir(autreDossier.path()).mkpath(QStringLiteral("historique.sqlite"));
-    BaseHistorique illisible(autreDossier.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge));
+    BaseHistorique illisible(autreDossier.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge),
+                             std::ref(avis));
     TProgres fenetre(messages, modals, illisible);
     EXPECT_FALSE(fenetre.Charge());
     ASSERT_EQ(messages.informations().size(), 1);

@@ -9,6 +9,7 @@
 #include "interview/answer.h"
 #include "interview/bilan.h"
 #include "interview/engine.h"
+#include "interview/entretientermine.h"
 #include "interview/muted.h"
 #include "interview/plain_rules.h"
 #include "text/cp1252.h"
@@ -274,7 +275,7 @@ TEST(Analyse, ScoreIsTheEnginesOverGeneratedInterviews) {
         }
         entretien.Terminer();
         // The summary and the transcript's last score line say the analysis's score.
-        EXPECT_EQ(FaitBilan(entretien).score, entretien.analyses().back().score);
+        EXPECT_EQ(Termine(entretien, {}, {}, {}).bilan().score, entretien.analyses().back().score);
         EXPECT_EQ(vue.transcript.end()[-2],
                   w("Vous avez réalisé ") + std::to_string(entretien.analyses().back().score) + " points");
     }

@@ -163,6 +163,29 @@ TEST(Bilan, AdviceRules) {
     }
 }
 
+// The advice on lengths quotes the engine's bands: another table, other figures.
+TEST(Bilan, LengthAdviceFollowsTheEnginesBands) {
+    const PalierLongueur paliers[] = {{14, -10}, {40, 5}, {90, 25}, {120, 10}, {1999, 15}};
+    const std::vector<AnalyseReponse> analyses{
+        reponse(1, 5, -10, {}, {}, 12), reponse(2, 1500, 15, {}, {}, 12), reponse(3, 2000, 0, {}, {}, 12)};
+    const Bilan b = FaitBilan(analyses, {}, 100, 12, paliers);
+    ASSERT_GE(b.conseils.size(), 2u);
+    EXPECT_EQ(
+        b.conseils[0].texte,
+        w("La réponse 1 était trop courte (12 caractères ou moins) : -10 points. Développez : une réponse "
+          "de 39 caractères ou plus rapporte 25 points."));
+    // 1500 characters earn points in this table; 2000 are past its last band.
+    EXPECT_EQ(b.conseils[1].texte,
+              w("La réponse 3 dépassait 1997 caractères et n'a rien rapporté pour sa longueur : plusieurs "
+                "réponses de quelques phrases valent mieux qu'un long monologue."));
+    // The engine scores by the same table the summary quotes.
+    EXPECT_EQ(EcartLongueur(8 + kCadreReponse), -5);
+    EXPECT_EQ(EcartLongueur(9 + kCadreReponse), 0);
+    EXPECT_EQ(EcartLongueur(69 + kCadreReponse), 20);
+    EXPECT_EQ(EcartLongueur(997 + kCadreReponse), 20);
+    EXPECT_EQ(EcartLongueur(998 + kCadreReponse), kPointsAuDela);
+}
+
 TEST(Bilan, ManyForgottenWordsAreCounted) {
     LineList positifs;
     for (char c = 'a'; c <= 'l'; ++c) positifs.push_back(std::string(3, c));
@@ -196,22 +219,27 @@ TEST(Bilan, BestAndWeakestAnswersByChange) {
 }
 
 TEST(Rapport, APageHoldsEverythingEscapedInUtf8) {
-    Rapport r;
-    r.candidat = w("Zoé <Martin>");
-    r.date = "15/12/2026 14:05";
-    r.script = "Recruteur & Cie (Recrut.scp)";
+    EntretienTermine r;
+    r.prenom = w("Zoé");
+    r.nom = "<Martin>";
+    r.date = {2026, 12, 15, 14, 5, 0, 3600};
+    r.script = {"/home/zoe/Recrut.scp", "Recruteur & Cie", "", {"motiv"}};
     r.analyses = {reponse(1, 20, 0, {motiv}, {}, 3), reponse(2, 2, -5, {}, {}, 0)};
     r.analyses[0].reponse = w("Très motivé \"vraiment\"");
     r.analyses[0].question = "Bonjour <b>";
     r.analyses[1].reponse = "";
-    r.bilan = FaitBilan(r.analyses, {"motiv"}, 105, 2);
+    r.score = 105;
+    r.moyenneMots = 2;
     r.transcript = {w("Zoé Martin"), "Bonjour <b>", w("Très motivé \"vraiment\"")};
 
     const std::string html = RapportHtml(r);
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("Zo\xC3\xA9 &lt;Martin&gt;"), std::string::npos);
-    EXPECT_NE(html.find("Recruteur &amp; Cie"), std::string::npos);
+    EXPECT_NE(html.find("Recruteur &amp; Cie (Recrut.scp)"), std::string::npos);
+    EXPECT_NE(html.find("Date : 15 d\xC3\xA9"
+                        "cembre 2026, 14:05"),
+              std::string::npos);
     EXPECT_NE(html.find("Bonjour &lt;b&gt;"), std::string::npos);
     EXPECT_EQ(html.find("Bonjour <b>"), std::string::npos);
     EXPECT_NE(html.find("Tr\xC3\xA8s <span style=\"color:#1a7f37; font-weight:bold\">motiv</span>"

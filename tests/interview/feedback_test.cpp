@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -228,6 +230,40 @@ TEST_F(FeedbackTest, AnExportThatCannotBeWrittenSaysSo) {
         messages.errors(),
         QStringList{QString::fromUtf8("Ne peut créer le fichier %1.").arg(dir.filePath("dossier.html"))});
     EXPECT_TRUE(QFileInfo(dir.filePath("dossier.html")).isDir());
+}
+
+// The export saves as every other save: the old file's mode kept, and a
+// failure with its cause under the message.
+TEST_F(FeedbackTest, AnExportReplacesAFileAsEverySaveDoes) {
+    commence();
+    type(QStringLiteral("Une réponse"));
+    const QString fichier = dir.filePath("lecture-seule.html");
+    QFile ancien(fichier);
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien");
+    ancien.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0444), 0);
+    files.saveAnswers = {fichier, dir.filePath("autre.html")};
+    const bool remplace = guarded(messages, &dial, [this] { dial.ExporterBilan(); });
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fichier).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    if (::geteuid() == 0) {  // an administrator may replace a read-only file
+        EXPECT_TRUE(remplace);
+        EXPECT_GT(info.st_size, 6);
+    } else {
+        EXPECT_FALSE(remplace);
+        EXPECT_EQ(messages.errors().size(), 1);
+        EXPECT_EQ(messages.details, QStringList{QString::fromUtf8("Accès refusé.")});
+    }
+
+    QDir(dir.path()).mkdir("dossier.html");
+    files.saveAnswers = {dir.filePath("dossier.html")};
+    messages.errors.clear();
+    messages.details.clear();
+    EXPECT_FALSE(guarded(messages, &dial, [this] { dial.ExporterBilan(); }));
+    EXPECT_EQ(messages.errors().size(), 1);
+    EXPECT_EQ(messages.details, QStringList{QString::fromUtf8("C'est un dossier, pas un fichier.")});
 }
 
 TEST_F(FeedbackTest, PrintingGoesThroughThePrintDialog) {

@@ -1,6 +1,7 @@
 #include "speech/lecteur.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -174,6 +175,25 @@ TEST_F(LecteurTest, TheOptionAndTheVoiceAreKeptBetweenRunsInTheUsersSettings) {
     EXPECT_FALSE(lire()->isChecked());
     EXPECT_EQ(synthese().demarrages, 0);
     EXPECT_EQ(synthese().reglages, choisis);
+}
+
+// The settings are the user's own: a new file is theirs alone, an old one keeps its mode.
+TEST_F(LecteurTest, ANewSettingsFileIsTheUsersAlone) {
+    const auto mode = [](const QString& f) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(f).constData(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    const mode_t avant = ::umask(022);
+    start();
+    lire()->trigger();
+    const QString fichier = settings.path() + QStringLiteral("/Vocarel/Vocarel.conf");
+    EXPECT_EQ(mode(fichier), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0644), 0);
+    lire()->trigger();
+    EXPECT_EQ(mode(fichier), 0644u);
+    EXPECT_NE(TextFile::readBytes(fichier.toStdString()).find("active=false"), std::string::npos);
+    ::umask(avant);
 }
 
 struct Panne {

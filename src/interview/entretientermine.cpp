@@ -1,0 +1,40 @@
+#include "interview/entretientermine.h"
+
+#include "interview/empreinte.h"
+#include "interview/engine.h"
+#include "text/cp1252.h"
+
+std::string ScriptEntretien::nomFichier() const {
+    const size_t barre = fichier.rfind('/');
+    return barre == std::string::npos ? fichier : fichier.substr(barre + 1);
+}
+
+ScriptEntretien ScriptDe(const LineList& script, std::string fichier) {
+    return {std::move(fichier), script.empty() ? std::string() : script.front(), Empreinte(script), {}};
+}
+
+std::string EntretienTermine::candidat() const { return prenom.empty() ? nom : prenom + " " + nom; }
+
+std::string EntretienTermine::scriptEtFichier() const {
+    return script.qualite + " (" + Cp1252::fromUtf8(script.nomFichier()) + ")";
+}
+
+Bilan EntretienTermine::bilan() const { return FaitBilan(analyses, script.motsPositifs, score, moyenneMots); }
+
+EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, const DateHeure& debut,
+                         LineList transcript, bool interrompu) {
+    EntretienTermine e;
+    e.nom = entretien.Nom;
+    e.prenom = entretien.Prenom;
+    e.titre = entretien.Titre;
+    e.date = debut;
+    e.script = std::move(script);
+    e.script.motsPositifs = entretien.listes().MotsPositifs;
+    e.score = entretien.Score;
+    e.reponses = entretien.NbReponses;
+    e.moyenneMots = entretien.MoyenneMots();
+    e.interrompu = interrompu;
+    e.transcript = std::move(transcript);
+    e.analyses = entretien.analyses();
+    return e;
+}
