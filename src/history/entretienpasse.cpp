@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "interview/bilan.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"
 
@@ -21,9 +22,10 @@ QString signe(int n) {
     return n > 0 ? QStringLiteral("+%1").arg(n) : QString::number(n).replace('-', QChar(0x2212));
 }
 
-QString mots(const std::vector<MotTrouve>& trouves) {
+QString mots(const AnalyseReponse& a, const std::vector<MotTrouve>& trouves) {
     QStringList out;
-    for (const auto& m : trouves) out << QStringLiteral("« %1 » %2").arg(toQString(m.mot), signe(m.points));
+    for (const auto& m : trouves)
+        out << QStringLiteral("« %1 » %2").arg(toQString(MotTape(a, m.mot)), signe(m.points));
     return out.join(QStringLiteral(", "));
 }
 
@@ -33,7 +35,7 @@ QString suite(const AnalyseReponse& a) {
             return QStringLiteral("réponse trop courte : « Je vous écoute... »");
         case SuiteReponse::MotCle: {
             QStringList cles;
-            for (const auto& c : a.motsCles) cles << QStringLiteral("« %1 »").arg(toQString(c));
+            for (const auto& c : a.motsCles) cles << QStringLiteral("« %1 »").arg(toQString(CleTapee(a, c)));
             return cles.isEmpty()
                        ? QStringLiteral("question appelée par un mot clé")
                        : QStringLiteral("question appelée par %1").arg(cles.join(QStringLiteral(", ")));
@@ -85,8 +87,8 @@ public:
                            : QString::number(a.longueur);
             case 4: {
                 QStringList parts;
-                if (!a.positifs.empty()) parts << mots(a.positifs);
-                if (!a.negatifs.empty()) parts << mots(a.negatifs);
+                if (!a.positifs.empty()) parts << mots(a, a.positifs);
+                if (!a.negatifs.empty()) parts << mots(a, a.negatifs);
                 return parts.join(QStringLiteral(" ; "));
             }
             case 5:
@@ -189,8 +191,8 @@ void TEntretienPasse::AnalyseSelection() {
         QStringLiteral("Réponse %1 : %2 — score %3").arg(a.numero).arg(signe(a.ecart)).arg(a.score),
         QStringLiteral("Question : %1").arg(toQString(a.question)),
         QStringLiteral("Réponse : %1").arg(toQString(a.reponse))};
-    if (!a.positifs.empty()) lignes << QStringLiteral("Mots positifs : %1").arg(mots(a.positifs));
-    if (!a.negatifs.empty()) lignes << QStringLiteral("Mots négatifs : %1").arg(mots(a.negatifs));
+    if (!a.positifs.empty()) lignes << QStringLiteral("Mots positifs : %1").arg(mots(a, a.positifs));
+    if (!a.negatifs.empty()) lignes << QStringLiteral("Mots négatifs : %1").arg(mots(a, a.negatifs));
     lignes << QStringLiteral("Suite : %1").arg(suite(a));
     lignes << QStringLiteral("Le recruteur : %1").arg(toQString(a.replique));
     Detail->setPlainText(lignes.join(QLatin1Char('\n')));
