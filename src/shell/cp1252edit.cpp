@@ -67,8 +67,7 @@ QString refusedCharacterText(char32_t character) {
 
 void explainRefusal(QWidget* box, char32_t character) {
     const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QToolTip::showText(box->mapToGlobal(cursor.bottomLeft()),
-                       plainAsRichText(refusedCharacterText(character)), box);
+    QToolTip::showText(box->mapToGlobal(cursor.bottomLeft()), refusedCharacterText(character), box);
 }
 
 void filterCp1252(QLineEdit* box) {
