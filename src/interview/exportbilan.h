@@ -9,8 +9,6 @@
 
 class FileDialogs;
 class QDateTime;
-class QPagedPaintDevice;
-class QTextDocument;
 class ModalRunner;
 class QWidget;
 struct Rapport;
@@ -27,11 +25,6 @@ QString DateBilan(const QDateTime& date);
 // ".html" or ".htm" says what it is; any other name takes the extension of
 // the type chosen there (HTML when none is known).
 std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& type);
-
-// The summary laid out for the pages of device, as the PDF and the printer
-// get it: the text takes the page's width, a table's columns are as wide as
-// their content asks, and no word is cut.
-void MetEnPage(QTextDocument& doc, const Rapport& rapport, QPagedPaintDevice& device);
 
 // Replaces the file atomically; throws VocarelError when it cannot.
 void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rapport);

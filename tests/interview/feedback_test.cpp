@@ -25,6 +25,7 @@
 #include "interview/dial.h"
 #include "interview/dial_doubles.h"
 #include "interview/exportbilan.h"
+#include "interview/miseenpage.h"
 #include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "interview/rapport.h"
