@@ -161,6 +161,7 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName("StatusPanel0");
+    StatusPanel0->setTextFormat(Qt::PlainText);  // the script's errors quote it
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setObjectName("StatusPanel1");
     StatusPanel1->setAlignment(Qt::AlignCenter);

@@ -119,7 +119,7 @@ void TVerification::Montre(const std::vector<Constat>& constats) {
                 QStringLiteral("%1 %2").arg(QString::fromUtf8(kSections[c.section])).arg(c.entree + 1));
         item->setText(ColNiveau, toQString(NomNiveau(c.niveau)));
         item->setText(ColMessage, toQString(c.message));
-        item->setToolTip(ColMessage, toQString(c.message));
+        item->setToolTip(ColMessage, plainAsRichText(toQString(c.message)));
         item->setData(ColLigne, Qt::UserRole, static_cast<int>(i));
         if (c.niveau == Niveau::Erreur)
             for (int col = ColLigne; col <= ColMessage; ++col)

@@ -351,7 +351,7 @@ void TProgres::RemplitGraphique() {
     const auto ajoute = [&](const QString& nom, const std::vector<size_t>& rangs, bool mots, QValueAxis* axe,
                             const QColor& couleur) {
         auto* serie = new QLineSeries;
-        serie->setName(nom);
+        serie->setName(escapedHtml(nom));  // the legend reads HTML
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(rangs.size()));
         for (size_t rang : rangs) {
@@ -439,7 +439,7 @@ void TProgres::Survole(const QXYSeries* serie, QPointF point, bool dessus) {
     }
     const QString texte = texteSurvol(serie, point);
     Survol->setText(texte);
-    QToolTip::showText(QCursor::pos(), texte, GraphiqueVue);
+    QToolTip::showText(QCursor::pos(), plainAsRichText(texte), GraphiqueVue);
 }
 
 void TProgres::MetAJourBoutons() {

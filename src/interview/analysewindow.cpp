@@ -23,7 +23,8 @@ QString signe(int n) { return toQString(Signe(n)); }
 QString mots(const AnalyseReponse& a) {
     QStringList out;
     for (const auto* liste : {&a.positifs, &a.negatifs})
-        for (const auto& mot : *liste) out << toQString(mot.mot) + QLatin1Char(' ') + signe(mot.points);
+        for (const auto& mot : *liste)
+            out << toQString(MotTape(a, mot.mot)) + QLatin1Char(' ') + signe(mot.points);
     return out.join(QStringLiteral(", "));
 }
 
@@ -75,7 +76,7 @@ QVariant ModeleAnalyse::data(const QModelIndex& index, int role) const {
         }
     }
     if (role == Qt::ToolTipRole && (index.column() == Question || index.column() == Reponse))
-        return toQString(index.column() == Question ? a.question : a.reponse);
+        return plainAsRichText(toQString(index.column() == Question ? a.question : a.reponse));
     if (role == Qt::ForegroundRole && index.column() == Ecart && a.ecart != 0)
         return QBrush(a.ecart > 0 ? QColor(0x1a, 0x7f, 0x37) : QColor(0xc6, 0x28, 0x28));
     if (role == Qt::TextAlignmentRole && index.column() != Question && index.column() != Reponse &&

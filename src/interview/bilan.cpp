@@ -22,7 +22,34 @@ bool contient(const std::vector<std::string>& liste, const std::string& mot) {
     return std::find(liste.begin(), liste.end(), mot) != liste.end();
 }
 
+// The words of the typed answer around the first place where cherchee holds
+// motif; cherchee is the prepared answer or a letter-for-letter form of it.
+std::string tapes(const std::string& brute, const std::string& cherchee, std::string_view motif) {
+    size_t debut = 0;
+    while (debut < brute.size() && static_cast<unsigned char>(brute[debut]) <= 32) ++debut;
+    const size_t at = motif.empty() ? std::string::npos : cherchee.find(motif);
+    if (at == std::string::npos) return {};
+    size_t a = at, b = at + motif.size();
+    while (a < b && cherchee[a] == ' ') ++a;
+    while (b > a && cherchee[b - 1] == ' ') --b;
+    while (a > 0 && cherchee[a - 1] != ' ') --a;
+    while (b < cherchee.size() && cherchee[b] != ' ') ++b;
+    // The blanks that frame the prepared answer are never part of a word.
+    if (a == b || a == 0 || debut + b - 1 > brute.size()) return {};
+    return brute.substr(debut + a - 1, b - a);
+}
+
 }  // namespace
+
+std::string MotTape(const AnalyseReponse& a, const std::string& mot) {
+    std::string tape = tapes(a.reponse, PrepareReponse(a.reponse), mot);
+    return tape.empty() ? mot : tape;
+}
+
+std::string CleTapee(const AnalyseReponse& a, const std::string& cle) {
+    std::string tape = tapes(a.reponse, SansAccents(PrepareReponse(a.reponse)), " " + cle + " ");
+    return tape.empty() ? cle : tape;
+}
 
 std::string Joint(const std::vector<Morceau>& morceaux) {
     std::string out;
@@ -42,7 +69,7 @@ std::vector<Morceau> LigneRetour(const AnalyseReponse& a) {
     for (const auto* liste : {&a.positifs, &a.negatifs})
         for (const auto& mot : *liste) {
             out.push_back({", "});
-            out.push_back({guillemets(mot.mot) + " " + Signe(mot.points), mot.points});
+            out.push_back({guillemets(MotTape(a, mot.mot)) + " " + Signe(mot.points), mot.points});
         }
     out.push_back({w(") — score ") + Text::toString(a.score)});
     return out;
@@ -83,7 +110,7 @@ std::string TexteSuite(const AnalyseReponse& a) {
             return w("Réponse trop courte : « Je vous écoute... »");
         case SuiteReponse::MotCle: {
             std::vector<std::string> cles;
-            for (const auto& cle : a.motsCles) cles.push_back(guillemets(cle));
+            for (const auto& cle : a.motsCles) cles.push_back(guillemets(CleTapee(a, cle)));
             return w(a.motsCles.size() > 1 ? "Mots-clés " : "Mot-clé ") + Text::enumerate(cles) +
                    w(" : question appelée");
         }
@@ -110,7 +137,8 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
     b.meilleure = static_cast<int>(meilleure - analyses.begin());
     if (plusFaible->ecart != meilleure->ecart) b.plusFaible = static_cast<int>(plusFaible - analyses.begin());
 
-    std::vector<std::string> courtes, longues, listes, negatifs, positifsVus;
+    // Négatif words by the form the candidate typed, one entry for each form.
+    std::vector<std::string> courtes, longues, listes, negatifs, formesNegatifs, positifsVus;
     std::vector<int> fois;
     int pointsNegatifs = 0;
     for (const auto& a : analyses) {
@@ -123,17 +151,26 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
             if (!contient(positifsVus, mot.mot)) positifsVus.push_back(mot.mot);
         for (const auto& mot : a.negatifs) {
             pointsNegatifs += mot.points;
-            const auto place = std::find(negatifs.begin(), negatifs.end(), mot.mot) - negatifs.begin();
-            if (static_cast<size_t>(place) == negatifs.size()) {
-                negatifs.push_back(mot.mot);
+            const std::string tape = MotTape(a, mot.mot);
+            const std::string forme = Text::lowerAscii(tape);
+            const auto place =
+                std::find(formesNegatifs.begin(), formesNegatifs.end(), forme) - formesNegatifs.begin();
+            if (static_cast<size_t>(place) == formesNegatifs.size()) {
+                formesNegatifs.push_back(forme);
+                negatifs.push_back(tape);
                 fois.push_back(0);
             }
             ++fois[static_cast<size_t>(place)];
         }
     }
-    std::vector<std::string> oublies;
-    for (const auto& mot : motsPositifs)
-        if (!mot.empty() && !contient(positifsVus, mot) && !contient(oublies, mot)) oublies.push_back(mot);
+    // Positif words as the script writes them; the engine found them lowered.
+    std::vector<std::string> oublies, oubliesBas;
+    for (const auto& mot : motsPositifs) {
+        const std::string bas = Text::lowerAscii(mot);
+        if (bas.empty() || contient(positifsVus, bas) || contient(oubliesBas, bas)) continue;
+        oubliesBas.push_back(bas);
+        oublies.push_back(mot);
+    }
 
     const auto ajoute = [&b](Regle regle, std::string texte) {
         b.conseils.push_back({regle, std::move(texte)});

@@ -34,6 +34,14 @@ std::vector<Morceau> LigneRetour(const AnalyseReponse& analyse);
 // places once trimmed; a character inside both kinds of word is marked Négatif.
 std::vector<Morceau> ReponseMarquee(const AnalyseReponse& analyse);
 
+// The words of the answer as the candidate typed them, whole, where the
+// engine found a score word (a Positif or Négatif word, searched in the
+// prepared answer) or a keyword (searched between blanks in the folded
+// answer): « Responsabilités » for « responsabilit », « références » for
+// « references ». The word itself when the answer does not hold it.
+std::string MotTape(const AnalyseReponse& analyse, const std::string& mot);
+std::string CleTapee(const AnalyseReponse& analyse, const std::string& cle);
+
 // What the recruiter did next, in words: « Question tirée au hasard »...
 std::string TexteSuite(const AnalyseReponse& analyse);
 
@@ -74,6 +82,7 @@ struct Bilan {
 };
 
 // score and moyenneMots are the engine's, so that the summary says what the
-// transcript says; the advice on lengths quotes the engine's bands.
+// transcript says; motsPositifs as the script writes them; the advice on
+// lengths quotes the engine's bands.
 Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
                 int moyenneMots, std::span<const PalierLongueur> paliers = kPaliersLongueur);

@@ -24,9 +24,9 @@ TBilan::TBilan(QWidget* parent) : QWidget(parent) {
         return b;
     };
     BoutonPalmares = bouton("BoutonPalmares", QStringLiteral("Inscrire au &palmarès"), &TBilan::inscrire);
-    BoutonExporter = bouton("BoutonExporter", QStringLiteral("E&xporter le bilan..."), &TBilan::exporter);
+    BoutonExporter = bouton("BoutonExporter", QStringLiteral("Expor&ter le bilan..."), &TBilan::exporter);
     BoutonImprimer = bouton("BoutonImprimer", QStringLiteral("&Imprimer le bilan..."), &TBilan::imprimer);
-    BoutonFermer = bouton("BoutonFermer", QStringLiteral("&Fermer"), &TBilan::fermer);
+    BoutonFermer = bouton("BoutonFermer", QStringLiteral("Fe&rmer"), &TBilan::fermer);
     BoutonFermer->setToolTip(QStringLiteral("Revenir à l'entretien (Échap)"));
 
     auto* boutons = new QHBoxLayout;

@@ -29,7 +29,7 @@ EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, con
     e.titre = entretien.Titre;
     e.date = debut;
     e.script = std::move(script);
-    e.script.motsPositifs = entretien.listes().MotsPositifs;
+    e.script.motsPositifs = entretien.listes().PositifsEcrits;
     e.score = entretien.Score;
     e.reponses = entretien.NbReponses;
     e.moyenneMots = entretien.MoyenneMots();

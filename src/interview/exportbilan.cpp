@@ -8,8 +8,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
+#include "interview/miseenpage.h"
 #include "interview/rapport.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
@@ -20,13 +20,7 @@ const QString kFiltreBilan = QStringLiteral("Page web (*.html *.htm);;Document P
 
 namespace {
 
-void document(QTextDocument& doc, const EntretienTermine& entretien) {
-    doc.setHtml(QString::fromUtf8(RapportHtml(entretien)));
-}
-
 std::string pdf(const EntretienTermine& entretien) {
-    QTextDocument doc;
-    document(doc, entretien);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     {
@@ -35,7 +29,7 @@ std::string pdf(const EntretienTermine& entretien) {
         pdf.setCreator(QStringLiteral("Vocarel"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        doc.print(&pdf);
+        ImprimePages(entretien, pdf);
     }  // the writer ends the document when it goes
     return tampon.data().toStdString();
 }
@@ -71,9 +65,7 @@ void ImprimeBilan(ModalRunner& modals, QWidget* parent, const EntretienTermine& 
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imprimer le bilan"));
     if (modals.run(dialog) != QDialog::Accepted) return;
-    QTextDocument doc;
-    document(doc, entretien);
-    doc.print(&printer);
+    ImprimePages(entretien, printer);
     if (printer.printerState() == QPrinter::Error)
         throw VocarelError(fromQString(QStringLiteral("L'impression du bilan a échoué")));
 }

@@ -16,8 +16,8 @@ std::string mots(const AnalyseReponse& a) {
         for (const auto& mot : *liste) {
             if (!morceaux.empty()) morceaux.push_back({", "});
             // No break inside one word's entry: the column is narrow.
-            morceaux.push_back({Cp1252::fromUtf8("«\u00A0") + mot.mot + Cp1252::fromUtf8("\u00A0»\u00A0") +
-                                    Signe(mot.points),
+            morceaux.push_back({Cp1252::fromUtf8("«\u00A0") + MotTape(a, mot.mot) +
+                                    Cp1252::fromUtf8("\u00A0»\u00A0") + Signe(mot.points),
                                 mot.points});
         }
     return MorceauxHtml(morceaux);
@@ -86,10 +86,10 @@ std::string RapportHtml(const EntretienTermine& r) {
 
     out += "<h2>Analyse des r&eacute;ponses</h2>\n";
     out +=
+        // The columns take the widths their content asks for.
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"
-        "<tr><th width=\"4%\">N&deg;</th><th width=\"21%\">Question</th><th width=\"26%\">R&eacute;ponse</th>"
-        "<th width=\"10%\">Longueur</th><th width=\"18%\">Mots</th><th width=\"6%\">&Eacute;cart</th>"
-        "<th width=\"6%\">Score</th><th width=\"9%\">Ensuite</th></tr>\n";
+        "<tr><th>N&deg;</th><th>Question</th><th>R&eacute;ponse</th><th>Longueur</th><th>Mots</th>"
+        "<th>&Eacute;cart</th><th>Score</th><th>Ensuite</th></tr>\n";
     for (const auto& a : r.analyses) {
         out += "<tr><td>" + n(a.numero) + "</td><td>" + h(a.question) + "</td><td>" +
                MorceauxHtml(ReponseMarquee(a)) + "</td><td>" + Signe(a.pointsLongueur) + "</td><td>" +

@@ -169,7 +169,10 @@ void LitScriptEntretien(const LineList& script, ListesEntretien& listes) {
     const SectionsScript sections = DecoupeSections(script);
     for (auto ligne : sections[Introduction]) listes.Intros.push_back(TexteEntree(ligne));
     for (auto ligne : sections[Conclusion]) listes.Conclusions.push_back(TexteEntree(ligne));
-    for (auto ligne : sections[Positif]) listes.MotsPositifs.push_back(MotScore(ligne));
+    for (auto ligne : sections[Positif]) {
+        listes.MotsPositifs.push_back(MotScore(ligne));
+        listes.PositifsEcrits.push_back(TexteEntree(ligne));
+    }
     for (auto ligne : sections[Negatif]) listes.MotsNegatifs.push_back(MotScore(ligne));
 
     std::vector<LigneDialogue> dialogue = LitDialogue(sections[Dialogue]);

@@ -89,6 +89,7 @@ struct ListesEntretien {
     LineList Conclusions;
     LineList MotsPositifs;
     LineList MotsNegatifs;
+    LineList PositifsEcrits;  // the Positif words as the script writes them, for the summary
 };
 
 // Appends to the lists in script order.

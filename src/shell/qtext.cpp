@@ -1,6 +1,7 @@
 #include "shell/qtext.h"
 
 #include "text/cp1252.h"
+#include "text/text.h"
 
 namespace {
 
@@ -44,4 +45,14 @@ bool isCp1252(const QString& text, char32_t* refused) {
         if (refused) *refused = c;
         return false;
     });
+}
+
+QString escapedHtml(const QString& text) {
+    return QString::fromStdString(Text::escapeHtml(text.toStdString()));
+}
+
+QString plainAsRichText(const QString& text) {
+    if (text.isEmpty()) return {};  // no tip rather than an empty one
+    // Escaped text alone could read as plain, showing "&lt;": the paragraph makes it rich.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + escapedHtml(text) + QStringLiteral("</p>");
 }

@@ -11,3 +11,11 @@ std::string fromQString(const QString& text);
 // Whether Windows-1252 can hold every character of the text; the first code
 // point it cannot hold (a whole emoji, not half of it) goes to *refused.
 bool isCp1252(const QString& text, char32_t* refused = nullptr);
+
+// A text from the user or a file, for a place that always reads HTML (a
+// chart's legend): &, <, > and " as entities.
+QString escapedHtml(const QString& text);
+// A text from the user or a file, for a place where Qt reads rich text
+// (tooltips, an AutoText label): escaped and marked rich, so that markup in it
+// shows as typed and its line breaks stay.
+QString plainAsRichText(const QString& text);

@@ -21,6 +21,9 @@ public:
     struct Voix {
         QString nom;      // the engine's name for it, kept in the settings
         QString libelle;  // what the voice dialog shows
+        // One of the engine's effects on a voice ("croak", "whisper"...), not a
+        // voice of its own: the dialog lists them apart, on demand.
+        bool variante = false;
     };
 
     struct Reglages {
@@ -38,6 +41,11 @@ public:
     virtual QString panne() const = 0;
     // The French voices found, the engine's preferred one first; empty until Prete.
     virtual QList<Voix> voix() const = 0;
+    // Whether a phrase is being said; paroleChange tells when that changes.
+    virtual bool parle() const = 0;
+    // Why nothing can be heard though the engine may speak (no sound card, no
+    // sound server), in French; empty when a sound can come out.
+    virtual QString sansSon() const = 0;
 
     // Starts the engine; nothing when it has already started or failed.
     virtual void demarre() = 0;
@@ -48,4 +56,5 @@ public:
 
 signals:
     void etatChange();
+    void paroleChange();
 };

@@ -1,6 +1,7 @@
 #include "speech/synthese_qt.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTextToSpeech>
@@ -30,6 +31,16 @@ const QString kSansVoix =
                                 "speech-dispatcher-espeak-ng et espeak-ng."));
 const QString kSansReponse = indisponible(
     QStringLiteral("speech-dispatcher ne répond pas. Fermez puis rouvrez votre session pour le redémarrer."));
+
+// Where a sound can come out: a sound server of the session, or a sound card.
+bool sortieSon() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        for (const char* serveur : {"/pulse/native", "/pipewire-0"})
+            if (QFileInfo::exists(runtime + QLatin1String(serveur))) return true;
+    return QFileInfo::exists(QStringLiteral("/dev/snd"));
+}
 
 // "Français (Belgique)", then the engine's variant: "Français (France) — Adam".
 QString libelle(const QVoice& voix, const QStringList& dejaVus) {
@@ -78,6 +89,8 @@ public:
             return;
         }
         regle(reglages);
+        connect(tts_, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State etat) { emit parle_(etat == QTextToSpeech::Speaking); });
         emit demarre_(noms, libelles, QString());
     }
 
@@ -106,6 +119,7 @@ public:
 signals:
     // Voices by name and label, or why there are none.
     void demarre_(const QStringList& noms, const QStringList& libelles, const QString& panne);
+    void parle_(bool parle);
 
 private:
     std::shared_ptr<std::atomic<int>> tour_;
@@ -114,6 +128,10 @@ private:
 };
 
 SyntheseQt::SyntheseQt(std::chrono::milliseconds delaiDemarrage, QObject* parent) : Synthese(parent) {
+    if (!sortieSon())
+        sansSon_ = QStringLiteral(
+            "Aucune sortie son n'a été trouvée (ni carte son, ni serveur de son) : la lecture ne "
+            "s'entendra pas.");
     delai_ = new QTimer(this);
     delai_->setSingleShot(true);
     delai_->setInterval(delaiDemarrage);
@@ -155,11 +173,18 @@ void SyntheseQt::demarre() {
                 delai_->stop();
                 if (!panne.isEmpty()) return enPanne(panne);
                 voix_.clear();
-                for (qsizetype i = 0; i < noms.size(); ++i) voix_.push_back({noms[i], libelles[i]});
+                // espeak-ng's variants are its voices with an effect after a "+".
+                for (qsizetype i = 0; i < noms.size(); ++i)
+                    voix_.push_back({noms[i], libelles[i], noms[i].contains(QLatin1Char('+'))});
                 etat_ = Etat::Prete;
                 panne_.clear();
                 emit etatChange();
             });
+    connect(moteur_, &MoteurQt::parle_, this, [this](bool parle) {
+        if (parle == parle_) return;
+        parle_ = parle;
+        emit paroleChange();
+    });
     thread_->start();
     QMetaObject::invokeMethod(
         moteur_, [moteur = moteur_, reglages = reglages_] { moteur->demarre(reglages); },

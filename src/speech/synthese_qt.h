@@ -28,6 +28,8 @@ public:
     Etat etat() const override { return etat_; }
     QString panne() const override { return panne_; }
     QList<Voix> voix() const override { return voix_; }
+    bool parle() const override { return parle_; }
+    QString sansSon() const override { return sansSon_; }
 
     void demarre() override;
     void regle(const Reglages& reglages) override;
@@ -46,6 +48,8 @@ private:
     Etat etat_ = Etat::Arretee;
     QString panne_;
     QList<Voix> voix_;
+    bool parle_ = false;
+    QString sansSon_;
     Reglages reglages_;  // given to the engine when it starts
     QThread* thread_ = nullptr;
     MoteurQt* moteur_ = nullptr;

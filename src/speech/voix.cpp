@@ -1,5 +1,6 @@
 #include "speech/voix.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +32,33 @@ QSlider* curseur(const char* name, int min, int max, int pas, QWidget* parent) {
     return slider;
 }
 
+// A voice's language and country: its label before the variant's name.
+QString groupe(const Synthese::Voix& voix) { return voix.libelle.section(QStringLiteral(" — "), 0, 0); }
+
+// Groups of one language and country, the engine's preferred one (France)
+// first and the others by name, each sorted by its labels.
+QList<QList<Synthese::Voix>> parGroupe(const QList<Synthese::Voix>& voix) {
+    QList<QList<Synthese::Voix>> groupes;
+    QStringList noms;
+    for (const Synthese::Voix& v : voix) {
+        const qsizetype place = noms.indexOf(groupe(v));
+        if (place >= 0) {
+            groupes[place].push_back(v);
+            continue;
+        }
+        noms << groupe(v);
+        groupes.push_back({v});
+    }
+    const auto avant = [](const Synthese::Voix& a, const Synthese::Voix& b) {
+        return QString::localeAwareCompare(a.libelle, b.libelle) < 0;
+    };
+    if (!groupes.isEmpty())
+        std::stable_sort(groupes.begin() + 1, groupes.end(),
+                         [&](const auto& a, const auto& b) { return avant(a.front(), b.front()); });
+    for (auto& g : groupes) std::stable_sort(g.begin(), g.end(), avant);
+    return groupes;
+}
+
 QPushButton* bouton(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -54,6 +82,7 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     Label3 = etiquette(QStringLiteral("Vo&lume :"), "Label3", this);
     Label4 = etiquette(QString(), "Label4", this);
     Label4->setWordWrap(true);
+    Label4->setTextFormat(Qt::PlainText);
     Label5 = etiquette(QString(), "Label5", this);
     Label6 = etiquette(QString(), "Label6", this);
     for (QLabel* value : {Label5, Label6}) {
@@ -66,6 +95,9 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     // Hundreds of voices: a scrolled list of a few, not one as tall as the screen.
     ComboBox1->setMaxVisibleItems(15);
     ComboBox1->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    CheckBox1 = new QCheckBox(this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setVisible(false);
     TrackBar1 = curseur("TrackBar1", -10, 10, 1, this);
     TrackBar2 = curseur("TrackBar2", 0, 100, 5, this);
     Label1->setBuddy(ComboBox1);
@@ -80,13 +112,14 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(ComboBox1, 0, 1, 1, 2);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(TrackBar1, 1, 1);
-    grid->addWidget(Label5, 1, 2);
-    grid->addWidget(Label3, 2, 0);
-    grid->addWidget(TrackBar2, 2, 1);
-    grid->addWidget(Label6, 2, 2);
-    grid->addWidget(Label4, 3, 0, 1, 3);
+    grid->addWidget(CheckBox1, 1, 1, 1, 2);
+    grid->addWidget(Label2, 2, 0);
+    grid->addWidget(TrackBar1, 2, 1);
+    grid->addWidget(Label5, 2, 2);
+    grid->addWidget(Label3, 3, 0);
+    grid->addWidget(TrackBar2, 3, 1);
+    grid->addWidget(Label6, 3, 2);
+    grid->addWidget(Label4, 4, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addStretch();
@@ -106,6 +139,8 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     connect(&lecteur_, &Lecteur::changed, this, [this] {
         if (isVisible()) remplitVoix(choix().voix);
     });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { remplitVoix(choix().voix); });
+    connect(&lecteur_.synthese(), &Synthese::paroleChange, this, &TVoix::montreEtat);
 }
 
 void TVoix::showEvent(QShowEvent* e) {
@@ -119,21 +154,48 @@ void TVoix::showEvent(QShowEvent* e) {
 }
 
 void TVoix::remplitVoix(const QString& choisie) {
-    const Synthese& synthese = lecteur_.synthese();
+    QList<Synthese::Voix> voix, variantes;
+    for (const Synthese::Voix& v : lecteur_.synthese().voix()) (v.variante ? variantes : voix).push_back(v);
+    if (std::any_of(variantes.begin(), variantes.end(), [&](const auto& v) { return v.nom == choisie; })) {
+        const QSignalBlocker bloque(CheckBox1);
+        CheckBox1->setChecked(true);  // the kept voice stays in view
+    }
+    CheckBox1->setText(QStringLiteral("Afficher aussi les va&riantes du moteur (%1)").arg(variantes.size()));
+    CheckBox1->setVisible(!variantes.isEmpty());
+
     ComboBox1->clear();
-    for (const Synthese::Voix& voix : synthese.voix()) ComboBox1->addItem(voix.libelle, voix.nom);
+    const auto ajoute = [this](const QList<Synthese::Voix>& liste) {
+        for (const auto& groupe : parGroupe(liste)) {
+            if (ComboBox1->count() > 0) ComboBox1->insertSeparator(ComboBox1->count());
+            for (const Synthese::Voix& v : groupe) ComboBox1->addItem(v.libelle, v.nom);
+        }
+    };
+    ajoute(voix);
+    if (CheckBox1->isChecked()) ajoute(variantes);
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(choisie)));
+    nombreVoix_ = static_cast<int>(voix.size());
+    montreEtat();
+}
+
+void TVoix::montreEtat() {
+    const Synthese& synthese = lecteur_.synthese();
     const bool prete = synthese.etat() == Synthese::Etat::Prete && ComboBox1->count() > 0;
     ComboBox1->setEnabled(prete);
+    CheckBox1->setEnabled(prete);
     Button1->setEnabled(prete);
+    Button1->setText(synthese.parle() ? QStringLiteral("Arrê&ter") : QStringLiteral("&Tester"));
+    QString etat;
     if (synthese.etat() == Synthese::Etat::EnPanne)
-        Label4->setText(synthese.panne());
-    else if (prete)
-        Label4->setText(ComboBox1->count() == 1
-                            ? QStringLiteral("Une voix française trouvée.")
-                            : QStringLiteral("%1 voix françaises trouvées.").arg(ComboBox1->count()));
+        etat = synthese.panne();
+    else if (!prete)
+        etat = QStringLiteral("Recherche des voix françaises...");
+    else if (synthese.parle())
+        etat = QStringLiteral("Lecture en cours...");
     else
-        Label4->setText(QStringLiteral("Recherche des voix françaises..."));
+        etat = nombreVoix_ == 1 ? QStringLiteral("Une voix française trouvée.")
+                                : QStringLiteral("%1 voix françaises trouvées.").arg(nombreVoix_);
+    if (prete && !synthese.sansSon().isEmpty()) etat += QLatin1Char('\n') + synthese.sansSon();
+    Label4->setText(etat);
 }
 
 void TVoix::montreValeurs() {
@@ -151,7 +213,12 @@ Synthese::Reglages TVoix::choix() const {
     return reglages;
 }
 
-void TVoix::Button1Click() { lecteur_.essaie(choix(), PhraseTest); }
+void TVoix::Button1Click() {
+    if (lecteur_.synthese().parle())
+        lecteur_.tais();
+    else
+        lecteur_.essaie(choix(), PhraseTest);
+}
 
 void TVoix::accept() {
     lecteur_.setReglages(choix());

@@ -1,8 +1,12 @@
 #include "history/progres.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -15,6 +19,7 @@
 #include "history/history_fixture.h"
 #include "interview/analysewindow.h"
 #include "shell/fakes.h"
+#include "shell/qtext.h"
 
 namespace {
 
@@ -110,6 +115,33 @@ TEST_F(ProgresTest, HoveringAPointTellsItsDateScoreAndScript) {
               QStringLiteral("08/03/2026 09:00 — 8 mots par réponse — Recrut.scp — Zoé Durand"));
     emit mots->hovered(point(8, 8), false);
     EXPECT_EQ(progres.Survol->text(), QString());
+    progres.close();
+}
+
+// A name or a script's file name holding markup shows as it is written, in
+// the tip and in the chart's legend.
+TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
+    const std::string nom = "<h1><font color=red>Grand</font></h1><img src=\"x.png\">";
+    const QString script = QStringLiteral("<b>Gras & <i>co.scp");  // no "/": a file name
+    horloge.date = jour(9);
+    base.enregistre(entretien(nom, QStringLiteral("/d/") + script, 1));
+    ASSERT_TRUE(progres.Charge());
+    progres.resize(900, 640);
+    progres.show();
+    QApplication::processEvents();
+
+    QXYSeries* serie = nullptr;
+    for (QAbstractSeries* s : progres.Graphique->series())
+        if (s->name().contains(QStringLiteral("Gras"))) serie = static_cast<QXYSeries*>(s);
+    ASSERT_NE(serie, nullptr);
+    emit serie->hovered(point(9, 110), true);
+    EXPECT_EQ(shownText(takeToolTip()), QStringLiteral("09/03/2026 09:00 — 110 points — ") + script +
+                                            QString::fromUtf8(" — Zoé ") + toQString(nom));
+
+    QStringList legende;
+    for (const QGraphicsItem* item : progres.GraphiqueVue->scene()->items())
+        if (const auto* texte = dynamic_cast<const QGraphicsTextItem*>(item)) legende << texte->toPlainText();
+    EXPECT_TRUE(legende.contains(script)) << legende.join(QStringLiteral(" | ")).toStdString();
     progres.close();
 }
 

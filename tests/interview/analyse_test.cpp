@@ -172,6 +172,57 @@ TEST_F(AnalyseTest, AnAnswerThatFailsLeavesNoRow) {
     EXPECT_EQ(entretien.analyses()[0].question, "Bonjour");
 }
 
+// What the candidate reads names the words as typed, never the script's
+// stems or the folded keywords, and the script's own words as it writes them.
+TEST_F(AnalyseTest, TheSummaryNamesWordsAsTypedAndTheScriptsAsWritten) {
+    const LineList script{"Recruteur",
+                          "0 - Bonjour.",
+                          M,
+                          w("0 - références,collègues/Qui pourrions-nous contacter à votre sujet ?"),
+                          M,
+                          "0 - " + C1,
+                          M,
+                          "0 - responsabilit",
+                          "1 - Dynamisme",
+                          "2 - motiv",
+                          M,
+                          "0 - ennuy",
+                          M};
+    hasard.valeurs = {0};
+    ASSERT_TRUE(entretien.Prepare(script));
+    ASSERT_TRUE(entretien.Commence("Dupont", "Jean", "", script));
+    entretien.Repond(w("J'aime les Responsabilités ; je m'ennuyais avant."));
+    entretien.Repond(w("Mes références et mes collègues, c'était ennuyeux parfois"));
+    entretien.Repond(w("je m'ENNUYAIS"));
+    const auto& analyses = entretien.analyses();
+    ASSERT_EQ(analyses.size(), 3u);
+
+    const auto marques = [](const AnalyseReponse& a) {
+        std::vector<std::string> out;
+        for (const auto& m : LigneRetour(a))
+            if (m.points != 0) out.push_back(m.texte);
+        return out;
+    };
+    EXPECT_EQ(marques(analyses[0]),
+              (std::vector<std::string>{w("« Responsabilités » +10"), w("« ennuyais » -10")}));
+    EXPECT_EQ(marques(analyses[1]), (std::vector<std::string>{w("« ennuyeux » -10")}));
+    EXPECT_EQ(TexteSuite(analyses[1]), w("Mots-clés « références » et « collègues » : question appelée"));
+
+    std::vector<std::string> conseils;
+    const Bilan bilan = FaitBilan(entretien.analyses(), entretien.listes().PositifsEcrits, entretien.Score,
+                                  entretien.MoyenneMots());
+    for (const auto& c : bilan.conseils) conseils.push_back(c.texte);
+    EXPECT_EQ(conseils[0],
+              w("Mots négatifs employés : « ennuyais » (2 fois) et « ennuyeux » (1 fois), -30 points en "
+                "tout. Tournez ces idées de façon positive."));
+    EXPECT_EQ(conseils[1],
+              w("Mots positifs du script jamais employés : « Dynamisme » et « motiv ». Chacun vaut 10 "
+                "points, dans une vraie phrase."));
+    // The engine's own record is the script's words, lowered.
+    EXPECT_EQ(analyses[0].positifs, (std::vector<MotTrouve>{{"responsabilit", 10}}));
+    EXPECT_EQ(analyses[1].motsCles, (std::vector<std::string>{"references", "collegues"}));
+}
+
 class HasardAleatoire : public Hasard {
 public:
     explicit HasardAleatoire(unsigned graine) : alea_(graine) {}

@@ -58,6 +58,43 @@ TEST(Bilan, FeedbackLine) {
     }
 }
 
+// A found word is shown as the candidate typed it: the whole words of the
+// answer where the engine found it, with their case, accents and signs.
+TEST(Bilan, FoundWordsAreShownAsTyped) {
+    struct Cas {
+        const char* reponse;
+        const char* mot;
+        const char* tape;
+    };
+    const Cas score[] = {
+        {"J'aime les Responsabilités, moi.", "responsabilit", "Responsabilités"},
+        {"  très DYNAMIQUE  ", "dynami", "DYNAMIQUE"},
+        {"l'équipe", "équip", "équipe"},
+        {"motivé et motivation", "motiv", "motivé"},  // the first place, as the engine reports it
+        {"bref, pas le choix!", "pas le choix", "pas le choix"},
+        {"il a dit : m'ennuyer", "m ennuy", "m'ennuyer"},
+        {"rien de tel", "motiv", "motiv"},  // not in the answer: the word itself
+    };
+    for (const auto& c : score) {
+        AnalyseReponse a;
+        a.reponse = w(c.reponse);
+        EXPECT_EQ(MotTape(a, w(c.mot)), w(c.tape)) << c.reponse;
+    }
+    // Keywords are folded and found between blanks.
+    const Cas cles[] = {
+        {"Mes références, mes collègues", "references", "références"},
+        {"Mes références, mes collègues", "collegues", "collègues"},
+        {"Des préférences, et mes Références", "references", "Références"},
+        {"mon salaire actuel", "salaire actuel", "salaire actuel"},
+        {"des préférences", "references", "references"},
+    };
+    for (const auto& c : cles) {
+        AnalyseReponse a;
+        a.reponse = w(c.reponse);
+        EXPECT_EQ(CleTapee(a, c.mot), w(c.tape)) << c.reponse << " / " << c.mot;
+    }
+}
+
 // The found words are marked in the answer as typed: case, accents, signs
 // and the blanks around it are those the candidate typed.
 TEST(Bilan, AnswerWithItsWordsMarked) {

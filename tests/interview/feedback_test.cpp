@@ -2,12 +2,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -16,18 +20,22 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include "interview/analysewindow.h"
 #include "interview/bilanwindow.h"
 #include "interview/dial.h"
 #include "interview/dial_doubles.h"
 #include "interview/exportbilan.h"
+#include "interview/miseenpage.h"
 #include "interview/muted.h"
 #include "interview/nouveau.h"
+#include "interview/rapport.h"
 #include "shell/cp1252edit.h"
 #include "shell/fakes.h"
 #include "shell/qtext.h"
 #include "text/cp1252.h"
+#include "text/text.h"
 #include "text/textfile.h"
 
 namespace {
@@ -76,9 +84,9 @@ TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
 
     type(QString::fromUtf8("Mon salaire, et je suis motivé"));
     EXPECT_EQ(plain(dial.Retour->text()),
-              QString::fromUtf8("Réponse 1 : +20 (longueur +10, « motiv » +10) — score 120"));
+              QString::fromUtf8("Réponse 1 : +20 (longueur +10, « motivé » +10) — score 120"));
     // The found word is marked.
-    EXPECT_TRUE(dial.Retour->text().contains(QString::fromUtf8("font-weight:bold\">« motiv » +10</span>")));
+    EXPECT_TRUE(dial.Retour->text().contains(QString::fromUtf8("font-weight:bold\">« motivé » +10</span>")));
     type(QStringLiteral("paresse"));
     EXPECT_EQ(plain(dial.Retour->text()),
               QString::fromUtf8("Réponse 2 : -15 (longueur -5, « paresse » -10) — score 105"));
@@ -105,10 +113,10 @@ TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
     ASSERT_EQ(dial.PageAnalyse->Modele->rowCount(), 3);
     const QStringList attendu[] = {
         {"1", "Bonjour Monsieur, parlez-moi de vous.", QString::fromUtf8("Mon salaire, et je suis motivé"),
-         "+10", "motiv +10", "+20", "120"},
+         "+10", QString::fromUtf8("motivé +10"), "+20", "120"},
         {"2", "Quel salaire souhaitez-vous obtenir ?", "ok", "-5", "", "-5", "115"},
         {"3", QString::fromUtf8("Je vous écoute..."), QString::fromUtf8("L'équipe, paresse et motivation"),
-         "+10", "motiv +10, paresse -10", "+10", "125"},
+         "+10", "motivation +10, paresse -10", "+10", "125"},
     };
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < ModeleAnalyse::NbColonnes; ++column)
@@ -129,6 +137,27 @@ TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
     commence();
     EXPECT_EQ(dial.PageAnalyse->Modele->rowCount(), 0);
     EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toPlainText().isEmpty());
+}
+
+// Markup typed by the candidate or written in a script is text like any other.
+TEST_F(FeedbackTest, TheAnalysePageTipsShowQuestionsAndAnswersAsWritten) {
+    const std::string textes[] = {
+        "<h1><font color=red>Grand titre</font></h1><img src=\"photo.png\">",
+        "a < b && c > d, \"cit\xE9\" <b>gras</b>",
+        "<table><tr><td>cellule</td></tr></table>\nseconde ligne",
+    };
+    for (const std::string& texte : textes) {
+        AnalyseReponse a;
+        a.numero = 1;
+        a.question = texte + "?";
+        a.reponse = texte;
+        dial.PageAnalyse->Met({a});
+        const auto tip = [&](int column) {
+            return shownText(dial.PageAnalyse->Modele->index(0, column).data(Qt::ToolTipRole).toString());
+        };
+        EXPECT_EQ(tip(ModeleAnalyse::Question), toQString(texte + "?"));
+        EXPECT_EQ(tip(ModeleAnalyse::Reponse), toQString(texte));
+    }
 }
 
 TEST_F(FeedbackTest, TheRecruitersClosingOpensTheSummaryThatOffersTheTable) {
@@ -284,6 +313,88 @@ TEST_F(FeedbackTest, PrintingGoesThroughThePrintDialog) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+// A summary of many answers with long texts, as a table of analyses shows them.
+EntretienTermine rapportLong() {
+    EntretienTermine r;
+    r.nom = "Dupont";
+    r.prenom = "Jean";
+    r.date = DateHeure{2026, 12, 15, 14, 5, 0, {}};
+    r.script.fichier = "Recrut.scp";
+    const SuiteReponse suites[] = {SuiteReponse::Hasard, SuiteReponse::MotCle, SuiteReponse::Ecoute,
+                                   SuiteReponse::Conclusion};
+    const int longueurs[] = {20, -5, 0, 15};
+    for (int i = 1; i <= 14; ++i) {
+        AnalyseReponse a;
+        a.numero = i;
+        a.question = Cp1252::fromUtf8(
+            "Parlez-moi de vos responsabilités dans votre dernier poste, et de ce "
+            "que vous en avez retenu ?");
+        a.reponse = Cp1252::fromUtf8(
+            "J'avais des responsabilités importantes, une équipe de douze "
+            "personnes et un budget à tenir.");
+        a.pointsLongueur = longueurs[i % 4];
+        a.positifs = {{"responsabilit", 10}};
+        a.negatifs = {{"budget", -10}};
+        a.ecart = a.pointsLongueur + 30 * (i % 3) - 10;
+        a.score = 1000 + 37 * i;
+        a.suite = suites[i % 4];
+        a.motsCles = {"equipe"};
+        a.replique = "Bien.";
+        r.analyses.push_back(a);
+    }
+    r.transcript = {"Jean Dupont", "Bonjour."};
+    return r;
+}
+
+// The exported PDF read back as text: every number of the table whole on its
+// row's first line, every word whole, the columns across the page's width.
+TEST(ExportBilan, ThePdfTableKeepsNumbersAndWordsWholeOnTheFullWidth) {
+    const EntretienTermine rapport = rapportLong();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("bilan.pdf"));
+    EcritBilan(pdf, FormatBilan::Pdf, rapport);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils, installed by scripts/setup)";
+    const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    const auto ligne = [&](const QString& motif) {
+        const QRegularExpression re(motif);
+        return std::any_of(lignes.begin(), lignes.end(),
+                           [&](const QString& l) { return re.match(l).hasMatch(); });
+    };
+    EXPECT_TRUE(
+        ligne(QStringLiteral("N°\\s+Question\\s+Réponse\\s+Longueur\\s+Mots\\s+Écart\\s+Score\\s+Ensuite")))
+        << texte.toStdString();
+    for (const AnalyseReponse& a : rapport.analyses) {
+        const auto nombre = [](const std::string& n) { return QRegularExpression::escape(toQString(n)); };
+        const QString rangee = QStringLiteral("^\\s*%1\\s.*\\s%2\\s.*\\s%3\\s+%4(\\s|$)")
+                                   .arg(nombre(Text::toString(a.numero)), nombre(Signe(a.pointsLongueur)),
+                                        nombre(Signe(a.ecart)), nombre(Text::toString(a.score)));
+        EXPECT_TRUE(ligne(rangee)) << "row " << a.numero << "\n" << texte.toStdString();
+    }
+    const QStringList mots = texte.split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const char* mot : {"responsabilités", "tirée", "hasard", "appelée", "Conclusion", "l'entretien"})
+        EXPECT_TRUE(mots.contains(QString::fromUtf8(mot))) << mot;
+
+    // The table as the page lays it out: the whole width of the page.
+    QBuffer tampon;
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
+    QPdfWriter page(&tampon);
+    page.setPageSize(QPageSize(QPageSize::A4));
+    page.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QTextDocument doc;
+    MetEnPage(doc, rapport, page);
+    QTextTable* table = nullptr;
+    for (QTextFrame* cadre : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(cadre)) table = t;
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(doc.documentLayout()->frameBoundingRect(table).width(), 0.98 * doc.pageSize().width());
+    EXPECT_LE(doc.documentLayout()->frameBoundingRect(table).width(), doc.pageSize().width() + 1);
 }
 
 TEST(ExportBilan, TheTypeChosenDecidesTheFormat) {

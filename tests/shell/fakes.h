@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QWidget>
 #include <deque>
@@ -168,6 +169,12 @@ inline QString takeToolTip() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel")) w->hide();
     return text;
+}
+
+// What a tip or an AutoText label shows of a text: Qt reads it as rich text
+// when it looks like markup.
+inline QString shownText(const QString& text) {
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 // Records what was asked of the help engine.

@@ -5,13 +5,15 @@
 #include "speech/synthese.h"
 
 // A speech engine that records, in order, what it was asked, and models a
-// phrase being said: from dit() until the next dit() or tais(). The start answers at once, unless
-// the test holds it back (repondAuDemarrage = false) to answer later.
+// phrase being said: from dit() until the next dit(), tais() or finit(). The start answers at once,
+// unless the test holds it back (repondAuDemarrage = false) to answer later.
 class FakeSynthese : public Synthese {
 public:
     Etat etat() const override { return etat_; }
     QString panne() const override { return panne_; }
     QList<Voix> voix() const override { return etat_ == Etat::Prete ? voixTrouvees : QList<Voix>{}; }
+    bool parle() const override { return !enCours.isEmpty(); }
+    QString sansSon() const override { return sortieAbsente; }
 
     void demarre() override {
         if (etat_ != Etat::Arretee) return;
@@ -31,14 +33,24 @@ public:
         journal << QStringLiteral("regle %1 %2 %3").arg(r.voix).arg(r.debit).arg(r.volume);
     }
     void dit(const QString& texte) override {
-        if (!enCours.isEmpty()) interrompues << enCours;
+        const bool avant = parle();
+        if (avant) interrompues << enCours;
         enCours = texte;
         dits << texte;
         journal << QStringLiteral("dit ") + texte;
+        if (parle() != avant) emit paroleChange();
     }
     void tais() override {
+        const bool avant = parle();
         enCours.clear();
         journal << QStringLiteral("tais");
+        if (avant) emit paroleChange();
+    }
+    // The phrase being said comes to its end.
+    void finit() {
+        if (!parle()) return;
+        enCours.clear();
+        emit paroleChange();
     }
     // Cannot speak any more, or from the start when called before the
     // program is built (what SyntheseQt says without its plugin).
@@ -50,9 +62,10 @@ public:
 
     QList<Voix> voixTrouvees{
         {QStringLiteral("French (France)"), QStringLiteral("Français (France)")},
-        {QStringLiteral("French (France)+Annie"), QStringLiteral("Français (France) — Annie")},
+        {QStringLiteral("French (France)+Annie"), QStringLiteral("Français (France) — Annie"), true},
         {QStringLiteral("French (Belgium)"), QStringLiteral("Français (Belgique)")}};
     QString panneAuDemarrage;  // empty: the voices are found
+    QString sortieAbsente;     // what sansSon() says: empty, a sound can come out
     bool repondAuDemarrage = true;
 
     int demarrages = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,13 +49,13 @@ TEST_F(VoixTest, TheVoicesAreListedWhenTheEngineHasFoundThem) {
         EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Recherche des voix françaises..."));
 
         synthese.repond();
-        EXPECT_EQ(libelles(), (QStringList{QStringLiteral("Français (France)"),
-                                           QStringLiteral("Français (France) — Annie"),
+        // The engine's variant (Annie) only on demand; a line between countries.
+        EXPECT_EQ(libelles(), (QStringList{QStringLiteral("Français (France)"), QString(),
                                            QStringLiteral("Français (Belgique)")}));
         EXPECT_EQ(dialog.ComboBox1->currentIndex(), 0);
         EXPECT_TRUE(dialog.ComboBox1->isEnabled());
         EXPECT_TRUE(dialog.Button1->isEnabled());
-        EXPECT_EQ(dialog.Label4->text(), QStringLiteral("3 voix françaises trouvées."));
+        EXPECT_EQ(dialog.Label4->text(), QStringLiteral("2 voix françaises trouvées."));
         EXPECT_EQ(dialog.TrackBar1->value(), 0);
         EXPECT_EQ(dialog.TrackBar2->value(), 100);
         EXPECT_EQ(dialog.Label6->text(), QStringLiteral("100 %"));
@@ -69,7 +70,10 @@ TEST_F(VoixTest, TesterSpeaksWithTheChoicesAndAnnulerGoesBackToTheKeptOnes) {
         EXPECT_EQ(dialog.Label5->text(), QStringLiteral("-2"));
         EXPECT_EQ(dialog.Label6->text(), QStringLiteral("70 %"));
 
-        dialog.ComboBox1->setCurrentIndex(1);
+        dialog.CheckBox1->setChecked(true);
+        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (Belgique)"));
+        dialog.ComboBox1->setCurrentIndex(
+            dialog.ComboBox1->findText(QStringLiteral("Français (France) — Annie")));
         dialog.TrackBar1->setValue(5);
         dialog.TrackBar2->setValue(40);
         EXPECT_EQ(dialog.Label5->text(), QStringLiteral("+5"));
@@ -90,6 +94,79 @@ TEST_F(VoixTest, TesterSpeaksWithTheChoicesAndAnnulerGoesBackToTheKeptOnes) {
         EXPECT_EQ(dialog.TrackBar1->value(), -2);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+}
+
+// What espeak-ng gives through speech-dispatcher: a few voices and, for each,
+// a hundred effects, in no order.
+TEST_F(VoixTest, RealVoicesComeFirstByCountryAndSortedTheVariantsOnDemand) {
+    const auto voix = [](const char* nom, const char* libelle, bool variante = false) {
+        return Synthese::Voix{QString::fromUtf8(nom), QString::fromUtf8(libelle), variante};
+    };
+    synthese.voixTrouvees = {voix("French (France)", "Français (France)"),
+                             voix("French (France)+croak", "Français (France) — croak", true),
+                             voix("French (France)+Demonic", "Français (France) — Demonic", true),
+                             voix("french-mbrola-4", "Français (France) — french-mbrola-4"),
+                             voix("French (Switzerland)", "Français (Suisse)"),
+                             voix("french-mbrola-1", "Français (France) — french-mbrola-1"),
+                             voix("French (Belgium)+whisper", "Français (Belgique) — whisper", true),
+                             voix("French (Belgium)", "Français (Belgique)")};
+    const QStringList voixReelles{QStringLiteral("Français (France)"),
+                                  QStringLiteral("Français (France) — french-mbrola-1"),
+                                  QStringLiteral("Français (France) — french-mbrola-4"),
+                                  QString(),
+                                  QStringLiteral("Français (Belgique)"),
+                                  QString(),
+                                  QStringLiteral("Français (Suisse)")};
+    const QStringList variantes{QString(), QStringLiteral("Français (France) — croak"),
+                                QStringLiteral("Français (France) — Demonic"), QString(),
+                                QStringLiteral("Français (Belgique) — whisper")};
+    ouvre([&](QDialog&) {
+        EXPECT_EQ(libelles(), voixReelles);
+        EXPECT_EQ(dialog.Label4->text(), QStringLiteral("5 voix françaises trouvées."));
+        EXPECT_TRUE(dialog.CheckBox1->isVisible());
+        EXPECT_EQ(dialog.CheckBox1->text(), QStringLiteral("Afficher aussi les va&riantes du moteur (3)"));
+        dialog.ComboBox1->setCurrentIndex(2);
+        dialog.CheckBox1->setChecked(true);
+        EXPECT_EQ(libelles(), voixReelles + variantes);
+        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (France) — french-mbrola-4"));
+        dialog.CheckBox1->setChecked(false);
+        EXPECT_EQ(libelles(), voixReelles);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    // A kept variant is shown with the variants.
+    lecteur.setReglages({QStringLiteral("French (Belgium)+whisper"), 0, 100});
+    ouvre([&](QDialog&) {
+        EXPECT_TRUE(dialog.CheckBox1->isChecked());
+        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (Belgique) — whisper"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+// Tester says that the phrase is being read, until it ends or is stopped,
+// and that nothing will be heard when no sound output was found.
+TEST_F(VoixTest, TesterShowsThatItIsReadingAndWhenNoSoundCanComeOut) {
+    const QString sansSon = QStringLiteral("Aucune sortie son n'a été trouvée.");
+    for (const QString& absente : {QString(), sansSon}) {
+        synthese.sortieAbsente = absente;
+        const QString suite = absente.isEmpty() ? QString() : QLatin1Char('\n') + absente;
+        ouvre([&](QDialog&) {
+            EXPECT_EQ(dialog.Label4->text(), QStringLiteral("2 voix françaises trouvées.") + suite);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            EXPECT_EQ(synthese.enCours, TVoix::PhraseTest);
+            EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Lecture en cours...") + suite);
+            EXPECT_EQ(dialog.Button1->text(), QStringLiteral("Arrê&ter"));
+            synthese.finit();
+            EXPECT_EQ(dialog.Label4->text(), QStringLiteral("2 voix françaises trouvées.") + suite);
+            EXPECT_EQ(dialog.Button1->text(), QStringLiteral("&Tester"));
+
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            synthese.journal.clear();
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);  // Arrêter
+            EXPECT_EQ(synthese.journal, QStringList{QStringLiteral("tais")});
+            EXPECT_EQ(dialog.Button1->text(), QStringLiteral("&Tester"));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+    }
 }
 
 TEST_F(VoixTest, AKeptVoiceNoLongerFoundGivesTheFirstAndABrokenEngineSaysWhy) {
