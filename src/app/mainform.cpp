@@ -277,6 +277,7 @@ void TMainForm::placeDial() {
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
+    connect(&fenetres_.Dial, &TDial::compteRendu, this, &TMainForm::ShowHint);
     connectGuarded(messages_, &fenetres_.Verification, &TVerification::constatChoisi, this,
                    &TMainForm::allerAuConstat);
 }
@@ -322,7 +323,10 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::FormClose() {
-    if (!QDir::setCurrent(RepDepart)) {
+    const bool retour = QDir::setCurrent(RepDepart);
+    // A run without a new score leaves the score file alone, and loses nothing.
+    if (!palmares.AOffert()) return;
+    if (!retour) {
         // The start folder has gone: the scores cannot be written there, but
         // refusing to close would only trap the user.
         messages_.error(this, errorBoxText(QStringLiteral("Le dossier de départ %1 n'existe plus : les "
@@ -411,8 +415,8 @@ void TMainForm::OpenItemClick() {
 void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
 
 void TMainForm::Enregistrersous1Click() {
-    fenetres_.Dial.SaveAs();
-    fenetres_.Dial.Sauver();
+    // Cancelled, or a name refused with its reason: nothing is written.
+    if (fenetres_.Dial.SaveAs()) fenetres_.Dial.Sauver();
 }
 
 void TMainForm::ExitItemClick() { close(); }

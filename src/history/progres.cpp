@@ -25,6 +25,7 @@
 
 #include "history/entretienpasse.h"
 #include "shell/guard.h"
+#include "shell/qtext.h"
 #include "shell/services.h"
 
 namespace {
@@ -444,8 +445,8 @@ void TProgres::SupprimerClick() {
     const LigneHistorique* ligne = ligneCourante();
     if (!ligne) return;
     const QString question =
-        QStringLiteral("Supprimer de l'historique l'entretien de %1 du %2 ? Il ne pourra pas être rétabli.")
-            .arg(ligne->candidat(), texteDate(ligne->date));
+        QStringLiteral("Supprimer de l'historique l'entretien %1 du %2 ? Il ne pourra pas être rétabli.")
+            .arg(elide(QStringLiteral("de"), ligne->candidat()), texteDate(ligne->date));
     if (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
     const bool fait = base_.supprime(ligne->id);
     if (!base_.avis().isEmpty()) messages_.information(this, base_.avis());

@@ -67,12 +67,13 @@ void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rappo
     if (!file.commit()) echec(fichier);
 }
 
-void ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport) {
+std::optional<QString> ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport) {
     QString type;
     const auto nom = files.saveFileOfType(parent, kFiltreBilan, &type);
-    if (!nom) return;
+    if (!nom) return std::nullopt;
     const auto [fichier, format] = NomEtFormat(*nom, type);
     EcritBilan(fichier, format, rapport);
+    return fichier;
 }
 
 void ImprimeBilan(ModalRunner& modals, QWidget* parent, const Rapport& rapport) {

@@ -5,6 +5,7 @@
 // to a printer chosen in the print dialog.
 
 #include <QString>
+#include <optional>
 #include <utility>
 
 class FileDialogs;
@@ -29,8 +30,9 @@ std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& t
 // Replaces the file atomically; throws VocarelError when it cannot.
 void EcritBilan(const QString& fichier, FormatBilan format, const Rapport& rapport);
 
-// Asks for a file and writes it; nothing when the dialog is cancelled.
-void ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport);
+// Asks for a file and writes it; returns the file written, nothing when the
+// dialog is cancelled.
+std::optional<QString> ExporteBilan(FileDialogs& files, QWidget* parent, const Rapport& rapport);
 
 // Shows the print dialog through the modal seam and prints when it is
 // accepted; throws VocarelError when the printer fails.

@@ -1,6 +1,7 @@
 #include "shell/qtext.h"
 
 #include "text/cp1252.h"
+#include "text/text.h"
 
 namespace {
 
@@ -44,4 +45,10 @@ bool isCp1252(const QString& text, char32_t* refused) {
         if (refused) *refused = c;
         return false;
     });
+}
+
+QString elide(const QString& word, const QString& next) {
+    if (word.endsWith(QLatin1Char('e')) && Text::elidesBefore(fromQString(next)))
+        return word.chopped(1) + QLatin1Char('\'') + next;
+    return word + QLatin1Char(' ') + next;
 }

@@ -11,3 +11,7 @@ std::string fromQString(const QString& text);
 // Whether Windows-1252 can hold every character of the text; the first code
 // point it cannot hold (a whole emoji, not half of it) goes to *refused.
 bool isCp1252(const QString& text, char32_t* refused = nullptr);
+
+// Text::elide on Qt's text: "de" + "entretien.dia" gives "d'entretien.dia".
+// `next` is kept whole, whatever characters it holds.
+QString elide(const QString& word, const QString& next);

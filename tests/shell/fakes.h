@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
@@ -182,21 +183,25 @@ private:
 
 // The user's settings (QSettings) read and written in a temporary folder for
 // the life of a test; afterwards, in the test program's own folder
-// (XDG_CONFIG_HOME, set by its main), never in the user's.
+// (XDG_CONFIG_HOME, set by its main), never in the user's. The program finds
+// its settings file through XDG_CONFIG_HOME; QSettings' own path is set too.
 class ScopedSettingsFolder {
 public:
-    ScopedSettingsFolder() { setPath(dir_.path()); }
-    ~ScopedSettingsFolder() { setPath(qEnvironmentVariable("XDG_CONFIG_HOME")); }
+    ScopedSettingsFolder() : previous_(qEnvironmentVariable("XDG_CONFIG_HOME")) { setPath(dir_.path()); }
+    ~ScopedSettingsFolder() { setPath(previous_); }
     ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
     ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
 
     bool isValid() const { return dir_.isValid(); }
     QString path() const { return dir_.path(); }
-
-private:
+    // The settings from now on in `path`, which need not be a folder.
     static void setPath(const QString& path) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
     }
+
+private:
     QTemporaryDir dir_;
+    QString previous_;
 };
