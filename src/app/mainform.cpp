@@ -277,7 +277,10 @@ void TMainForm::placeDial() {
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
-    connect(&fenetres_.Dial, &TDial::compteRendu, this, &TMainForm::ShowHint);
+    connect(&fenetres_.Dial, &TDial::compteRendu, this, [this](const QString& texte) {
+        fait_ = texte;
+        ShowHint(QString());
+    });
     connectGuarded(messages_, &fenetres_.Verification, &TVerification::constatChoisi, this,
                    &TMainForm::allerAuConstat);
 }
@@ -345,10 +348,11 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeometry().width() - 100)); }
 
-// Where no hint stands: the script's errors, and why reading aloud is unavailable.
+// Where no hint stands: the script's errors, why reading aloud is unavailable,
+// and the last save: the pointer entering a widget does not wipe them.
 void TMainForm::ShowHint(const QString& hint) {
     QStringList fond;
-    for (const QString& texte : {annonce_, note_})
+    for (const QString& texte : {annonce_, note_, fait_})
         if (!texte.isEmpty()) fond << texte;
     StatusPanel0->setText(hint.isEmpty() ? fond.join(QStringLiteral("  ")) : hint);
 }

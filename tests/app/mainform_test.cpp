@@ -414,6 +414,11 @@ TEST_F(MainFormTest, EverySaveAndExportIsToldInTheStatusBar) {
     EXPECT_EQ(app->MainForm->StatusPanel0->text(),
               QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
     EXPECT_TRUE(QFile::exists(dir.filePath("dupont.dia")));
+    // The pointer moving over the window, where no hint stands, keeps it said.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(app->Dial->Memo1, &enter);
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+              QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
 
     files.saveAnswers = {dir.filePath("bilan")};
     action("Exporterbilan1")->trigger();
