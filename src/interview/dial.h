@@ -52,9 +52,7 @@ public:
     void Dialogue();
     void Recap();
     void Ouvrir(const QString& fichier);
-    // Before a modified text is replaced or thrown away: asks whether to save
-    // it; Oui saves it as Enregistrer would. True when the caller may go on:
-    // not modified, Non, or Oui and saved; a failed write throws.
+    // The two texts the window keeps with their files.
     enum class Texte { Script, Transcript };
     // Asks for a name and gives it to the text of its extension; a name
     // without one takes that of the file type chosen. False when cancelled,
@@ -69,6 +67,9 @@ public:
     void ExporterBilan();
     void ImprimerBilan();
 
+    // Before a modified text is replaced or thrown away: asks whether to save
+    // it; Oui saves it as Enregistrer would. True when the caller may go on:
+    // not modified, Non, or Oui and saved; a failed write throws.
     bool Confirme(Texte texte);
     bool ConfirmeOuverture(const QString& fichier);  // the text of the file's kind
     bool ConfirmeFermeture();                        // both texts
