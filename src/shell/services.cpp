@@ -56,20 +56,6 @@ std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& f
     return name;
 }
 
-std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& filter) {
-    // No default suffix: a name typed without an extension is then ignored.
-    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer sous"), QString(),
-                                                      filter, nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
-}
-
-std::optional<QString> FileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
-                                                   QString* chosenType) {
-    if (chosenType) chosenType->clear();
-    return saveFile(parent, filter);
-}
-
 std::optional<QString> QtFileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
                                                      QString* chosenType) {
     QFileDialog dialog(parent, QStringLiteral("Enregistrer sous"), QString(), filter);

@@ -55,17 +55,13 @@ public:
         filters << filter;
         return next(openAnswers);
     }
-    std::optional<QString> saveFile(QWidget*, const QString& filter) override {
+    // A person who types the name as it is queued, the extension left to the program.
+    std::optional<QString> saveFileOfType(QWidget*, const QString& filter, QString* chosenType) override {
         filters << filter;
         ++saveCalls;
-        return next(saveAnswers);
-    }
-    std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
-                                          QString* chosenType) override {
-        auto name = saveFile(parent, filter);
         if (chosenType) *chosenType = typeAnswers.empty() ? QString() : typeAnswers.front();
         if (!typeAnswers.empty()) typeAnswers.pop_front();
-        return name;
+        return next(saveAnswers);
     }
     std::deque<std::optional<QString>> openAnswers, saveAnswers;  // empty queue: cancel
     std::deque<QString> typeAnswers;  // the file type left chosen; empty queue: none known
