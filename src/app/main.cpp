@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <csignal>
 
 #include "app/application.h"
 #include "app/lignecommande.h"
@@ -17,6 +18,10 @@
 #include "utilities/clocksetter.h"
 
 int main(int argc, char** argv) {
+    // Past the file size limit (ulimit -f) a write fails with EFBIG, which every
+    // save reports in French and survives; the signal would kill the program
+    // instead, losing the run's scores and leaving a temporary and the lock.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
     if (const auto sortie = RefuseArguments(QApplication::arguments())) return *sortie;

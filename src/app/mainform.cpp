@@ -279,6 +279,10 @@ void TMainForm::placeDial() {
     sub->showMaximized();
     connect(&fenetres_.Dial, &TDial::refusedCharacter, this,
             [this](char32_t character) { ShowHint(refusedCharacterText(character)); });
+    connect(&fenetres_.Dial, &TDial::compteRendu, this, [this](const QString& texte) {
+        fait_ = texte;
+        ShowHint(QString());
+    });
 }
 
 // The findings window leads to the editor from the moment it exists.
@@ -332,7 +336,10 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::FormClose() {
-    if (!QDir::setCurrent(RepDepart)) {
+    const bool retour = QDir::setCurrent(RepDepart);
+    // A run without a new score leaves the score file alone, and loses nothing.
+    if (!palmares.AOffert()) return;
+    if (!retour) {
         // The start folder has gone: the scores cannot be written there, but
         // refusing to close would only trap the user.
         messages_.error(this, errorBoxText(QStringLiteral("Le dossier de départ %1 n'existe plus : les "
@@ -351,10 +358,11 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeometry().width() - 100)); }
 
-// Where no hint stands: the script's errors, and why reading aloud is unavailable.
+// Where no hint stands: the script's errors, why reading aloud is unavailable,
+// and the last save: the pointer entering a widget does not wipe them.
 void TMainForm::ShowHint(const QString& hint) {
     QStringList fond;
-    for (const QString& texte : {annonce_, note_})
+    for (const QString& texte : {annonce_, note_, fait_})
         if (!texte.isEmpty()) fond << texte;
     StatusPanel0->setText(hint.isEmpty() ? fond.join(QStringLiteral("  ")) : hint);
 }
@@ -421,8 +429,8 @@ void TMainForm::OpenItemClick() {
 void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
 
 void TMainForm::Enregistrersous1Click() {
-    fenetres_.Dial.SaveAs();
-    fenetres_.Dial.Sauver();
+    // Cancelled, or a name refused with its reason: nothing is written.
+    if (fenetres_.Dial.SaveAs()) fenetres_.Dial.Sauver();
 }
 
 void TMainForm::ExitItemClick() { close(); }

@@ -132,6 +132,7 @@ private:
     std::map<QMenu*, int> helpContexts_;
     QString annonce_;  // the errors of the script, told where no hint stands
     QString note_;     // shown where there is no hint: why reading aloud is unavailable
+    QString fait_;     // the last save or export, told until the next one
     bool shown_ = false;
     std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };

@@ -475,8 +475,8 @@ void TProgres::SupprimerClick() {
     const LigneHistorique* ligne = ligneCourante();
     if (!ligne) return;
     const QString question =
-        QStringLiteral("Supprimer de l'historique l'entretien de %1 du %2 ? Il ne pourra pas être rétabli.")
-            .arg(ligne->candidat(), texteDate(ligne->date));
+        QStringLiteral("Supprimer de l'historique l'entretien %1 du %2 ? Il ne pourra pas être rétabli.")
+            .arg(elide(QStringLiteral("de"), ligne->candidat()), texteDate(ligne->date));
     if (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
     const qint64 id = ligne->id;
     if (lit([&] { base_.supprime(id); })) Charge();

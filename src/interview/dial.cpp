@@ -23,6 +23,7 @@
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "text/cp1252.h"
+#include "text/filetype.h"
 #include "text/textfile.h"
 
 namespace {
@@ -195,6 +196,8 @@ void TDial::Nouveaudial() {
     Memo2->setReadOnly(false);
     Memo2->setFocus();
     aGarder_ = true;
+    // A new transcript: no earlier file is named, and Enregistrer asks for one.
+    FichierDialogue.clear();
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
     transcriptModifie_ = true;
@@ -232,7 +235,8 @@ void TDial::ExporterBilan() {
         messages_.information(this, QStringLiteral("Aucun entretien à exporter : commencez-en un (F2)."));
         return;
     }
-    ExporteBilan(files_, this, entretienTermine());
+    if (const auto fichier = ExporteBilan(files_, this, entretienTermine()))
+        emit compteRendu(QStringLiteral("Bilan exporté dans %1").arg(QFileInfo(*fichier).absoluteFilePath()));
 }
 
 void TDial::ImprimerBilan() {
@@ -290,35 +294,79 @@ void TDial::Ouvrir(const QString& fichier) {
     metCaptionRecruteur();
 }
 
-void TDial::SaveAs() {
-    const auto name = files_.saveFile(this, QString::fromLatin1(kFiltreFichiers));
-    if (!name) return;
-    const std::string extension = ExtensionFichier(fromQString(*name));
-    if (extension == ".DIA") FichierDialogue = *name;
-    if (extension == ".SCP") FichierScript = *name;
+bool TDial::SaveAs(std::optional<Texte> attendu) {
+    const QString filtre = QString::fromLatin1(kFiltreFichiers);
+    QString type;
+    const auto choisi = files_.saveFileOfType(this, filtre, &type);
+    if (!choisi) return false;
+    // The box opens on its first file type.
+    if (type.isEmpty()) type = filtre.section(QStringLiteral(";;"), 0, 0);
+    const QString nom = QFile::decodeName(QByteArray::fromStdString(FileType::completeName(
+        QFile::encodeName(*choisi).toStdString(), QFile::encodeName(type).toStdString())));
+    const std::string extension = ExtensionFichier(fromQString(nom));
+    const std::optional<Texte> texte = extension == ".DIA"   ? std::optional(Texte::Transcript)
+                                       : extension == ".SCP" ? std::optional(Texte::Script)
+                                                             : std::nullopt;
+    if (!texte) {
+        messages_.information(this,
+                              QStringLiteral("Vocarel n'enregistre que les transcriptions d'entretien (.dia) "
+                                             "et les scripts du recruteur (.scp) : %1 n'est ni l'un ni "
+                                             "l'autre. Rien n'a été enregistré.")
+                                  .arg(nom));
+        return false;
+    }
+    if (attendu && texte != attendu) {
+        messages_.information(this,
+                              *attendu == Texte::Transcript
+                                  ? QStringLiteral("Le récapitulatif s'enregistre dans un fichier .dia : "
+                                                   "%1 n'en est pas un. Rien n'a été enregistré.")
+                                        .arg(nom)
+                                  : QStringLiteral("Le script s'enregistre dans un fichier .scp : %1 "
+                                                   "n'en est pas un. Rien n'a été enregistré.")
+                                        .arg(nom));
+        return false;
+    }
+    (*texte == Texte::Transcript ? FichierDialogue : FichierScript) = nom;
+    return true;
+}
+
+QString TDial::ecrit(Texte texte) {
+    const bool script = texte == Texte::Script;
+    const QString& fichier = script ? FichierScript : FichierDialogue;
+    TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    (script ? scriptModifie_ : transcriptModifie_) = false;
+    return (script ? QStringLiteral("Script enregistré dans %1")
+                   : QStringLiteral("Entretien enregistré dans %1"))
+        .arg(QFileInfo(fichier).absoluteFilePath());
 }
 
 void TDial::Sauver() {
     if (FichierScript.isEmpty() || FichierDialogue.isEmpty()) SaveAs();
+    // Each write is told at once, with the one before it, should the next fail.
+    QStringList faits;
+    const auto ecritEtDit = [&](Texte texte) {
+        faits << ecrit(texte);
+        emit compteRendu(faits.join(QStringLiteral("  ")));
+    };
     if (!FichierScript.isEmpty()) {
-        if (scriptModifie_) TextFile::writeLines(nomFichier(FichierScript), script_);
+        if (scriptModifie_) ecritEtDit(Texte::Script);
         scriptModifie_ = false;
     }
     if (!FichierDialogue.isEmpty()) {
-        if (transcriptModifie_) TextFile::writeLines(nomFichier(FichierDialogue), transcript());
+        if (transcriptModifie_) ecritEtDit(Texte::Transcript);
         transcriptModifie_ = false;
     }
 }
 
 bool TDial::Confirme(Texte texte) {
     const bool script = texte == Texte::Script;
-    bool& modifie = script ? scriptModifie_ : transcriptModifie_;
+    const bool modifie = script ? scriptModifie_ : transcriptModifie_;
     const QString& fichier = script ? FichierScript : FichierDialogue;
     if (!modifie) return true;
-    const QString question =
-        fichier.isEmpty()
-            ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
-            : QStringLiteral("Enregistrer les modifications de %1 ?").arg(QFileInfo(fichier).fileName());
+    const QString question = fichier.isEmpty()
+                                 ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
+                                 : QStringLiteral("Enregistrer les modifications %1 ?")
+                                       .arg(elide(QStringLiteral("de"), QFileInfo(fichier).fileName()));
     switch (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes:
             break;
@@ -327,10 +375,9 @@ bool TDial::Confirme(Texte texte) {
         default:  // Annuler, or the box closed
             return false;
     }
-    if (fichier.isEmpty()) SaveAs();
-    if (fichier.isEmpty()) return false;  // no name was given: nothing is thrown away
-    TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
-    modifie = false;
+    // No name given, or one of the other kind: nothing is thrown away.
+    if (fichier.isEmpty() && !SaveAs(texte)) return false;
+    emit compteRendu(ecrit(texte));
     return true;
 }
 

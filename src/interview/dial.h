@@ -52,7 +52,13 @@ public:
     void Dialogue();
     void Recap();
     void Ouvrir(const QString& fichier);
-    void SaveAs();
+    // The two texts the window keeps with their files.
+    enum class Texte { Script, Transcript };
+    // Asks for a name and gives it to the text of its extension; a name
+    // without one takes that of the file type chosen. False when cancelled,
+    // or when the name is not of the kind `attendu` (any of the two without
+    // it), which a message says.
+    bool SaveAs(std::optional<Texte> attendu = std::nullopt);
     void Sauver();
     void Script();
     void NouveauScp();
@@ -67,7 +73,6 @@ public:
     // Before a modified text is replaced or thrown away: asks whether to save
     // it; Oui saves it as Enregistrer would. True when the caller may go on:
     // not modified, Non, or Oui and saved; a failed write throws.
-    enum class Texte { Script, Transcript };
     bool Confirme(Texte texte);
     bool ConfirmeOuverture(const QString& fichier);  // the text of the file's kind
     bool ConfirmeFermeture();                        // both texts
@@ -90,6 +95,8 @@ public:
 
 signals:
     void refusedCharacter(char32_t character);
+    // What a save or an export wrote, for the frame's status bar.
+    void compteRendu(const QString& texte);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -105,6 +112,8 @@ private:
     std::optional<EntretienTermine> aLaisser() const;
     void MetRetour();
     EntretienTermine entretienTermine(bool interrompu = false) const;
+    // Writes the text to its file and returns what the status bar says of it.
+    QString ecrit(Texte texte);
 
     void AfficheRecruteur(const std::string& phrase) override;
     void AfficheEcho(const std::string& reponse) override;

@@ -50,6 +50,7 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
     listes_ = ListesEntretien();
     replique_.clear();
     vue_.VideTranscript();
+    vue_.AfficheEcho("");  // the last candidate's words are not shown to the next one
     vue_.AjouteTranscript(Prenom + " " + Nom);
     LitScriptEntretien(script, listes_);
     appelee_.assign(listes_.Questions.size(), 0);

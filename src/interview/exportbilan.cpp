@@ -51,12 +51,13 @@ void EcritBilan(const QString& fichier, FormatBilan format, const EntretienTermi
                                format == FormatBilan::Html ? RapportHtml(entretien) : pdf(entretien));
 }
 
-void ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien) {
+std::optional<QString> ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien) {
     QString type;
     const auto nom = files.saveFileOfType(parent, kFiltreBilan, &type);
-    if (!nom) return;
+    if (!nom) return std::nullopt;
     const auto [fichier, format] = NomEtFormat(*nom, type);
     EcritBilan(fichier, format, entretien);
+    return fichier;
 }
 
 void ImprimeBilan(ModalRunner& modals, QWidget* parent, const EntretienTermine& entretien) {

@@ -5,6 +5,7 @@
 // to a printer chosen in the print dialog.
 
 #include <QString>
+#include <optional>
 #include <utility>
 
 class FileDialogs;
@@ -27,8 +28,9 @@ std::pair<QString, FormatBilan> NomEtFormat(const QString& nom, const QString& t
 // the cause when it cannot.
 void EcritBilan(const QString& fichier, FormatBilan format, const EntretienTermine& entretien);
 
-// Asks for a file and writes it; nothing when the dialog is cancelled.
-void ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien);
+// Asks for a file and writes it; returns the file written, nothing when the
+// dialog is cancelled.
+std::optional<QString> ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien);
 
 // Shows the print dialog through the modal seam and prints when it is
 // accepted; throws VocarelError when the printer fails.

@@ -1,13 +1,13 @@
 #include "scores/palmares.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "text/cp1252.h"
 #include "text/error.h"
 #include "text/text.h"
 #include "text/textfile.h"
-
-#include <sys/stat.h>
-
-#include <cerrno>
 
 namespace {
 
@@ -66,7 +66,8 @@ void Palmares::Chargeini(const std::string& chemin) {
     } catch (const VocarelError&) {
         // What was read stays in the table, but not a line cut short.
         const size_t dernier = lu.rfind('\r');
-        Remplit(dernier == std::string::npos ? std::string_view() : std::string_view(lu).substr(0, dernier + 1));
+        Remplit(dernier == std::string::npos ? std::string_view()
+                                             : std::string_view(lu).substr(0, dernier + 1));
         throw;
     }
 }
@@ -88,8 +89,13 @@ void Palmares::Fusionne(std::string_view contenu) {
 }
 
 void Palmares::SauveiniPartage(const std::string& chemin) {
+    if (!AOffert()) return;
     try {
-        Fusionne(TextFile::readBytes(chemin));
+        const std::string contenu = TextFile::readBytes(chemin);
+        Fusionne(contenu);
+        Palmares disque;
+        disque.Remplit(contenu);
+        if (disque == *this) return;
     } catch (const VocarelError&) {
         // Gone or unreadable: this run's table is the best there is.
     }

@@ -16,8 +16,9 @@
 //                   TMainForm::MeilleurScore may equally forward to it)
 //   "To&p10":       RemplitMeilleurs(Meilleurs, Palmares) (scores/meilleurs.h),
 //                   then show Meilleurs modally
-//   at closing:     Palmares.Sauveini(RepDepart + "/" + FichierScores);
-//                   a throw here leaves the old file whole
+//   at closing:     SauveiniVerrouille(Palmares, RepDepart + "/" + FichierScores)
+//                   (scores/verrou.h), when a score changed the table; a throw
+//                   here leaves the old file whole
 //
 // All texts are Windows-1252 bytes. Entries are kept as text: Points holds
 // either what MeilleurScore wrote or exactly what the file held.
@@ -71,9 +72,14 @@ public:
 
     // Sauveini for closing: the file read again and Fusionne'd first. A file
     // that has gone or cannot be read again gets the table as it stands. The
-    // caller holds the file's lock meanwhile, so that two programs closing at
-    // once take turns.
+    // file is written only when its table would change: a run that offered no
+    // score, or none that enters, leaves it alone (it may be a link to another
+    // file, or be written by another program meanwhile). The caller holds the
+    // file's lock meanwhile, so that two programs closing at once take turns.
     void SauveiniPartage(const std::string& chemin);
+
+    // Whether this run offered a score: without one, closing writes nothing.
+    bool AOffert() const { return !offres_.empty(); }
 
     // The file's contents, without the file: what Chargeini and Sauveini read
     // and write.

@@ -56,3 +56,9 @@ QString plainAsRichText(const QString& text) {
     // Escaped text alone could read as plain, showing "&lt;": the paragraph makes it rich.
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + escapedHtml(text) + QStringLiteral("</p>");
 }
+
+QString elide(const QString& word, const QString& next) {
+    if (word.endsWith(QLatin1Char('e')) && Text::elidesBefore(fromQString(next)))
+        return word.chopped(1) + QLatin1Char('\'') + next;
+    return word + QLatin1Char(' ') + next;
+}

@@ -19,3 +19,6 @@ QString escapedHtml(const QString& text);
 // (tooltips, an AutoText label): escaped and marked rich, so that markup in it
 // shows as typed and its line breaks stay.
 QString plainAsRichText(const QString& text);
+// Text::elide on Qt's text: "de" + "entretien.dia" gives "d'entretien.dia".
+// `next` is kept whole, whatever characters it holds.
+QString elide(const QString& word, const QString& next);

@@ -8,6 +8,7 @@
 
 #include "shell/qtext.h"
 #include "text/error.h"
+#include "text/filetype.h"
 
 namespace {
 
@@ -55,26 +56,20 @@ std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& f
     return name;
 }
 
-std::optional<QString> QtFileDialogs::saveFile(QWidget* parent, const QString& filter) {
-    // No default suffix: a name typed without an extension is then ignored.
-    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer sous"), QString(),
-                                                      filter, nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
-}
-
-std::optional<QString> FileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
-                                                   QString* chosenType) {
-    if (chosenType) chosenType->clear();
-    return saveFile(parent, filter);
-}
-
 std::optional<QString> QtFileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
                                                      QString* chosenType) {
-    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer sous"), QString(),
-                                                      filter, chosenType);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
+    QFileDialog dialog(parent, QStringLiteral("Enregistrer sous"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension takes the chosen type's before the box
+    // asks whether to replace a file: the one asked about is the one written.
+    const auto suffixe = [&dialog](const QString& type) {
+        dialog.setDefaultSuffix(toQString(FileType::extension(fromQString(type))).mid(1));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixe);
+    suffixe(dialog.selectedNameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (chosenType) *chosenType = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 int ExecModalRunner::run(QDialog& dialog) { return dialog.exec(); }

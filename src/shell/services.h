@@ -31,12 +31,11 @@ public:
     // A file name, or nothing when the user cancels. The filter is in Qt's
     // form, e.g. "Fichiers dialogue (*.dia);;Fichiers script (*.scp)".
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
-    virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
-    // A save name for a new file: asks before replacing one, and puts in
-    // *chosenType the filter entry left chosen (empty when not known, as with
-    // this default, which asks saveFile).
+    // A save name: a name typed without an extension takes the chosen type's,
+    // the box asks before replacing a file, and *chosenType gets the filter
+    // entry left chosen (empty when not known).
     virtual std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
-                                                  QString* chosenType);
+                                                  QString* chosenType) = 0;
 };
 
 // Shows a modal window and returns its result when it closes.
@@ -69,7 +68,6 @@ public:
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
                                           QString* chosenType) override;
 };

@@ -5,15 +5,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
+#include "shell/qtext.h"
+#include "text/error.h"
 #include "text/private.h"
+#include "text/textfile.h"
 
 namespace {
 
-// ~/.config/Vocarel/Vocarel.conf on Linux.
-constexpr const char* kNom = "Vocarel";
+// ~/.config/Vocarel/Vocarel.conf on Linux (or under XDG_CONFIG_HOME), named
+// here so that it is checked before Qt opens it.
+QString fichierReglages() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Vocarel/Vocarel.conf");
+}
+
+// Why the settings file is not opened, as every file the program reads is
+// checked: a pipe would hold the program for ever, a huge file fill its
+// memory. Empty when it can be read, or is not there yet.
+QString refus(const QString& fichier) {
+    try {
+        TextFile::checkReadable(QFile::encodeName(fichier).toStdString());
+    } catch (const VocarelError& e) {
+        return toQString(e.message()) + QStringLiteral(" : ") + toQString(e.detail());
+    }
+    return {};
+}
+
 const QString kActive = QStringLiteral("LectureAVoixHaute/active");
 const QString kVoix = QStringLiteral("LectureAVoixHaute/voix");
 const QString kDebit = QStringLiteral("LectureAVoixHaute/debit");
@@ -29,12 +50,16 @@ int entier(const QSettings& settings, const QString& key, int defaut, int min, i
 }  // namespace
 
 Lecteur::Lecteur(Synthese& synthese, QObject* parent) : QObject(parent), synthese_(synthese) {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kNom, kNom);
-    const Synthese::Reglages defaut;
-    reglages_.voix = settings.value(kVoix).toString();
-    reglages_.debit = entier(settings, kDebit, defaut.debit, -10, 10);
-    reglages_.volume = entier(settings, kVolume, defaut.volume, 0, 100);
-    active_ = settings.value(kActive, false).toBool() && disponible();
+    if (const QString refuse = refus(fichierReglages()); !refuse.isEmpty()) {
+        avertissement_ = refuse + QStringLiteral(" La lecture à voix haute garde ses réglages par défaut.");
+    } else {
+        const QSettings settings(fichierReglages(), QSettings::NativeFormat);
+        const Synthese::Reglages defaut;
+        reglages_.voix = settings.value(kVoix).toString();
+        reglages_.debit = entier(settings, kDebit, defaut.debit, -10, 10);
+        reglages_.volume = entier(settings, kVolume, defaut.volume, 0, 100);
+        active_ = settings.value(kActive, false).toBool() && disponible();
+    }
 
     connect(&synthese_, &Synthese::etatChange, this, [this] {
         // Off for this run only: the kept choice stands for the next one.
@@ -84,21 +109,26 @@ void Lecteur::tais() {
 }
 
 void Lecteur::sauve() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kNom, kNom);
-    // The user's own: a new file is made theirs alone, and Qt's save keeps its mode.
-    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
-    TextFile::makePrivateFile(QFile::encodeName(settings.fileName()).toStdString());
-    settings.setValue(kActive, active_);
-    settings.setValue(kVoix, reglages_.voix);
-    settings.setValue(kDebit, reglages_.debit);
-    settings.setValue(kVolume, reglages_.volume);
-    settings.sync();
-    avertissement_ = settings.status() == QSettings::NoError
-                         ? QString()
-                         : QStringLiteral(
-                               "Les réglages de la lecture à voix haute n'ont pas pu être enregistrés "
-                               "dans %1 : ils valent pour cette séance seulement.")
-                               .arg(settings.fileName());
+    const QString fichier = fichierReglages();
+    if (refus(fichier).isEmpty()) {
+        // The user's own: a new file is made theirs alone, and Qt's save keeps its mode.
+        QDir().mkpath(QFileInfo(fichier).absolutePath());
+        TextFile::makePrivateFile(QFile::encodeName(fichier).toStdString());
+        QSettings settings(fichier, QSettings::NativeFormat);
+        settings.setValue(kActive, active_);
+        settings.setValue(kVoix, reglages_.voix);
+        settings.setValue(kDebit, reglages_.debit);
+        settings.setValue(kVolume, reglages_.volume);
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            avertissement_.clear();
+            return;
+        }
+    }
+    avertissement_ = QStringLiteral(
+                         "Les réglages de la lecture à voix haute n'ont pas pu être enregistrés "
+                         "dans %1 : ils valent pour cette séance seulement.")
+                         .arg(fichier);
 }
 
 void relieCommandes(Lecteur& lecteur, QAction* lire, QAction* voix,

@@ -4,7 +4,8 @@
 // voice, rate and volume. The dialogue window speaks through it (Parole); the
 // frame's commands and the voice dialog change it. The choices are kept in the
 // user's settings (QSettings, in the user's configuration folder), never in
-// the scores file of the working folder. The engine is started the first
+// the scores file of the working folder. That file is checked as every file
+// the program reads; one that is refused leaves the defaults and a warning. The engine is started the first
 // time speech is wanted, so that a user who never asks for it starts nothing.
 
 #include <QObject>

@@ -4,6 +4,7 @@
 
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/letters.h"
 
 namespace Text {
 
@@ -67,6 +68,52 @@ std::string enumerate(const std::vector<std::string>& items) {
         out += items[i];
     }
     return out;
+}
+
+namespace {
+
+bool vowel(char c) { return c != 0 && std::string_view("aeiou").find(c) != std::string_view::npos; }
+
+// The first word, folded (case and accents ignored), letters only.
+std::string firstWord(std::string_view text) {
+    std::string word;
+    for (char c : text) {
+        const std::string_view letters = Letters::fold(static_cast<unsigned char>(c));
+        for (char l : letters)
+            if (l < 'a' || l > 'z') return word;
+        word += letters;
+    }
+    return word;
+}
+
+// The common words whose h is aspirated: French says "le hasard", "de haut".
+bool aspiratedH(const std::string& word) {
+    static const std::string_view words[] = {
+        "hache",      "haie",     "haine",    "hall",   "halte",    "hamac",     "hameau", "hamster",
+        "hanche",     "handicap", "hangar",   "hareng", "haricot",  "harpe",     "hasard", "haut",
+        "haute",      "hauteur",  "havre",    "hernie", "herisson", "heros",     "hetre",  "hibou",
+        "hierarchie", "hockey",   "hollande", "homard", "hongrie",  "honte",     "hoquet", "hors",
+        "housse",     "houx",     "hublot",   "huit",   "huitieme", "hurlement", "hutte"};
+    for (std::string_view w : words)
+        if (word == w) return true;
+    return false;
+}
+
+}  // namespace
+
+bool elidesBefore(std::string_view next) {
+    const std::string word = firstWord(next);
+    if (word.empty()) return false;
+    if (vowel(word[0])) return true;
+    // "Yves", "Yvelines", but "yaourt", "Yann": a y before a vowel is a consonant.
+    if (word[0] == 'y') return word.size() > 1 && !vowel(word[1]) && word[1] != 'y';
+    return word[0] == 'h' && word.size() > 1 && !aspiratedH(word);
+}
+
+std::string elide(std::string_view word, std::string_view next) {
+    if (!word.empty() && word.back() == 'e' && elidesBefore(next))
+        return std::string(word.substr(0, word.size() - 1)) + "'" + std::string(next);
+    return std::string(word) + " " + std::string(next);
 }
 
 std::string escapeHtml(std::string_view text) {

@@ -27,6 +27,14 @@ int toInteger(const std::string& text);
 // French enumeration: "4", "4 et 9", "2, 4 et 9".
 std::string enumerate(const std::vector<std::string>& items);
 
+// A short French word ending in "e" ("de", "le", "que") before the next one, as
+// French writes it: elided before a vowel or a mute h ("d'entretien",
+// "d'Hélène"), whole otherwise ("de Martin", "de haricot", "de yaourt", "de
+// 2026"). Windows-1252; an accented vowel counts as its vowel.
+std::string elide(std::string_view word, std::string_view next);
+// Whether such a word is elided before `next`.
+bool elidesBefore(std::string_view next);
+
 // &, <, > and " as HTML entities; every other byte as it is.
 std::string escapeHtml(std::string_view text);
 

@@ -50,16 +50,26 @@ std::string cannotCreate(const std::string& path) {
     return formatMessage(Cp1252::fromUtf8("Ne peut créer le fichier %s"), Cp1252::fromUtf8(path));
 }
 
-std::string readBytes(const std::string& path, std::string* partial) {
-    // A pipe, a device or a folder is refused before it is opened where it can be,
-    // and in any case before a byte is read: reading a pipe waits for a writer
-    // and a device may never end.
+// A pipe, a device or a folder is refused before it is opened where it can be:
+// opening a pipe waits for a writer, and a device may never end.
+void checkReadable(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw VocarelError(cannotOpen(path), notRegularCause(info.st_mode));
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return;
+        throw VocarelError(cannotOpen(path), readFailureCause(errno));
+    }
+    if (!S_ISREG(info.st_mode)) throw VocarelError(cannotOpen(path), notRegularCause(info.st_mode));
+    if (static_cast<unsigned long long>(info.st_size) > MaxSize)
+        throw VocarelError(cannotOpen(path), tooLargeCause());
+}
+
+std::string readBytes(const std::string& path, std::string* partial) {
+    // Checked again once opened, and in any case before a byte is read.
+    checkReadable(path);
     // Without O_NONBLOCK, opening a pipe put there since would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw VocarelError(cannotOpen(path), readFailureCause(errno));
+    struct stat info {};
     const auto refuse = [&](std::string cause) {
         ::close(fd);
         return VocarelError(cannotOpen(path), std::move(cause));

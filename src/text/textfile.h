@@ -1,10 +1,10 @@
 #pragma once
 
-#include "text/filecheck.h"
-#include "text/linelist.h"
-
 #include <string>
 #include <string_view>
+
+#include "text/filecheck.h"
+#include "text/linelist.h"
 
 // Files of the program: read whole, written by replacing the old file
 // atomically. Paths are in the file system's own encoding. Every failure
@@ -17,6 +17,12 @@ namespace TextFile {
 // fichier %s" otherwise. When a read fails midway, what was read before goes
 // to *partial.
 std::string readBytes(const std::string& path, std::string* partial = nullptr);
+
+// What readBytes checks before it opens a file, for a file that another reader
+// (Qt's settings) will open: throws "Ne peut ouvrir le fichier %s" with the
+// cause when `path` is not a regular file, is over MaxSize or cannot be
+// looked at. Nothing when there is no such file.
+void checkReadable(const std::string& path);
 
 // Writes into a temporary file of the same folder (see temporary.h), which
 // takes the old file's owner, mode, extended attributes and ACLs, then renames

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,7 +148,6 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:2")});
     QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
     EXPECT_FALSE(app->MainForm->isVisible());
-    EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
 }
 
 TEST_F(MainFormTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
@@ -292,13 +293,16 @@ TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
     action("Script1")->trigger();
     files.saveAnswers.push_back(std::nullopt);  // no transcript name: the save dialog is cancelled
     action("SaveItem")->trigger();
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString::fromUtf8("Script enregistré dans %1").arg(other));
 
     const LineList saved = TextFile::readLines(QFile::encodeName(other).toStdString());
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved[0], "Chef du personnel");
     EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString()), kScript);
 
-    // Closing goes back to the start folder: the scores are written there.
+    // Closing goes back to the start folder: a new score is written there.
+    interview(QStringLiteral("Dupont"), 2);
+    action("Terminerdialogue1")->trigger();
     app->MainForm->close();
     EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
     EXPECT_FALSE(QFile::exists(dir.filePath("ailleurs/Vocarel.ini")));
@@ -406,8 +410,56 @@ TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
         TextFile::readLines(QFile::encodeName(dir.filePath("entretien.dia")).toStdString());
     ASSERT_EQ(saved.size(), 4u);
     EXPECT_EQ(saved[0], " Dupont");
-    EXPECT_TRUE(QFile::exists(dir.filePath("Vocarel.ini")));
-    EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications de entretien.dia ?"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Vocarel.ini"))) << "no interview ended: no new score";
+    EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications d'entretien.dia ?"));
+}
+
+// Started and quit with no new score, the program writes nothing at all: not
+// even into a score file that is a link to the user's notes.
+TEST_F(MainFormTest, QuittingWithoutANewScoreWritesNoFile) {
+    stop();
+    const std::string notes = "Mes notes\nsur deux lignes\n";
+    TextFile::writeBytesAtomic("notes.txt", notes);
+    ASSERT_TRUE(QFile::link(QStringLiteral("notes.txt"), QStringLiteral("Vocarel.ini")));
+    start();
+    const QStringList avant =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QDateTime modifie = QFileInfo(dir.filePath("notes.txt")).lastModified();
+    stop();
+    EXPECT_EQ(TextFile::readBytes("notes.txt"), notes);
+    EXPECT_EQ(QFileInfo(dir.filePath("notes.txt")).lastModified(), modifie);
+    EXPECT_TRUE(QFileInfo(dir.filePath("Vocarel.ini")).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant)
+        << "no lock, no temporary";
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join('\n').toStdString();
+}
+
+// After every save and export the status bar says what was written where.
+TEST_F(MainFormTest, EverySaveAndExportIsToldInTheStatusBar) {
+    interview(QStringLiteral("Dupont"), 1);
+    files.saveAnswers = {dir.filePath("dupont")};  // Enregistrer sous a bare name
+    action("Enregistrersous1")->trigger();
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+              QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("dupont.dia")));
+    // The pointer moving over the window, where no hint stands, keeps it said.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(app->Dial->Memo1, &enter);
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+              QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
+
+    files.saveAnswers = {dir.filePath("bilan")};
+    action("Exporterbilan1")->trigger();
+    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+              QString::fromUtf8("Bilan exporté dans %1").arg(dir.filePath("bilan.html")));
+
+    // A name of neither kind: the box says why, nothing is written, nothing else is asked.
+    files.saveAnswers = {dir.filePath("notes.txt")};
+    action("Enregistrersous1")->trigger();
+    EXPECT_EQ(messages.informations().size(), 1);
+    EXPECT_EQ(files.saveCalls, 3);
+    EXPECT_FALSE(QFile::exists(dir.filePath("notes.txt")));
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join('\n').toStdString();
 }
 
 TEST_F(MainFormTest, OpeningAFileOfTheSameKindAsksAboutTheModifiedOne) {

@@ -292,15 +292,22 @@ TEST_F(DialTest, SavesOnlyModifiedTextsToTheirNames) {
     EXPECT_FALSE(QFile::exists(path("vide.dia")));
     EXPECT_EQ(dial.FichierDialogue, path("vide.dia"));
 
+    // The interview is a new transcript: it gets a name of its own, then keeps it.
     answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
     dial.Nouveaudial();
     type(QStringLiteral("Une réponse"));
+    files.saveAnswers.push_back(path("dupont.dia"));
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 1);
-    const LineList saved = TextFile::readLines(QFile::encodeName(path("vide.dia")).toStdString());
+    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_FALSE(QFile::exists(path("vide.dia")));
+    const LineList saved = TextFile::readLines(QFile::encodeName(path("dupont.dia")).toStdString());
     EXPECT_EQ(saved.size(), 4u);
     EXPECT_EQ(saved[2], w("Une réponse"));
     EXPECT_FALSE(dial.transcriptModifie());
+    type(QStringLiteral("Une autre réponse"));
+    dial.Sauver();
+    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("dupont.dia")).toStdString()).size(), 6u);
 }
 
 TEST_F(DialTest, SaveAsRules) {
@@ -314,11 +321,103 @@ TEST_F(DialTest, SaveAsRules) {
     EXPECT_EQ(dial.FichierScript, path("neuf.scp"));
     EXPECT_FALSE(QFile::exists(path("neuf.scp")));  // not modified: only the name changed
 
-    files.saveAnswers = {path("sans_extension"), path("x.txt")};
-    dial.SaveAs();
-    dial.SaveAs();
-    EXPECT_EQ(dial.FichierScript, path("neuf.scp"));
+    // A name without extension takes the type chosen in the box; a name of
+    // neither kind is refused, and a message says why.
+    struct Cas {
+        const char* nom;
+        const char* type;
+        const char* dialogue;  // the names afterwards
+        const char* script;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {"entretien-helene", "Fichiers dialogue (*.dia)", "entretien-helene.dia", "neuf.scp", false},
+        {"recruteur", "Fichiers script (*.scp)", "entretien-helene.dia", "recruteur.scp", false},
+        {"sans_type", "", "sans_type.dia", "recruteur.scp", false},  // the box opens on its first type
+        {"Martin.DIA", "Fichiers script (*.scp)", "Martin.DIA", "recruteur.scp", false},
+        {"notes.txt", "Fichiers dialogue (*.dia)", "Martin.DIA", "recruteur.scp", true},
+        {"v1.2", "Fichiers dialogue (*.dia)", "Martin.DIA", "recruteur.scp", true},
+    };
+    for (const Cas& c : cas) {
+        messages.informations.clear();
+        files.saveAnswers = {path(c.nom)};
+        files.typeAnswers = {QString::fromLatin1(c.type)};
+        EXPECT_EQ(dial.SaveAs(), !c.refuse) << c.nom;
+        EXPECT_EQ(dial.FichierDialogue, path(c.dialogue)) << c.nom;
+        EXPECT_EQ(dial.FichierScript, path(c.script)) << c.nom;
+        EXPECT_EQ(messages.informations(),
+                  c.refuse
+                      ? QStringList{QStringLiteral("Vocarel n'enregistre que les transcriptions d'entretien "
+                                                   "(.dia) et les scripts du recruteur (.scp) : %1 n'est ni "
+                                                   "l'un ni l'autre. Rien n'a été enregistré.")
+                                        .arg(path(c.nom))}
+                      : QStringList())
+            << c.nom;
+    }
+}
+
+// A careers adviser saves Hélène's interview, then starts the next candidate's:
+// each new interview is a new, untitled transcript, starts with no earlier
+// answer on screen, and no later save lands on Hélène's file.
+TEST_F(DialTest, ASecondInterviewIsANewUntitledTranscript) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    QStringList comptesRendus;
+    QObject::connect(&dial, &TDial::compteRendu, &dial, [&](const QString& t) { comptesRendus << t; });
+    answerIdentity(QStringLiteral("Durand"), QString::fromUtf8("Hélène"));
+    dial.Nouveaudial();
+    type(QStringLiteral("Mon salaire actuel"));
+    files.saveAnswers = {path("entretien-helene")};
+    files.typeAnswers = {QStringLiteral("Fichiers dialogue (*.dia)")};
+    dial.Sauver();
+    const std::string helene = QFile::encodeName(path("entretien-helene.dia")).toStdString();
+    const LineList sauve = TextFile::readLines(helene);
+    EXPECT_EQ(sauve[0], w("Hélène Durand"));
+    EXPECT_EQ(
+        comptesRendus,
+        QStringList{QString::fromUtf8("Entretien enregistré dans %1").arg(path("entretien-helene.dia"))});
+
+    answerIdentity(QStringLiteral("Martin"), QStringLiteral("Paul"));
+    dial.Nouveaudial();
+    EXPECT_TRUE(messages.questions.isEmpty());  // Hélène's was saved
+    EXPECT_EQ(dial.Memo3->toPlainText(), QString()) << "Hélène's answer is not shown to Paul";
     EXPECT_TRUE(dial.FichierDialogue.isEmpty());
+    type(QStringLiteral("Une autre réponse"));
+
+    // F2 asks about an untitled transcript; Oui opens the save box, and a name
+    // of neither kind stops the new interview with a message.
+    const QString question = QString::fromUtf8("Enregistrer les modifications du récapitulatif ?");
+    files.saveAnswers = {path("notes.txt")};
+    messages.answers = {QMessageBox::Yes};
+    dial.Nouveaudial();
+    EXPECT_EQ(messages.questions, QStringList{question});
+    EXPECT_EQ(messages.informations().size(), 1);
+    EXPECT_EQ(modals.runs, 2);
+    EXPECT_TRUE(dial.transcriptModifie());
+    EXPECT_FALSE(QFile::exists(path("notes.txt")));
+
+    // A bare name gets ".dia", and then the next interview starts.
+    files.saveAnswers = {path("entretien-paul")};
+    messages.answers = {QMessageBox::Yes};
+    answerIdentity(QStringLiteral("Petit"), QStringLiteral("Luc"));
+    dial.Nouveaudial();
+    EXPECT_EQ(messages.questions, (QStringList{question, question}));
+    EXPECT_EQ(files.saveCalls, 3);
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("entretien-paul.dia")).toStdString())[0],
+              "Paul Martin");
+    EXPECT_EQ(TextFile::readLines(helene), sauve);
+    EXPECT_EQ(comptesRendus.last(),
+              QString::fromUtf8("Entretien enregistré dans %1").arg(path("entretien-paul.dia")));
+    EXPECT_EQ(transcript().value(0), QStringLiteral("Luc Petit"));
+    EXPECT_TRUE(dial.Memo3->toPlainText().isEmpty());
+
+    // A transcript opened from its file names it, the French way.
+    dial.Ouvrir(path("entretien-helene.dia"));
+    dial.Memo4->appendPlainText(QStringLiteral("Note de la conseillère"));
+    messages.answers = {QMessageBox::Cancel};
+    dial.Nouveaudial();
+    EXPECT_EQ(messages.questions.last(),
+              QStringLiteral("Enregistrer les modifications d'entretien-helene.dia ?"));
 }
 
 TEST_F(DialTest, AFailedWriteKeepsTheTextItsNameAndItsFlag) {
@@ -475,7 +574,8 @@ TEST_F(DialTest, ANewInterviewAsksBeforeReplacingTheModifiedTranscript) {
     messages.answers = {QMessageBox::No};
     answerIdentity(QStringLiteral("Petit"), QStringLiteral("Luc"));
     dial.Nouveaudial();
-    EXPECT_EQ(messages.questions.last(), QStringLiteral("Enregistrer les modifications de premier.dia ?"));
+    EXPECT_EQ(messages.questions.last(),
+              QString::fromUtf8("Enregistrer les modifications du récapitulatif ?"));
     EXPECT_EQ(transcript().value(0), QStringLiteral("Luc Petit"));
     EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("premier.dia")).toStdString()), saved);
 }

@@ -1,5 +1,4 @@
 #include "scores/palmares.h"
-#include "text/text.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,6 +12,7 @@
 
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/text.h"
 #include "text/textfile.h"
 
 namespace fs = std::filesystem;
@@ -327,28 +327,37 @@ TEST_F(ScoreFileTest, TwoProgramsClosingInTurnKeepBothRunsScores) {
 }
 
 // With one program, closing writes byte for byte what the table alone gives,
-// whatever the file held.
-TEST_F(ScoreFileTest, AloneAProgramWritesWhatItsTableHolds) {
+// whatever the file held; when no offer changed the table, it writes nothing
+// and the file keeps every byte it held.
+TEST_F(ScoreFileTest, AloneAProgramWritesWhatItsTableHoldsWhenItChanged) {
     struct Cas {
         const char* quoi;
         std::string contenu;  // empty: no file
         std::vector<std::pair<std::string, int>> offres;
+        bool ecrit;
     };
-    std::string douze;
+    std::string douze, onze;
     for (int i = 1; i <= 12; ++i) douze += "n\t" + std::to_string(100 - i) + "\r\n";
+    for (int i = 1; i <= 10; ++i) onze += "n\t90\r\n";
+    onze += "mes notes\n";
     const Cas cas[] = {
-        {"no file", "", {{"a", 5}, {"b", 7}}},
-        {"no offer", "Ann\t70\r\nBob\t50\r\n", {}},
-        {"twelve lines, offers in and out", douze, {{"x", 95}, {"y", 1}, {"z", 99}}},
+        {"no file", "", {{"a", 5}, {"b", 7}}, true},
+        {"no file, no offer", "", {}, false},
+        {"no offer", "Ann\t70\r\nBob\t50\r\n", {}, false},
+        {"an offer that enters nowhere", onze, {{"x", 5}}, false},
+        {"twelve lines, offers in and out", douze, {{"x", 95}, {"y", 1}, {"z", 99}}, true},
         {"lines without TAB, LF alone, Ctrl-Z",
          "\r\nsans\r\nAnn\t7\n0\r\nBob\t5\x1A\r\nCid\t9\r\n",
-         {{"x", 6}}},
-        {"long Points and blanks",
+         {{"x", 6}},
+         true},
+        {"an offer stopped by a stored score that is not a number",
          " Jean \t  42\r\n" + std::string(300, '1') + "\t" + std::string(300, '9') + "\r\n",
-         {{"x", 41}}},
+         {{"x", 41}},
+         false},
         {"a bad stored score stops some offers",
          "Ann\t70\r\nBob\tcent\r\nCid\t10\r\n",
-         {{"x", 80}, {"y", 50}, {"z", 90}}},
+         {{"x", 80}, {"y", 50}, {"z", 90}},
+         true},
     };
     for (const auto& c : cas) {
         fs::remove(ini());
@@ -364,8 +373,14 @@ TEST_F(ScoreFileTest, AloneAProgramWritesWhatItsTableHolds) {
         }
         const Palmares avant = p;
         p.SauveiniPartage(ini());
-        EXPECT_EQ(TextFile::readBytes(ini()), avant.Texte()) << c.quoi;
+        if (c.ecrit)
+            EXPECT_EQ(TextFile::readBytes(ini()), avant.Texte()) << c.quoi;
+        else if (c.contenu.empty())
+            EXPECT_FALSE(fs::exists(ini())) << c.quoi;
+        else
+            EXPECT_EQ(TextFile::readBytes(ini()), c.contenu) << c.quoi;
         EXPECT_EQ(p, avant) << c.quoi;
+        EXPECT_EQ(fichiers(), c.contenu.empty() && !c.ecrit ? 0u : 1u) << c.quoi;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
@@ -83,17 +84,13 @@ public:
         filters << filter;
         return next(openAnswers, "open");
     }
-    std::optional<QString> saveFile(QWidget*, const QString& filter) override {
+    // A person who types the name as it is queued, the extension left to the program.
+    std::optional<QString> saveFileOfType(QWidget*, const QString& filter, QString* chosenType) override {
         filters << filter;
         ++saveCalls;
-        return next(saveAnswers, "save");
-    }
-    std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
-                                          QString* chosenType) override {
-        auto name = saveFile(parent, filter);
         if (chosenType) *chosenType = typeAnswers.empty() ? QString() : typeAnswers.front();
         if (!typeAnswers.empty()) typeAnswers.pop_front();
-        return name;
+        return next(saveAnswers, "save");
     }
     // Each dialog takes the next answer; std::nullopt is a cancel. A dialog
     // with no answer queued fails the test.
@@ -224,21 +221,25 @@ private:
 
 // The user's settings (QSettings) read and written in a temporary folder for
 // the life of a test; afterwards, in the test program's own folder
-// (XDG_CONFIG_HOME, set by its main), never in the user's.
+// (XDG_CONFIG_HOME, set by its main), never in the user's. The program finds
+// its settings file through XDG_CONFIG_HOME; QSettings' own path is set too.
 class ScopedSettingsFolder {
 public:
-    ScopedSettingsFolder() { setPath(dir_.path()); }
-    ~ScopedSettingsFolder() { setPath(qEnvironmentVariable("XDG_CONFIG_HOME")); }
+    ScopedSettingsFolder() : previous_(qEnvironmentVariable("XDG_CONFIG_HOME")) { setPath(dir_.path()); }
+    ~ScopedSettingsFolder() { setPath(previous_); }
     ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
     ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
 
     bool isValid() const { return dir_.isValid(); }
     QString path() const { return dir_.path(); }
-
-private:
+    // The settings from now on in `path`, which need not be a folder.
     static void setPath(const QString& path) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
     }
+
+private:
     QTemporaryDir dir_;
+    QString previous_;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -232,6 +234,57 @@ TEST(BoxMessagesTest, ShowTextAsTextAndAskWithOuiNonAnnuler) {
     }
     answerNextBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(boxes.question(nullptr, text, ouiNonAnnuler), QMessageBox::Cancel);
+    expectNoWindowLeftOpen();
+}
+
+// The real save box: a name typed without an extension takes the chosen
+// type's before the box asks about replacing a file, so the file it asks
+// about is the one that will be written.
+TEST(QtFileDialogsTest, ANameWithoutExtensionTakesTheChosenTypesBeforeReplacingIsAsked) {
+    ScopedCurrentFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString filtre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
+    QtFileDialogs files;
+    const auto answerNextDialog = [](const std::function<void(QFileDialog&)>& person) {
+        QTimer::singleShot(0, qApp, [person] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            person(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+    };
+    const auto typeName = [](QFileDialog& dialog, const QString& name) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(edit);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    // The person picks the script type in the list, then types a bare name.
+    answerNextDialog([&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_TRUE(types);
+        QTest::keyClick(types, Qt::Key_Down);
+        typeName(dialog, QStringLiteral("recruteur"));
+    });
+    QString type;
+    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, &type), dir.filePath(QStringLiteral("recruteur.scp")));
+    EXPECT_EQ(type, QStringLiteral("Fichiers script (*.scp)"));
+
+    // A transcript of that name exists: the box asks about it, and Non keeps it.
+    QFile existant(dir.filePath(QStringLiteral("entretien.dia")));
+    ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    QString asked;
+    answerNextDialog([&](QFileDialog& dialog) {
+        answerNextBox([&](QMessageBox& box) {
+            asked = box.text();
+            box.button(QMessageBox::No)->click();
+        });
+        typeName(dialog, QStringLiteral("entretien"));
+    });
+    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, &type), std::nullopt);
+    EXPECT_TRUE(asked.contains(QStringLiteral("entretien.dia"))) << asked.toStdString();
     expectNoWindowLeftOpen();
 }
 

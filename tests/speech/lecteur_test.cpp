@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "app/mainform.h"
 #include "app/programme.h"
@@ -167,7 +169,7 @@ TEST_F(LecteurTest, TheOptionAndTheVoiceAreKeptBetweenRunsInTheUsersSettings) {
     ASSERT_EQ(gardes.size(), 1);
     EXPECT_TRUE(gardes[0].endsWith(QStringLiteral("/Vocarel/Vocarel.conf"))) << gardes[0].toStdString();
     stop();
-    EXPECT_EQ(TextFile::readBytes("Vocarel.ini").find("Lecture"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Vocarel.ini"))) << "nor in the scores file";
 
     start();
     lire()->trigger();  // off, and kept so
@@ -262,8 +264,7 @@ TEST_F(LecteurTest, SettingsThatCannotBeWrittenAreSaidAndHoldForThisRun) {
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
     obstacle.close();
     // A folder that cannot be made, even by an administrator.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       obstacle.fileName() + QStringLiteral("/config"));
+    ScopedSettingsFolder::setPath(obstacle.fileName() + QStringLiteral("/config"));
     start();
     lire()->trigger();
     EXPECT_TRUE(lire()->isChecked());
@@ -273,6 +274,62 @@ TEST_F(LecteurTest, SettingsThatCannotBeWrittenAreSaidAndHoldForThisRun) {
     EXPECT_TRUE(messages.errors().isEmpty());
     commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     EXPECT_EQ(synthese().dits.size(), 1);
+}
+
+// The settings file gets the checks of every file the program reads: one it
+// refuses is not opened (a pipe would hold the program at its start for ever,
+// a huge file fill its memory); the defaults hold, one message says why, and
+// the file is left as it is when a choice is made.
+TEST_F(LecteurTest, ARefusedSettingsFileLeavesTheDefaultsAndSaysWhy) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(const QString&)> fait;
+        const char* cause;
+    };
+    const Cas cas[] = {
+        {"pipe", [](const QString& f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0); },
+         "C'est un tube nommé, pas un fichier ordinaire."},
+        {"34 Mo",
+         [](const QString& f) {
+             QFile grand(f);
+             ASSERT_TRUE(grand.open(QIODevice::WriteOnly));
+             grand.write("[LectureAVoixHaute]\nactive=true\n");
+             ASSERT_TRUE(grand.resize(34 * 1024 * 1024));  // sparse: takes no room
+         },
+         "Le fichier est trop grand : Vocarel ne lit pas de fichier de plus de 16 Mio."},
+        {"folder", [](const QString& f) { ASSERT_TRUE(QDir().mkpath(f)); },
+         "C'est un dossier, pas un fichier."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ScopedSettingsFolder dossier;
+        ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Vocarel")));
+        const QString fichier = dossier.path() + QStringLiteral("/Vocarel/Vocarel.conf");
+        c.fait(fichier);
+        const QFileInfo avant(fichier);
+        start();
+        EXPECT_FALSE(lire()->isChecked());
+        EXPECT_EQ(synthese().reglages, Synthese::Reglages{});
+        EXPECT_EQ(
+            app->MainForm->StatusPanel0->text(),
+            QStringLiteral("Ne peut ouvrir le fichier %1 : %2 La lecture à voix haute garde ses réglages "
+                           "par défaut.")
+                .arg(fichier, QString::fromUtf8(c.cause)));
+        EXPECT_TRUE(messages.errors().isEmpty());
+        EXPECT_TRUE(messages.informations().isEmpty());
+
+        lire()->trigger();  // holds for this run, and is not written there
+        EXPECT_TRUE(lire()->isChecked());
+        EXPECT_TRUE(app->MainForm->StatusPanel0->text().startsWith(
+            QStringLiteral("Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")));
+        stop();
+        const QFileInfo apres(fichier);
+        EXPECT_EQ(apres.isFile(), avant.isFile());
+        EXPECT_EQ(apres.size(), avant.size());
+        EXPECT_EQ(apres.lastModified(), avant.lastModified());
+        messages.errors.clear();
+        moteur = std::make_unique<FakeSynthese>();
+    }
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST_F(ReadRefusalTest, OnlyRegularFilesOfASaneSizeAreRead) {
             folder / (std::string(c.what) == "inside a file" ? "f/Recrut.scp" : "Recrut.scp");
         c.make(path);
         EXPECT_EQ(causeOf(path), c.cause) << c.what;
+        // The same check without reading, for a file another reader opens; a missing file passes it.
+        std::string checked = "passed";
+        try {
+            TextFile::checkReadable(path.string());
+        } catch (const VocarelError& e) {
+            EXPECT_EQ(e.message(), TextFile::cannotOpen(path.string()));
+            checked = e.detail();
+        }
+        EXPECT_EQ(checked, std::string(c.what) == "missing" ? "passed" : c.cause) << c.what;
     }
     EXPECT_NE(TextFile::tooLargeCause().find("16 Mio"), std::string::npos);
 

@@ -102,7 +102,8 @@ TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
             cannot = makeReadOnly(folder(), 0555);
             break;
         case Obstacle::FileSizeLimit:
-            // A full disk as a process meets it: writes fail with EFBIG.
+            // A full disk as a process meets it: writes fail with EFBIG once
+            // SIGXFSZ is ignored, as the program's main does (tests/app/main_test.cpp).
             std::signal(SIGXFSZ, SIG_IGN);
             ::getrlimit(RLIMIT_FSIZE, &before);
             {

@@ -49,6 +49,33 @@ TEST(Text, EnumeratesTheFrenchWay) {
     for (const auto& [items, expected] : cases) EXPECT_EQ(Text::enumerate(items), expected);
 }
 
+TEST(Text, ElidesBeforeAVowelOrAMuteH) {
+    const std::pair<const char*, const char*> cases[] = {
+        // UTF-8 here, Windows-1252 in the program.
+        {"entretien-helene.dia", "d'entretien-helene.dia"},
+        {"Anne Martin", "d'Anne Martin"},
+        {"Élodie", "d'Élodie"},
+        {"Œuvre.dia", "d'Œuvre.dia"},
+        {"ÎLE.scp", "d'ÎLE.scp"},
+        {"Hélène", "d'Hélène"},
+        {"homme.dia", "d'homme.dia"},
+        {"Yves", "d'Yves"},
+        {"Martin", "de Martin"},
+        {"hasard.dia", "de hasard.dia"},
+        {"Haut-Rhin", "de Haut-Rhin"},
+        {"Yann", "de Yann"},
+        {"yaourt", "de yaourt"},
+        {"2026.dia", "de 2026.dia"},
+        {"«Anne»", "de «Anne»"},
+        {"", "de "},
+        {"h", "de h"},
+    };
+    for (const auto& [next, expected] : cases)
+        EXPECT_EQ(Text::elide("de", Cp1252::fromUtf8(next)), Cp1252::fromUtf8(expected)) << next;
+    EXPECT_EQ(Text::elide("le", "entretien"), "l'entretien");
+    EXPECT_EQ(Text::elide("que", "Yves"), "qu'Yves");
+}
+
 TEST(Letters, FoldCaseAccentsAndLigatures) {
     struct Case {
         const char* utf8;
