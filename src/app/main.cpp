@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "app/dossierutilisateur.h"
 #include "app/lignecommande.h"
 #include "app/mainform.h"
 #include "app/produit.h"
@@ -19,10 +20,12 @@
 int main(int argc, char** argv) {
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
-    if (const auto sortie = RefuseArguments(QApplication::arguments())) return *sortie;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator qtFrench;
     if (loadQtFrench(qtFrench)) QApplication::installTranslator(&qtFrench);
+    BoxMessages messages;
+    // Started from the menu: the user's own folder, made and seeded on first start.
+    if (DepuisLeBureau(QApplication::arguments())) guarded(messages, nullptr, EntreDansDossierUtilisateur);
 
     initResources();
     auto splash = std::make_unique<TSplash>();
@@ -32,7 +35,6 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     QApplication::setApplicationName(QStringLiteral("Vocarel"));
-    BoxMessages messages;
     QtFileDialogs files;
     ExecModalRunner modals;
     HelpWindow help;

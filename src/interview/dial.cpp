@@ -12,6 +12,7 @@
 #include "interview/bilan.h"
 #include "interview/bilanwindow.h"
 #include "interview/complet.h"
+#include "interview/dossierscripts.h"
 #include "interview/exportbilan.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
@@ -171,7 +172,7 @@ void TDial::Nouveaudial() {
         return;
     }
     if (!entretien_.Prepare(script_)) {
-        messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
+        if (OffreScript()) Nouveaudial();
         return;
     }
     if (!Confirme(Texte::Transcript)) return;
@@ -201,6 +202,16 @@ void TDial::Nouveaudial() {
     Memo2->setFocus();
     transcriptModifie_ = true;
     MetRetour();
+}
+
+bool TDial::OffreScript() {
+    if (!messages_.offer(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")),
+                         QStringLiteral("Ouvrir un script...")))
+        return false;
+    const auto fichier =
+        files_.openFileIn(this, QStringLiteral("Fichiers script (*.scp)"), DossierScriptsMetiers());
+    if (!fichier || !ConfirmeOuverture(*fichier)) return false;
+    return guarded(messages_, this, [&] { Ouvrir(*fichier); }) && FichierScript == *fichier;
 }
 
 void TDial::Terminer() {
