@@ -4,15 +4,15 @@ set(CPACK_PACKAGE_NAME vocarel)
 set(CPACK_PACKAGE_VENDOR Vocarel)
 set(CPACK_PACKAGE_CONTACT "Vocarel <maintainers@users.noreply.c-seed-38dd4e28.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "practise job interviews with a simulated recruiter")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "practise job interviews with a simulated recruiter
- Vocarel is a desktop program for practising job interviews in French. A
- simulated recruiter, driven by a plain-text script, asks your name and
- title, answers each of your answers with a question called up by its
- keywords, closes after a random number of answers and scores every answer.
- .
- It comes with recruiter scripts for several jobs and an editor for your own,
- a summary of each interview with advice, the history of your interviews with
- a progress chart, and the recruiter read aloud by speech-dispatcher.")
+# The synopsis is the summary above; CPack indents the lines and marks the empty one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vocarel is a desktop program for practising job interviews in French. A
+simulated recruiter, driven by a plain-text script, asks your name and
+title, answers each of your answers with a question called up by its
+keywords, closes after a random number of answers and scores every answer.
+
+It comes with recruiter scripts for several jobs and an editor for your own,
+a summary of each interview with advice, the history of your interviews with
+a progress chart, and the recruiter read aloud by speech-dispatcher.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
