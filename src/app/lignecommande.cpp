@@ -70,19 +70,17 @@ const QStringList kOptionsQtValeur{"platform",        "platformpluginpath", "pla
 const QStringList kOptionsQtSeules{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QStringList SansOptionsQt(const QStringList& arguments) {
-    QStringList reste;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
+    QStringList reste = arguments.mid(0, 1);  // the program's name
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--")) return reste + arguments.mid(i);
-        QString nom = a.startsWith(QLatin1String("--")) ? a.mid(2) : a.startsWith('-') ? a.mid(1) : QString();
-        const bool avecValeur = nom.contains('=');
-        nom = nom.section('=', 0, 0);
-        if (i > 0 && kOptionsQtValeur.contains(nom)) {
-            if (!avecValeur) ++i;
-        } else if (i > 0 && !avecValeur && kOptionsQtSeules.contains(nom)) {
-        } else {
+        const qsizetype tirets = a.startsWith(QLatin1String("--")) ? 2 : a.startsWith('-') ? 1 : 0;
+        const QString nom = tirets ? a.mid(tirets).section('=', 0, 0) : QString();
+        const bool valeurJointe = a.contains('=');
+        if (kOptionsQtValeur.contains(nom))
+            i += valeurJointe ? 0 : 1;  // its value is the next argument
+        else if (valeurJointe || !kOptionsQtSeules.contains(nom))
             reste << a;
-        }
     }
     return reste;
 }

@@ -49,10 +49,6 @@ int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::Sta
     return box.exec();
 }
 
-bool Messages::offer(QWidget* parent, const QString& text, const QString&) {
-    return question(parent, text, QMessageBox::Open | QMessageBox::Cancel) == QMessageBox::Open;
-}
-
 bool BoxMessages::offer(QWidget* parent, const QString& text, const QString& action) {
     QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
@@ -65,10 +61,6 @@ bool BoxMessages::offer(QWidget* parent, const QString& text, const QString& act
 
 std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {
     return openFileIn(parent, filter, QString());
-}
-
-std::optional<QString> FileDialogs::openFileIn(QWidget* parent, const QString& filter, const QString&) {
-    return openFile(parent, filter);
 }
 
 std::optional<QString> QtFileDialogs::openFileIn(QWidget* parent, const QString& filter,

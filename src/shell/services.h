@@ -24,9 +24,8 @@ public:
     // the button chosen (a QMessageBox::StandardButton).
     virtual int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) = 0;
     // An information that offers one way forward, a button named `action`
-    // beside Annuler: true when the person takes it. This default asks
-    // question() with Ouvrir and Annuler.
-    virtual bool offer(QWidget* parent, const QString& text, const QString& action);
+    // beside Annuler: true when the person takes it.
+    virtual bool offer(QWidget* parent, const QString& text, const QString& action) = 0;
 };
 
 class FileDialogs {
@@ -35,8 +34,9 @@ public:
     // A file name, or nothing when the user cancels. The filter is in Qt's
     // form, e.g. "Fichiers dialogue (*.dia);;Fichiers script (*.scp)".
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
-    // The same, the box starting in `folder`; this default starts where openFile does.
-    virtual std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder);
+    // The same, the box starting in `folder`.
+    virtual std::optional<QString> openFileIn(QWidget* parent, const QString& filter,
+                                              const QString& folder) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
     // A save name for a new file: asks before replacing one, and puts in
     // *chosenType the filter entry left chosen (empty when not known, as with
