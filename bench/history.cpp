@@ -23,6 +23,7 @@ public:
     void information(QWidget*, const QString&) override {}
     void error(QWidget*, const QString&, const QString&) override {}
     int question(QWidget*, const QString&, QMessageBox::StandardButtons) override { return QMessageBox::No; }
+    bool offer(QWidget*, const QString&, const QString&) override { return false; }
 };
 
 class ModalMuet : public ModalRunner {

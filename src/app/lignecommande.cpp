@@ -28,6 +28,10 @@ enum Sortie { SansErreur = 0, Erreur = 1, Illisible = 2 };
 struct Options {
     QCommandLineOption aide{{"h", "help"}, QStringLiteral("Affiche cette aide.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Affiche la version du programme.")};
+    QCommandLineOption bureau{
+        "bureau", QStringLiteral("Travaille dans le dossier de l'utilisateur (%1), créé et garni au premier "
+                                 "lancement ; c'est ainsi que le menu du bureau lance Vocarel.")
+                      .arg(QStringLiteral("${XDG_DATA_HOME:-~/.local/share}/vocarel"))};
     QCommandLineOption verifier{
         "verifier",
         QStringLiteral("Vérifie les scripts FICHIER..., sans ouvrir de fenêtre : une ligne "
@@ -44,16 +48,41 @@ struct Options {
 };
 
 void Prepare(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(
-        QStringLiteral("Vocarel, pour s'entraîner aux entretiens d'embauche. Sans option, le programme "
-                       "ouvre sa fenêtre ; le dossier courant est son dossier de travail."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Vocarel, pour s'entraîner aux entretiens d'embauche. Sans option, le programme "
+        "ouvre sa fenêtre ; le dossier courant est son dossier de travail, sauf avec --bureau."));
     parser.addOption(options.aide);
     parser.addOption(options.version);
+    parser.addOption(options.bureau);
     parser.addOption(options.verifier);
     parser.addOption(options.evaluer);
     parser.addPositionalArgument(QStringLiteral("FICHIER"),
                                  QStringLiteral("Script à vérifier, avec --verifier."),
                                  QStringLiteral("[FICHIER...]"));
+}
+
+// The options that QApplication takes for itself (single or double dash),
+// those followed by a value first; they are left to it, unchecked here.
+const QStringList kOptionsQtValeur{"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                   "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                   "display",         "geometry",           "style",         "stylesheet",
+                                   "qmljsdebugger"};
+const QStringList kOptionsQtSeules{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QStringList SansOptionsQt(const QStringList& arguments) {
+    QStringList reste = arguments.mid(0, 1);  // the program's name
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--")) return reste + arguments.mid(i);
+        const qsizetype tirets = a.startsWith(QLatin1String("--")) ? 2 : a.startsWith('-') ? 1 : 0;
+        const QString nom = tirets ? a.mid(tirets).section('=', 0, 0) : QString();
+        const bool valeurJointe = a.contains('=');
+        if (kOptionsQtValeur.contains(nom))
+            i += valeurJointe ? 0 : 1;  // its value is the next argument
+        else if (valeurJointe || !kOptionsQtSeules.contains(nom))
+            reste << a;
+    }
+    return reste;
 }
 
 // Qt's own words of the help and its errors ("Utilisation", "Option inconnue") in French.
@@ -70,6 +99,14 @@ void Ecrit(FILE* flux, const QString& texte) {
 
 void Refus(const QString& raison) { Ecrit(stderr, QStringLiteral("vocarel : %1\n").arg(raison)); }
 
+// A command line that cannot be followed: why, and how the program is used.
+int Usage(const QCommandLineParser& parser, const QString& raison) {
+    Refus(raison);
+    Ecrit(stderr,
+          parser.helpText().section('\n', 0, 0) + QStringLiteral("\nvocarel --help décrit les options.\n"));
+    return Illisible;
+}
+
 int Verifie(const QStringList& fichiers) {
     if (fichiers.isEmpty()) {
         Refus(QStringLiteral("--verifier attend au moins un fichier."));
@@ -85,9 +122,13 @@ int Verifie(const QStringList& fichiers) {
     for (const QString& fichier : fichiers) {
         std::string octets;
         try {
-            octets = TextFile::readBytes(QFile::encodeName(fichier).toStdString());
+            // The checks of every reader of the program: kind, size, then bytes that are no text.
+            const std::string chemin = QFile::encodeName(fichier).toStdString();
+            octets = TextFile::readBytes(chemin);
+            TextFile::refuseNonText(chemin, octets);
         } catch (const VocarelError& e) {
-            Refus(toQString(e.what()));
+            Refus(toQString(e.message()) +
+                  (e.detail().empty() ? QString() : QStringLiteral(" : ") + toQString(e.detail())));
             sortie = Illisible;
             continue;
         }
@@ -133,12 +174,12 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     {
-        // Options of the window's application are not known here: only what
-        // names a mode without a window decides.
+        // Decided before any window system is asked for: a command line
+        // without a mode of its own, and that is right, opens the window.
         QCommandLineParser apercu;
         Prepare(apercu, options);
-        apercu.parse(arguments);
-        if (!apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
+        if (apercu.parse(SansOptionsQt(arguments)) && apercu.positionalArguments().isEmpty() &&
+            !apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
             !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer))
             return std::nullopt;
     }
@@ -151,10 +192,7 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
 
     QCommandLineParser parser;
     Prepare(parser, options);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        Refus(parser.errorText());
-        return Illisible;
-    }
+    if (!parser.parse(SansOptionsQt(QCoreApplication::arguments()))) return Usage(parser, parser.errorText());
     if (parser.isSet(options.aide)) {
         Ecrit(stdout, parser.helpText());
         return SansErreur;
@@ -170,22 +208,14 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         }
         return Evalue(parser.value(options.evaluer));
     }
+    if (!parser.isSet(options.verifier))
+        return Usage(parser, QStringLiteral("un fichier ne se donne qu'avec --verifier."));
     return Verifie(parser.positionalArguments());
 }
 
-std::optional<int> RefuseArguments(const QStringList& arguments) {
-    QTranslator qt;
-    ChargeTraduction(qt);
+bool DepuisLeBureau(const QStringList& arguments) {
     const Options options;
     QCommandLineParser parser;
     Prepare(parser, options);
-    if (!parser.parse(arguments)) {
-        Refus(parser.errorText() + QStringLiteral(" (vocarel --help les décrit)"));
-        return Illisible;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        Refus(QStringLiteral("un fichier ne se donne qu'avec --verifier (vocarel --help le décrit)."));
-        return Illisible;
-    }
-    return std::nullopt;
+    return parser.parse(SansOptionsQt(arguments)) && parser.isSet(options.bureau);
 }

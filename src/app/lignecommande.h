@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's command line: --help, --version, --verifier FICHIER... and
-// --evaluer FICHIER are answered on the standard streams before any window exists, so that
-// they work without a display; anything else opens the program's window.
+// The program's command line, read before any window system is needed:
+// --help, --version, --verifier FICHIER... and --evaluer FICHIER are answered
+// on the standard streams, and so is a command line that cannot be followed
+// (exit 2), so that none of them needs a display; anything else opens the
+// window.
 
 #include <QStringList>
 #include <optional>
@@ -11,6 +13,6 @@
 // window is to open.
 std::optional<int> LigneDeCommande(int argc, char** argv);
 
-// For the window, once its application has taken the options that are its
-// own: what is left must be empty. The exit code when it is not.
-std::optional<int> RefuseArguments(const QStringList& arguments);
+// Whether the window is to work in the user's own folder (--bureau, given
+// by the desktop entry) instead of the current one.
+bool DepuisLeBureau(const QStringList& arguments);

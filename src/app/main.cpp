@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "app/application.h"
+#include "app/dossierutilisateur.h"
 #include "app/lignecommande.h"
 #include "app/mainform.h"
 #include "app/produit.h"
@@ -24,10 +25,12 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
-    if (const auto sortie = RefuseArguments(QApplication::arguments())) return *sortie;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator qtFrench;
     if (loadQtFrench(qtFrench)) QApplication::installTranslator(&qtFrench);
+    BoxMessages messages;
+    // Started from the menu: the user's own folder, made and seeded on first start.
+    if (DepuisLeBureau(QApplication::arguments())) guarded(messages, nullptr, EntreDansDossierUtilisateur);
 
     initResources();
     auto splash = std::make_unique<TSplash>();
@@ -37,7 +40,6 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     QApplication::setApplicationName(QStringLiteral("Vocarel"));
-    BoxMessages messages;
     QtFileDialogs files;
     ExecModalRunner modals;
     HelpWindow help;

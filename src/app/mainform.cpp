@@ -124,8 +124,6 @@ std::vector<Menu> menus() {
     };
 }
 
-const QString kFiltre = QString::fromLatin1(kFiltreFichiers);
-
 // The dialogue window's script checked with the common words of the start folder.
 std::vector<Constat> constatsDuScript(const TDial& dial, const QString& repDepart) {
     const auto courants = ChargeMotsCourants(repDepart.isEmpty() ? QDir::currentPath() : repDepart);
@@ -416,7 +414,7 @@ void TMainForm::Nouveau1Click() {
 }
 
 void TMainForm::OpenItemClick() {
-    const auto name = files_.openFile(this, kFiltre);
+    const auto name = files_.openFile(this, QString::fromLatin1(kFiltreOuvrir));
     if (!name) return;
     // Asked before the current folder changes, where a bare script name is written.
     if (!fenetres_.Dial.ConfirmeOuverture(*name)) return;

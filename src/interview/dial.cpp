@@ -13,6 +13,7 @@
 #include "interview/bilanwindow.h"
 #include "interview/complet.h"
 #include "interview/dateheureqt.h"
+#include "interview/dossierscripts.h"
 #include "interview/exportbilan.h"
 #include "interview/extension.h"
 #include "interview/nouveau.h"
@@ -175,7 +176,7 @@ void TDial::Nouveaudial() {
     // Prepare forgets the running interview: one left with an answer is kept first.
     const std::optional<EntretienTermine> laisse = aLaisser();
     if (!entretien_.Prepare(script_)) {
-        messages_.information(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")));
+        if (OffreScript()) Nouveaudial();
         return;
     }
     if (laisse) garde(*laisse);
@@ -202,6 +203,16 @@ void TDial::Nouveaudial() {
     Memo2->setFocus();
     transcriptModifie_ = true;
     MetRetour();
+}
+
+bool TDial::OffreScript() {
+    if (!messages_.offer(this, toQString(Cp1252::fromUtf8("Aucun script n'est chargé")),
+                         QStringLiteral("Ouvrir un script...")))
+        return false;
+    const auto fichier =
+        files_.openFileIn(this, QStringLiteral("Fichiers script (*.scp)"), DossierScriptsMetiers());
+    if (!fichier || !ConfirmeOuverture(*fichier)) return false;
+    return guarded(messages_, this, [&] { Ouvrir(*fichier); }) && FichierScript == *fichier;
 }
 
 void TDial::Terminer() {

@@ -108,6 +108,8 @@ private:
     void Notebook1PageChanged(int page);
     void soumetReponse();
     void metCaptionRecruteur();
+    // No script to run: offers to open one among the job scripts; true when one was opened.
+    bool OffreScript();
     void garde(const EntretienTermine& entretien);
     std::optional<EntretienTermine> aLaisser() const;
     void MetRetour();

@@ -7,6 +7,9 @@
 // characters after it, upper case (A-Z only); empty without a ".".
 std::string ExtensionFichier(std::string_view name);
 
-// The open and save boxes' filter, in Qt's form: the two kinds of file the
-// program reads and writes.
+// The save box's filter, in Qt's form: the two kinds of file the program
+// reads and writes.
 inline constexpr const char* kFiltreFichiers = "Fichiers dialogue (*.dia);;Fichiers script (*.scp)";
+// The open box shows both kinds at once first.
+inline constexpr const char* kFiltreOuvrir =
+    "Scripts et entretiens (*.scp *.dia);;Fichiers dialogue (*.dia);;Fichiers script (*.scp)";

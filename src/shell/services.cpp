@@ -50,8 +50,23 @@ int BoxMessages::question(QWidget* parent, const QString& text, QMessageBox::Sta
     return box.exec();
 }
 
+bool BoxMessages::offer(QWidget* parent, const QString& text, const QString& action) {
+    QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    QPushButton* prendre = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(prendre);
+    box.exec();
+    return box.clickedButton() == prendre;
+}
+
 std::optional<QString> QtFileDialogs::openFile(QWidget* parent, const QString& filter) {
-    const QString name = QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), QString(), filter);
+    return openFileIn(parent, filter, QString());
+}
+
+std::optional<QString> QtFileDialogs::openFileIn(QWidget* parent, const QString& filter,
+                                                 const QString& folder) {
+    const QString name = QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), folder, filter);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

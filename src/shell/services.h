@@ -23,6 +23,9 @@ public:
     // A question under the application title with the given buttons; returns
     // the button chosen (a QMessageBox::StandardButton).
     virtual int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) = 0;
+    // An information that offers one way forward, a button named `action`
+    // beside Annuler: true when the person takes it.
+    virtual bool offer(QWidget* parent, const QString& text, const QString& action) = 0;
 };
 
 class FileDialogs {
@@ -31,6 +34,9 @@ public:
     // A file name, or nothing when the user cancels. The filter is in Qt's
     // form, e.g. "Fichiers dialogue (*.dia);;Fichiers script (*.scp)".
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
+    // The same, the box starting in `folder`.
+    virtual std::optional<QString> openFileIn(QWidget* parent, const QString& filter,
+                                              const QString& folder) = 0;
     // A save name: a name typed without an extension takes the chosen type's,
     // the box asks before replacing a file, and *chosenType gets the filter
     // entry left chosen (empty when not known).
@@ -63,11 +69,13 @@ public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text, const QString& detail = QString()) override;
     int question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) override;
+    bool offer(QWidget* parent, const QString& text, const QString& action) override;
 };
 
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
+    std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder) override;
     std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
                                           QString* chosenType) override;
 };

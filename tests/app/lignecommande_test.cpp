@@ -76,7 +76,7 @@ TEST_F(LigneDeCommande, HelpAndVersion) {
 
     const Sortie aide = lance({QStringLiteral("--help")});
     EXPECT_EQ(aide.code, 0);
-    for (const char* attendu : {"Utilisation", "--verifier", "--evaluer", "--version", "FICHIER"})
+    for (const char* attendu : {"Utilisation", "--verifier", "--evaluer", "--version", "--bureau", "FICHIER"})
         EXPECT_TRUE(aide.out.contains(QString::fromUtf8(attendu))) << attendu << "\n"
                                                                    << aide.out.toStdString();
     EXPECT_TRUE(aide.err.isEmpty()) << aide.err.toStdString();
@@ -131,6 +131,62 @@ TEST_F(LigneDeCommande, AFileThatCannotBeReadGivesTwo) {
         lance({QStringLiteral("--verifier"), QStringLiteral("--sans-cela"), QStringLiteral("x.scp")});
     EXPECT_EQ(inconnue.code, 2);
     EXPECT_TRUE(inconnue.err.contains(QStringLiteral("sans-cela"))) << inconnue.err.toStdString();
+}
+
+// Files the window refuses are refused here too, by the same checks and with
+// the same message and cause, and nothing of them reaches the output.
+TEST_F(LigneDeCommande, FilesThatAreNotTextAreRefusedWithTheirCause) {
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        const char* cause;
+    } cas[] = {
+        {"image.scp", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) + QByteArray(200, '\xff'),
+         "caractère nul à la ligne 3"},
+        {"nul.scp", QByteArray("Recruteur\r\n0 - Bonjour\0\r\n\\*\r\n", 29), "caractère nul à la ligne 2"},
+        {"marque.scp",
+         QByteArray("\xEF\xBB\xBFRecruteur\r\n0 - Id\xE9"
+                    "e\r\n"),
+         "marque du codage UTF-8"},
+    };
+    for (const auto& c : cas) {
+        QFile f(dir.filePath(QString::fromLatin1(c.nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.octets);
+        f.close();
+        const Sortie s = lance({QStringLiteral("--verifier"), QString::fromLatin1(c.nom)});
+        EXPECT_EQ(s.code, 2) << c.nom;
+        EXPECT_TRUE(s.out.isEmpty()) << c.nom << ": " << s.out.toStdString();
+        EXPECT_TRUE(s.err.startsWith(
+            QStringLiteral("vocarel : Ne peut ouvrir le fichier %1 : ").arg(QString::fromLatin1(c.nom))))
+            << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.cause))) << s.err.toStdString();
+    }
+}
+
+// A command line that cannot be followed is told in French before any window
+// system is asked for, whatever options of Qt's own come with it.
+TEST_F(LigneDeCommande, AWrongCommandLineGetsTheUsageWithoutADisplay) {
+    ecrit(QStringLiteral("bon.scp"), script());
+    const struct {
+        QStringList arguments;
+        const char* raison;
+    } cas[] = {
+        {{QStringLiteral("--inconnue")}, "inconnue"},
+        {{QStringLiteral("-x")}, "x"},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--inconnue")},
+         "inconnue"},
+        {{QStringLiteral("--bureau"), QStringLiteral("--style=fusion"), QStringLiteral("-k")}, "k"},
+        {{QStringLiteral("bon.scp")}, "ne se donne qu'avec --verifier"},
+    };
+    for (const auto& c : cas) {
+        const Sortie s = lance(c.arguments);
+        EXPECT_EQ(s.code, 2) << c.arguments.join(' ').toStdString() << "\n" << s.err.toStdString();
+        EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.raison))) << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(QStringLiteral("Utilisation")) && s.err.contains(QStringLiteral("--help")))
+            << s.err.toStdString();
+    }
 }
 
 // The list of common words is found as the help file is: the working folder's

@@ -140,8 +140,9 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     files.openAnswers.push_back(std::nullopt);
     files.saveAnswers.push_back(std::nullopt);
     QTest::keyClick(app->Dial->Memo2, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(files.filters,
-              QStringList{QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)")});
+    // Scripts and transcripts are shown together first.
+    EXPECT_EQ(files.filters, QStringList{QStringLiteral("Scripts et entretiens (*.scp *.dia);;Fichiers "
+                                                        "dialogue (*.dia);;Fichiers script (*.scp)")});
     QTest::keyClick(app->Dial->Memo2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(files.saveCalls, 1);
     QTest::keyClick(app->Dial->Memo2, Qt::Key_F1);

@@ -99,12 +99,41 @@ TEST_F(DialTest, TheThreeBoxesShareTheHeightByQuarters) {
     dial.hide();
 }
 
+const QString kOffreScript = QString::fromUtf8("Aucun script n'est chargé [Ouvrir un script...]");
+
 TEST_F(DialTest, WithoutScriptAnInterviewDoesNotStart) {
     dial.FormShow();
     EXPECT_EQ(dial.GroupBox1->title(), QString());
+    messages.offerAnswers = {false};
     dial.Nouveaudial();
-    EXPECT_EQ(messages.informations(), QStringList{QString::fromUtf8("Aucun script n'est chargé")});
+    EXPECT_EQ(messages.offers(), QStringList{kOffreScript});
+    EXPECT_TRUE(files.filters.isEmpty()) << "the offer declined, no box is opened";
     EXPECT_EQ(modals.runs, 0);
+}
+
+// Without a script, or after Nouveau script, F2 offers to open one where the
+// job scripts are; the one chosen is loaded and the interview starts with it.
+TEST_F(DialTest, WithoutScriptTheOfferOpensOneAmongTheJobScripts) {
+    writeScript("commercial.scp");
+    for (const bool nouveauScript : {false, true}) {
+        SCOPED_TRACE(nouveauScript ? "after Nouveau script" : "no Recrut.scp");
+        messages.offers.clear();
+        files.folders.clear();
+        dial.FormShow();
+        if (nouveauScript) dial.NouveauScp();
+        messages.offerAnswers = {true};
+        files.openAnswers = {path("commercial.scp")};
+        answerIdentity("Martin", "Claire");
+        dial.Nouveaudial();
+        EXPECT_EQ(messages.offers(), QStringList{kOffreScript});
+        EXPECT_EQ(files.folders, QStringList{QDir::currentPath()});
+        EXPECT_EQ(files.filters.last(), QStringLiteral("Fichiers script (*.scp)"));
+        EXPECT_EQ(dial.FichierScript, path("commercial.scp"));
+        EXPECT_EQ(dial.scriptText(), kScriptDial);
+        EXPECT_EQ(modals.runs, nouveauScript ? 2 : 1) << "the identity dialog follows";
+        EXPECT_TRUE(dial.entretien().reponseOuverte());
+        dial.Terminer();
+    }
 }
 
 TEST_F(DialTest, AWholeInterviewTypedInTheAnswerBox) {
@@ -243,8 +272,9 @@ TEST_F(DialTest, APipeNamedAsTheDefaultScriptIsRefusedWithoutWaiting) {
     EXPECT_EQ(messages.details,
               QStringList{QString::fromUtf8("C'est un tube nommé, pas un fichier ordinaire.")});
     EXPECT_EQ(dial.GroupBox1->title(), QString());
+    messages.offerAnswers = {false};
     dial.Nouveaudial();
-    EXPECT_EQ(messages.informations(), QStringList{QString::fromUtf8("Aucun script n'est chargé")});
+    EXPECT_EQ(messages.offers(), QStringList{kOffreScript});
 }
 
 TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {

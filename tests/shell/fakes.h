@@ -71,7 +71,21 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Offers are answered from their own queue (true: the offered action is
+    // taken); an unscripted offer fails the test.
+    bool offer(QWidget*, const QString& text, const QString& action) override {
+        offers.add(text + QStringLiteral(" [") + action + QLatin1Char(']'));
+        if (offerAnswers.empty()) {
+            ADD_FAILURE() << "unscripted offer: " << text.toStdString();
+            return false;
+        }
+        const bool answer = offerAnswers.front();
+        offerAnswers.pop_front();
+        return answer;
+    }
     Shown informations{"information box"};
+    Shown offers{"offer"};  // "text [action]"
+    std::deque<bool> offerAnswers;
     Shown errors{"error box"};
     QStringList details;  // one per error, empty when it had none
     QStringList questions;
@@ -83,6 +97,11 @@ public:
     std::optional<QString> openFile(QWidget*, const QString& filter) override {
         filters << filter;
         return next(openAnswers, "open");
+    }
+    std::optional<QString> openFileIn(QWidget* parent, const QString& filter,
+                                      const QString& folder) override {
+        folders << folder;
+        return openFile(parent, filter);
     }
     // A person who types the name as it is queued, the extension left to the program.
     std::optional<QString> saveFileOfType(QWidget*, const QString& filter, QString* chosenType) override {
@@ -97,6 +116,7 @@ public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<QString> typeAnswers;  // the file type left chosen; empty queue: none known
     QStringList filters;
+    QStringList folders;  // the starting folder of each openFileIn
     int saveCalls = 0;
 
 private:
