@@ -21,7 +21,7 @@
 #include <stdexcept>
 
 #include "interview/answer.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/muted.h"
 #include "text/cp1252.h"
 #include "text/encoding.h"

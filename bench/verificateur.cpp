@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/muted.h"
 #include "text/text.h"
 #include "text/textfile.h"

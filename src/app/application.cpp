@@ -2,24 +2,25 @@
 
 #include <QDir>
 
+#include "app/aboutbox.h"
 #include "app/mainform.h"
 #include "app/produit.h"
 #include "editor/editscp.h"
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 #include "history/basehistorique.h"
 #include "history/enregistreur.h"
 #include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/exportbilan.h"
 #include "interview/nouveau.h"
-#include "scores/meilleurs.h"
+#include "scores/palmareswindow.h"
 #include "shell/services.h"
 #include "speech/lecteur.h"
 #include "speech/voix.h"
-#include "utilities/calendrier.h"
+#include "utilities/calculatorwindow.h"
+#include "utilities/calendarwindow.h"
 #include "utilities/clock.h"
-#include "utilities/horloge.h"
-#include "utilities/pocket.h"
+#include "utilities/clockwindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "help/helpengine.h"
+#include "help/helpwindow.h"
 #include "shell/qtext.h"
 #include "text/cp1252.h"
 #include "text/error.h"

@@ -12,7 +12,7 @@
 #include "app/listescoach.h"
 #include "coach/coach.h"
 #include "coach/evaluationjson.h"
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 #include "shell/qtext.h"
 #include "text/error.h"
 #include "text/linelist.h"

@@ -1,6 +1,6 @@
 #include "app/listescoach.h"
 
-#include "help/helpengine.h"
+#include "help/helpwindow.h"
 #include "shell/donnees.h"
 
 ListesCoach ChargeListesCoach(const QString& dossierTravail, std::vector<std::string>* manquants) {

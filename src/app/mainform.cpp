@@ -21,11 +21,11 @@
 
 #include "app/integrity.h"
 #include "editor/editscp.h"
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 #include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/extension.h"
-#include "scores/meilleurs.h"
+#include "scores/palmareswindow.h"
 #include "scores/verrou.h"
 #include "shell/cp1252edit.h"
 #include "shell/guard.h"

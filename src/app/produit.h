@@ -1,13 +1,11 @@
 #pragma once
 
-// The splash window and the About box: the product name, its version, the
-// product picture and the maker's notice. Neither binds a core object.
+// What the splash window and the About box show of the product: its name,
+// its version, its picture and the maker's notice.
 
-#include <QDialog>
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 // Registers the pictures compiled into the program; call before any is used.
 void initResources();
@@ -18,21 +16,3 @@ QLabel* productPicture(QWidget* parent, QSize size, const char* name);
 inline const QString kMakersNotice = QStringLiteral("© 2026 Les développeurs de Vocarel");
 // The version is written once, in the build (project()).
 inline const QString kVersion = QStringLiteral("Version " VOCAREL_VERSION);
-
-class TSplash : public QWidget {
-    Q_OBJECT
-public:
-    explicit TSplash(QWidget* parent = nullptr);
-    QLabel *Image1, *Label1, *Label2, *Label3;
-};
-
-class TAboutBox : public QDialog {
-    Q_OBJECT
-public:
-    explicit TAboutBox(QWidget* parent = nullptr);
-    QLabel *ProgramIcon, *ProductName, *Version, *Copyright, *Comments;
-    QPushButton* OKButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-};

@@ -15,7 +15,7 @@
 #include "editor/editscp.h"
 #include "editor/essai.h"
 #include "editor/pages.h"
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 #include "shell/cp1252edit.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"

@@ -177,7 +177,7 @@ QString LigneHistorique::candidat() const {
 
 QString LigneHistorique::nomScript() const { return QFileInfo(script).fileName(); }
 
-BaseHistorique::BaseHistorique(QString fichier, Horloge maintenant, Avis avis, int attenteMs)
+BaseHistorique::BaseHistorique(QString fichier, Maintenant maintenant, Avis avis, int attenteMs)
     : fichier_(std::move(fichier)),
       maintenant_(std::move(maintenant)),
       avis_(std::move(avis)),

@@ -35,14 +35,14 @@ struct LigneHistorique {
 class BaseHistorique {
 public:
     static constexpr int kVersion = 3;
-    using Horloge = std::function<QDateTime()>;
+    using Maintenant = std::function<QDateTime()>;
     // Tells the user, once, that a damaged file was moved aside and a new one begun.
     using Avis = std::function<void(const QString& texte)>;
 
     // The clock dates the interviews as they are kept and the name of a
     // damaged file moved aside. attenteMs is how long a writer waits for
     // another one to finish.
-    BaseHistorique(QString fichier, Horloge maintenant, Avis avis, int attenteMs = 3000);
+    BaseHistorique(QString fichier, Maintenant maintenant, Avis avis, int attenteMs = 3000);
     ~BaseHistorique();
     BaseHistorique(const BaseHistorique&) = delete;
     BaseHistorique& operator=(const BaseHistorique&) = delete;
@@ -73,7 +73,7 @@ private:
     bool metDeCote();
 
     QString fichier_;
-    Horloge maintenant_;
+    Maintenant maintenant_;
     Avis avis_;
     int attenteMs_;
     QString connexion_;

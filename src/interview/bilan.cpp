@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "interview/answer.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "text/cp1252.h"
 #include "text/text.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "interview/analyse.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "text/linelist.h"
 
 // What the program tells the candidate about the analyses of an interview:

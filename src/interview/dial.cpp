@@ -54,7 +54,7 @@ QString texteDe(const LineList& lines) {
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-             LazyWindow<TNouveau>& nouveau, Parole& parole, Horloge maintenant, Editeur editeur,
+             LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
              HistoriqueEntretiens* historique, QWidget* parent)
     : QWidget(parent),
       messages_(messages),

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/historique.h"
 #include "shell/lazywindow.h"
 #include "text/linelist.h"
@@ -37,13 +37,13 @@ public:
     // more than "edit this script text, tell me whether it changed".
     using Editeur = std::function<bool(LineList& script)>;
     // The local date and time, which dates each interview.
-    using Horloge = std::function<QDateTime()>;
+    using Maintenant = std::function<QDateTime()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
     // Without an editor, Script changes nothing; each interview goes to
     // historique, when there is one, as it ends or, interrupted, as it is left.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          LazyWindow<TNouveau>& nouveau, Parole& parole, Horloge maintenant, Editeur editeur = {},
+          LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur = {},
           HistoriqueEntretiens* historique = nullptr, QWidget* parent = nullptr);
 
     void FormShow();
@@ -128,7 +128,7 @@ private:
     LazyWindow<TNouveau>& nouveau_;  // built when the first interview starts
     Parole& parole_;
     Entretien entretien_;
-    const Horloge maintenant_;
+    const Maintenant maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens* const historique_;
     // The running interview is still to be kept, once, when it ends or is left.

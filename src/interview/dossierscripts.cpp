@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "help/helpengine.h"
+#include "help/helpwindow.h"
 
 namespace {
 

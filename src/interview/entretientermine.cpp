@@ -1,7 +1,7 @@
 #include "interview/entretientermine.h"
 
 #include "interview/empreinte.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "text/cp1252.h"
 
 std::string ScriptEntretien::nomFichier() const {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "interview/engine.h"
+#include "interview/entretien.h"
 
 // The table of the ten best interview results and its score file.
 //
@@ -14,7 +14,7 @@
 //                   a throw here is shown once; the lines read so far stay
 //   an interview:   Entretien(hasard, vue, Palmares)  (Palmares is the OffreScore;
 //                   TMainForm::MeilleurScore may equally forward to it)
-//   "To&p10":       RemplitMeilleurs(Meilleurs, Palmares) (scores/meilleurs.h),
+//   "To&p10":       RemplitMeilleurs(Meilleurs, Palmares) (scores/palmareswindow.h),
 //                   then show Meilleurs modally
 //   at closing:     SauveiniVerrouille(Palmares, RepDepart + "/" + FichierScores)
 //                   (scores/verrou.h), when a score changed the table; a throw

@@ -20,14 +20,14 @@
 #include "app/produit.h"
 #include "app/programme.h"
 #include "editor/editscp.h"
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 #include "history/entretienpasse.h"
 #include "history/progres.h"
-#include "scores/meilleurs.h"
+#include "scores/palmareswindow.h"
 #include "speech/voix.h"
-#include "utilities/calendrier.h"
-#include "utilities/horloge.h"
-#include "utilities/pocket.h"
+#include "utilities/calculatorwindow.h"
+#include "utilities/calendarwindow.h"
+#include "utilities/clockwindow.h"
 
 namespace {
 
@@ -123,8 +123,8 @@ QStringList doublonsFenetre(QWidget* fenetre) {
 class TouchesTest : public ProgrammeTest {};
 
 TEST_F(TouchesTest, NoWindowGivesOneKeyTwoMeanings) {
-    ecritScript({"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - motiv/Pourquoi avez-vous choisi ce poste ?", "\\*",
-                 "0 - Merci.", "\\*", "0 - motiv", "\\*", "0 - paresse", "\\*"});
+    ecritScript({"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - motiv/Pourquoi avez-vous choisi ce poste ?",
+                 "\\*", "0 - Merci.", "\\*", "0 - motiv", "\\*", "0 - paresse", "\\*"});
     start();
     // The frame's own keys are there, so that a clash with them is seen.
     const Touches cadre = touchesVisibles(app->MainForm.get());

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "interview/answer.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/muted.h"
 #include "text/cp1252.h"
 #include "text/textfile.h"

@@ -8,7 +8,7 @@
 
 #include "interview/answer.h"
 #include "interview/bilan.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/entretientermine.h"
 #include "interview/muted.h"
 #include "interview/plain_rules.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/nouveau.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"

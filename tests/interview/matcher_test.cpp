@@ -8,7 +8,7 @@
 #include <set>
 
 #include "interview/answer.h"
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/muted.h"
 #include "interview/plain_rules.h"
 #include "text/text.h"

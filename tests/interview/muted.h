@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "interview/engine.h"
+#include "interview/entretien.h"
 #include "interview/hasard.h"
 
 class VueMuette : public VueEntretien {

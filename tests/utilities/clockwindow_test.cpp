@@ -1,4 +1,4 @@
-#include "utilities/horloge.h"
+#include "utilities/clockwindow.h"
 
 #include <gtest/gtest.h>
 

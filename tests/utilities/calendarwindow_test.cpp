@@ -1,4 +1,4 @@
-#include "utilities/calendrier.h"
+#include "utilities/calendarwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/fakes.h"
 #include "clock_fakes.h"
+#include "shell/fakes.h"
 #include "utilities/monthgrid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "help/helpengine.h"
+#include "help/helpwindow.h"
 #include "shell/donnees.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"

@@ -1,4 +1,4 @@
-#include "scores/meilleurs.h"
+#include "scores/palmareswindow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/qtext.h"
 #include "scores/palmares.h"
+#include "shell/qtext.h"
 
 namespace {
 constexpr int LargeurScore = 80;

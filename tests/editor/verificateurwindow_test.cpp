@@ -1,4 +1,4 @@
-#include "editor/verification.h"
+#include "editor/verificateurwindow.h"
 
 #include <gtest/gtest.h>
 

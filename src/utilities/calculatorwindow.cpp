@@ -1,4 +1,4 @@
-#include "utilities/pocket.h"
+#include "utilities/calculatorwindow.h"
 
 #include <QFrame>
 #include <QGridLayout>

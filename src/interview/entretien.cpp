@@ -1,4 +1,4 @@
-#include "interview/engine.h"
+#include "interview/entretien.h"
 
 #include <algorithm>
 #include <span>

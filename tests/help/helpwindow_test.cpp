@@ -1,4 +1,4 @@
-#include "help/helpengine.h"
+#include "help/helpwindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scores/meilleurs.h"
+#include "scores/palmareswindow.h"
 
 #include <gtest/gtest.h>
 

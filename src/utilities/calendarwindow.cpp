@@ -1,4 +1,4 @@
-#include "utilities/calendrier.h"
+#include "utilities/calendarwindow.h"
 
 #include <QFrame>
 #include <QKeyEvent>
