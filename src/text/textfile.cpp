@@ -128,13 +128,10 @@ void writeBytesAtomic(const std::string& path, std::string_view bytes) {
 }
 
 LineList readLines(const std::string& path) {
-    std::string text;
-    {
-        const std::string bytes = readBytes(path);
-        refuseNonText(path, bytes);
-        text = decodeFileText(bytes);
-    }  // the raw bytes are freed before the lines are made, so that they can reuse that memory
-    return Lines::split(text);
+    std::string bytes = readBytes(path);
+    refuseNonText(path, bytes);
+    // A Windows-1252 file keeps its one buffer: a first load pays for every page it touches.
+    return Lines::split(decodeHandedText(std::move(bytes)));
 }
 
 void refuseNonText(const std::string& path, std::string_view bytes) {
