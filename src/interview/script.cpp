@@ -1,6 +1,7 @@
 #include "interview/script.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <unordered_map>
@@ -198,10 +199,12 @@ LigneDialogue LitLigneDialogue(std::string_view ligne) { return LitParties(Parti
 namespace {
 
 // The first line bearing each number. Scripts number their lines from 0
-// upwards, so small numbers go in a table and only the others in a map.
+// upwards, so small numbers go in a table and only the others in a map. Line
+// indexes fit in 32 bits (a script file holds at most 16 MB), which keeps the
+// table, touched whole, small.
 class PremieresLignes {
 public:
-    explicit PremieresLignes(size_t nbLignes) : table_(2 * nbLignes + 64, kAucune) {}
+    explicit PremieresLignes(size_t nbLignes) : table_(nbLignes + 64, kAucune) {}
 
     // The first line bearing numero (digits, leading zeros dropped); ligne when it is the first.
     size_t Retient(std::string_view numero, size_t ligne) {
@@ -209,7 +212,7 @@ public:
             size_t n = 0;
             for (char c : numero) n = n * 10 + static_cast<size_t>(c - '0');
             if (n < table_.size()) {
-                if (table_[n] == kAucune) table_[n] = ligne;
+                if (table_[n] == kAucune) table_[n] = static_cast<uint32_t>(ligne);
                 return table_[n];
             }
         }
@@ -217,8 +220,8 @@ public:
     }
 
 private:
-    static constexpr size_t kAucune = static_cast<size_t>(-1);
-    std::vector<size_t> table_;
+    static constexpr uint32_t kAucune = UINT32_MAX;
+    std::vector<uint32_t> table_;
     std::unordered_map<std::string, size_t> autres_;
 };
 
@@ -264,13 +267,13 @@ void AjouteEntrees(std::span<const std::string> lignes, LineList& liste, F&& lit
 // The Dialogue entries straight into Questions and the keyword index, with no
 // value kept per line but its place, which later lines' keywords may call up.
 void LitDialogueEntretien(std::span<const std::string> lignes, ListesEntretien& listes) {
-    std::vector<size_t> places;
+    std::vector<uint32_t> places;
     places.reserve(lignes.size());
     listes.Questions.reserve(listes.Questions.size() + lignes.size());
     listes.IndexMotsCles.reserve(listes.IndexMotsCles.size() + lignes.size());
     std::string reference;
     ParcourtDialogue(lignes, [&](const PartiesDialogue& parties, size_t place, size_t titulaire) {
-        places.push_back(place);
+        places.push_back(static_cast<uint32_t>(place));
         if (place != 0) listes.Questions.emplace_back(parties.phrase);
         if (!parties.barre || !parties.tiret || titulaire == kAucuneLigne) return;
         const size_t appel = places[titulaire];
