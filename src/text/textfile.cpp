@@ -130,8 +130,10 @@ void writeBytesAtomic(const std::string& path, std::string_view bytes) {
 LineList readLines(const std::string& path) {
     std::string bytes = readBytes(path);
     refuseNonText(path, bytes);
-    // A Windows-1252 file keeps its one buffer: a first load pays for every page it touches.
-    return Lines::split(decodeHandedText(std::move(bytes)));
+    // A Windows-1252 file keeps its one buffer, for a first load pays for every
+    // page it touches; a UTF-8 file's bytes are freed before the lines are made.
+    const std::string text = decodeHandedText(std::move(bytes));
+    return Lines::split(text);
 }
 
 void refuseNonText(const std::string& path, std::string_view bytes) {
