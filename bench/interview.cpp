@@ -12,18 +12,13 @@
 // Note the machine's load (uptime) with the figures: on a shared machine the
 // wall time grows with it, the CPU time much less.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <random>
-#include <stdexcept>
 
 #include "interview/answer.h"
 #include "interview/entretien.h"
 #include "interview/muted.h"
-#include "text/cp1252.h"
+#include "jeu.h"
 #include "text/encoding.h"
 #include "text/linelist.h"
 #include "text/text.h"
@@ -37,90 +32,6 @@ public:
 
 private:
     std::mt19937 alea_{12345};
-};
-
-class Generateur {
-public:
-    explicit Generateur(unsigned graine) : alea_(graine) {}
-
-    int entier(int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea_); }
-
-    // Pronounceable words of 4 to 12 letters, a few with accents.
-    std::string mot() {
-        static const char* syllabes[] = {"ba", "ce", "di", "fo", "gu",  "la",  "me",  "ni",    "po", "ru",
-                                         "sa", "te", "vi", "zo", "tra", "pro", "con", "\xE9t", "qu", "an"};
-        std::string m;
-        for (int n = entier(2, 6); n > 0; --n) m += syllabes[entier(0, 19)];
-        return m;
-    }
-
-private:
-    std::mt19937 alea_;
-};
-
-struct Jeu {
-    LineList script;
-    std::vector<std::string> reponses;
-};
-
-// n Dialogue keywords, one per entry, n / 10 Positif and n / 10 Négatif words,
-// and answers of about 30 words holding a few keywords and scoring words.
-Jeu genere(int n) {
-    Generateur g(static_cast<unsigned>(n));
-    Jeu jeu;
-    std::vector<std::string> motsCles, motsScore, courants;
-    for (int i = 0; i < 200; ++i) courants.push_back(g.mot());
-    LineList& s = jeu.script;
-    s = {"Directeur commercial", "0 - Bonjour [TITRE], asseyez-vous.", "1 - Entrez, [TITRE].", "\\*"};
-    for (int e = 0; e < n; ++e) {
-        motsCles.push_back(g.mot());
-        s.push_back(Text::toString(e) + " - " + motsCles.back() + "/Que pensez-vous du sujet " +
-                    Text::toString(e) + " ?");
-    }
-    s.insert(s.end(), {"\\*", "0 - Nous vous rappellerons.", "\\*"});
-    for (int section = 0; section < 2; ++section) {
-        for (int i = 0; i < std::max(1, n / 10); ++i) {
-            motsScore.push_back(g.mot());
-            s.push_back(Text::toString(i) + " - " + motsScore.back());
-        }
-        s.push_back("\\*");
-    }
-
-    for (int r = 0; r < 64; ++r) {
-        std::string reponse;
-        for (int m = 0; m < 30; ++m) {
-            const int choix = g.entier(0, 9);
-            const auto& source = choix == 0 ? motsCles : choix == 1 ? motsScore : courants;
-            reponse += (m ? (g.entier(0, 7) == 0 ? ", " : " ") : "") +
-                       source[static_cast<size_t>(g.entier(0, static_cast<int>(source.size()) - 1))];
-        }
-        jeu.reponses.push_back(reponse + ".");
-    }
-    return jeu;
-}
-
-// The generated script written once to a temporary file, as the editor saves
-// it (Windows-1252, CR LF) or, with utf8, as UTF-8 text the reader converts.
-class FichierScript {
-public:
-    FichierScript(const LineList& script, bool utf8) {
-        std::string modele = (std::filesystem::temp_directory_path() / "bench_interview_XXXXXX").string();
-        const int fd = ::mkstemp(modele.data());
-        if (fd < 0) throw std::runtime_error("mkstemp");
-        ::close(fd);
-        chemin_ = modele;
-        std::string octets = Lines::join(script);
-        if (utf8) octets = Cp1252::toUtf8(octets);
-        TextFile::writeBytesAtomic(chemin_, octets);
-        taille_ = octets.size();
-    }
-    ~FichierScript() { std::remove(chemin_.c_str()); }
-    const std::string& chemin() const { return chemin_; }
-    size_t taille() const { return taille_; }
-
-private:
-    std::string chemin_;
-    size_t taille_ = 0;
 };
 
 // The whole start of an interview from the file on disk: read, decode, split,

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Time from launch to a visible frame, for Vocarel and for a minimal Qt 6 main
-# window built beside it, on a virtual display. Usage: bench/startup.sh [build] [runs]
-# The two programs alternate under one X server, so that a change of load hits
-# both; use many runs on a shared machine (e.g. bench/startup.sh build 41) and
-# note its load (uptime) with the ratio.
+# Time from launch to a visible frame, for Vocarel and for two references built
+# beside it, on a virtual display: a minimal Qt 6 main window, and a minimal
+# program that paints a splash screen and then shows a maximised main window
+# (bench/minimal_splash.cpp), the least that shows what Vocarel must show. The
+# start-up ratio is Vocarel's time against the latter's. Usage:
+#   bench/startup.sh [build] [runs]      e.g. bench/startup.sh build 41
+# with a RelWithDebInfo or Release build. The programs alternate under one X
+# server, so that a change of load hits all three; use many runs on a shared
+# machine and note its load (uptime) with the ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-15}
 command -v xdotool >/dev/null || { echo "xdotool is needed (apt-get install xdotool)" >&2; exit 1; }
-cmake --build "$build" --target vocarel bench_minimal_window >/dev/null
+cmake --build "$build" --target vocarel bench_minimal_window bench_minimal_splash >/dev/null
 
 if [ -z "${DISPLAY:-}" ] || [ "${STARTUP_INNER:-}" != 1 ]; then
   exec env STARTUP_INNER=1 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$build" "$runs"
@@ -19,9 +23,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp data/Recrut.scp data/Vocarel.hlp "$work"/
 
-# Milliseconds from launch until a visible window with the given title exists.
+# The X server of this run, started by xvfb-run (our parent) beside us.
+xserver=$(pgrep -x -P "$PPID" Xvfb || pgrep -x -P "$PPID" Xorg || true)
+
+# Nanoseconds on a CPU of every thread of a process, then of its main thread,
+# and the main thread's wait for a CPU while it could run (/proc/<pid>/schedstat).
+cpu_all() { local t sum=0 ns; for t in /proc/"$1"/task/*/schedstat; do read -r ns _ < "$t" && sum=$((sum + ns)); done; echo "$sum"; }
+
+# One launch, until a visible window with the given title exists: the
+# milliseconds it took, then, on a loaded machine less noisy, the CPU
+# milliseconds of the program's main thread, its wait for a CPU, and the CPU
+# milliseconds the X server spent meanwhile.
 measure() {
-  local program=$1 title=$2 start end pid
+  local program=$1 title=$2 start end pid x0=0 x1=0 main wait
+  [ -n "$xserver" ] && x0=$(cpu_all "$xserver")
   start=$(date +%s%N)
   (cd "$work" && HOME="$work" exec "$program" >/dev/null 2>>"$work/errors.log") &
   pid=$!
@@ -34,23 +49,39 @@ measure() {
     sleep 0.01
   done
   end=$(date +%s%N)
+  read -r main wait _ < /proc/"$pid"/schedstat
+  [ -n "$xserver" ] && x1=$(cpu_all "$xserver")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo $(( (end - start) / 1000000 ))
+  echo $(( (end - start) / 1000000 )) $((main / 1000000)) $((wait / 1000000)) $(( (x1 - x0) / 1000000 ))
 }
 
-median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : int((v[NR/2]+v[NR/2+1])/2)}'; }
+# Median of column $1.
+median() { cut -d' ' -f"$1" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : int((v[NR/2]+v[NR/2+1])/2)}'; }
 
-for program in minimal vocarel; do
+programs=(minimal splash vocarel)
+for program in "${programs[@]}"; do
   : > "$work/$program.times"
 done
 for ((i = 0; i < runs; i++)); do
   measure "$PWD/$build/bench/bench_minimal_window" Minimal >> "$work/minimal.times"
+  measure "$PWD/$build/bench/bench_minimal_splash" "Splash then window" >> "$work/splash.times"
   measure "$PWD/$build/vocarel" Vocarel >> "$work/vocarel.times"
 done
-minimal=$(median < "$work/minimal.times")
-vocarel=$(median < "$work/vocarel.times")
-echo "runs: $runs"
-echo "minimal Qt main window: median ${minimal} ms"
-echo "Vocarel frame:          median ${vocarel} ms"
-awk -v a="$vocarel" -v b="$minimal" 'BEGIN {printf "ratio: %.2f\n", a / b}'
+echo "runs: $runs ($(uptime | sed 's/.*load/load/')); medians in ms"
+printf '%-30s %8s %16s %16s %12s\n' "" "visible" "main thread CPU" "its wait for CPU" "X server CPU"
+declare -A visible cpu names
+names=([minimal]="minimal Qt main window" [splash]="minimal splash, then window" [vocarel]="Vocarel frame")
+for program in "${programs[@]}"; do
+  f=$work/$program.times
+  visible[$program]=$(median 1 < "$f")
+  # The work on the way to a visible frame, whatever the load: the program's and the X server's.
+  cpu[$program]=$(awk '{print $2 + $4}' "$f" | median 1)
+  printf '%-30s %8s %16s %16s %12s\n' "${names[$program]}" "${visible[$program]}" "$(median 2 < "$f")" \
+    "$(median 3 < "$f")" "$(median 4 < "$f")"
+done
+awk -v a="${visible[vocarel]}" -v b="${visible[minimal]}" 'BEGIN {printf "ratio to the minimal window: %.2f\n", a / b}'
+awk -v a="${visible[vocarel]}" -v b="${visible[splash]}" \
+  'BEGIN {printf "start-up ratio (to the minimal splash, then window): %.2f\n", a / b}'
+awk -v a="${cpu[vocarel]}" -v b="${cpu[splash]}" \
+  'BEGIN {printf "the same in CPU time (main thread and X server): %.2f\n", a / b}'

@@ -21,6 +21,7 @@ using SectionsScript = std::array<std::vector<std::string_view>, 5>;
 // of section s stands on line debut[s] + k.
 struct PlanSections {
     std::array<size_t, 5> debut{};
+    std::array<size_t, 5> nombre{};  // entries of each section
     std::array<bool, 5> atteinte{};  // false: the script ended before the section
     std::array<bool, 5> fermee{};    // closed by its end marker, on the line after its last entry
     size_t suite = 0;                // first line after the fifth marker; the line count when none

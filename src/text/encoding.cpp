@@ -1,6 +1,7 @@
 #include "text/encoding.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "text/cp1252.h"
 #include "text/error.h"
@@ -50,11 +51,23 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+// The text after the byte-order mark of bytes read as UTF-8; nothing for
+// bytes taken as Windows-1252.
+std::optional<std::string_view> utf8Body(std::string_view bytes) {
+    const bool bom = bytes.substr(0, kBom.size()) == kBom;
+    const std::string_view body = bom ? bytes.substr(kBom.size()) : bytes;
+    if (!Utf8::isValid(body) || (!bom && !Utf8::hasNonAscii(body))) return std::nullopt;
+    return body;
+}
+
 }  // namespace
 
 std::string decodeFileText(std::string_view bytes) {
-    const bool bom = bytes.substr(0, kBom.size()) == kBom;
-    std::string_view body = bom ? bytes.substr(kBom.size()) : bytes;
-    if (!Utf8::isValid(body) || (!bom && !Utf8::hasNonAscii(body))) return std::string(bytes);
-    return utf8ToCp1252(body);
+    const auto body = utf8Body(bytes);
+    return body ? utf8ToCp1252(*body) : std::string(bytes);
+}
+
+std::string decodeHandedText(std::string bytes) {
+    const auto body = utf8Body(bytes);
+    return body ? utf8ToCp1252(*body) : std::move(bytes);
 }

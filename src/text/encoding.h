@@ -9,3 +9,5 @@
 // taken as Windows-1252 already. Throws VocarelError, naming the character and
 // its line, when UTF-8 text holds a character Windows-1252 cannot represent.
 std::string decodeFileText(std::string_view bytes);
+// The same for bytes handed over: text taken as it stands keeps their buffer.
+std::string decodeHandedText(std::string bytes);

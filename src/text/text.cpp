@@ -10,9 +10,13 @@ namespace Text {
 
 std::string lowerAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    lowerAsciiInPlace(out);
     return out;
+}
+
+void lowerAsciiInPlace(std::string& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
 
 std::string upperAscii(std::string_view text) {
@@ -22,12 +26,14 @@ std::string upperAscii(std::string_view text) {
     return out;
 }
 
-std::string trim(std::string_view text) {
+std::string trim(std::string_view text) { return std::string(trimView(text)); }
+
+std::string_view trimView(std::string_view text) {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     size_t begin = 0, end = text.size();
     while (begin < end && blank(text[begin])) ++begin;
     while (end > begin && blank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
 
 bool contains(std::string_view text, std::string_view part) {

@@ -9,10 +9,12 @@
 namespace Text {
 
 std::string lowerAscii(std::string_view text);
+void lowerAsciiInPlace(std::string& text);
 std::string upperAscii(std::string_view text);
 
 // Removes characters of code 32 or less at both ends.
 std::string trim(std::string_view text);
+std::string_view trimView(std::string_view text);
 
 // Plain, case-sensitive substring test.
 bool contains(std::string_view text, std::string_view part);

@@ -138,12 +138,11 @@ void writeBytesAtomic(const std::string& path, std::string_view bytes) {
 }
 
 LineList readLines(const std::string& path) {
-    std::string text;
-    {
-        const std::string bytes = readBytes(path);
-        refuseNonText(path, bytes);
-        text = decodeFileText(bytes);
-    }  // the raw bytes are freed before the lines are made, so that they can reuse that memory
+    std::string bytes = readBytes(path);
+    refuseNonText(path, bytes);
+    // A Windows-1252 file keeps its one buffer, for a first load pays for every
+    // page it touches; a UTF-8 file's bytes are freed before the lines are made.
+    const std::string text = decodeHandedText(std::move(bytes));
     return Lines::split(text);
 }
 

@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(std::string_view(e.what()).find("U+") != std::string_view::npos);
         return 0;
     }
+    // Reading a file hands its bytes over, which must decode the same.
+    FUZZ_CHECK(decodeHandedText(std::string(input)) == text);
     if (asUtf8) {
         // Decoded one character to one byte, and nothing lost.
         FUZZ_CHECK(Cp1252::toUtf8(text) == body);

@@ -5,6 +5,7 @@
 
 #include "fuzz_check.h"
 #include "interview/matcher.h"
+#include "interview/plain_dialogue.h"
 #include "interview/script.h"
 #include "text/linelist.h"
 #include "text/text.h"
@@ -42,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(entree.size() >= 4 && entree[0] == ' ' && entree[1] != ' ');
         FUZZ_CHECK(Text::lowerAscii(entree) == entree);
     }
+    // Read in one pass, Dialogue gives what the checker's line reader finds.
+    const plain::ListesDialogue attendu = plain::dialogue(script);
+    FUZZ_CHECK(listes.Questions == attendu.questions);
+    FUZZ_CHECK(listes.IndexMotsCles == attendu.index);
 
     const ScriptEdition edition = LitScriptEdition(script);
     const LineList ecrit = EcritScript(edition);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "interview/plain_dialogue.h"
 #include "text/cp1252.h"
 
 namespace {
@@ -135,6 +136,28 @@ TEST(Script, InterviewReaderDialogueEntries) {
         EXPECT_EQ(l.Questions, c.questions) << c.nom;
         EXPECT_EQ(l.IndexMotsCles, c.index) << c.nom;
     }
+}
+
+// The interview reads Dialogue in one pass, the checker line by line: on every
+// combination of a line's parts, numbers met again included, they agree.
+TEST(Script, InterviewReaderAgreesWithTheLineReader) {
+    const std::string longue = "Question assez longue pour compter";
+    const std::string numeros[] = {"", "0", "00", "3", "03", "a3", " 7 ", "98765432109"};
+    const std::string tirets[] = {"", " - ", "-"};
+    const std::string motsCles[] = {"", "Salaire", w("Été, prime,,"), std::string(300, 'k') + ",x"};
+    const std::string phrases[] = {"/" + longue, "", "/Courte", " " + longue};
+    LineList script{"Recruteur", M};
+    for (const auto& numero : numeros)
+        for (const auto& tiret : tirets)
+            for (const auto& mots : motsCles)
+                for (const auto& phrase : phrases) script.push_back(numero + tiret + mots + phrase);
+    script.push_back(M);
+    ListesEntretien listes;
+    LitScriptEntretien(script, listes);
+    const plain::ListesDialogue attendu = plain::dialogue(script);
+    EXPECT_EQ(listes.Questions, attendu.questions);
+    EXPECT_EQ(listes.IndexMotsCles, attendu.index);
+    EXPECT_GT(attendu.index.size(), 40u);  // keywords that call up questions were found
 }
 
 TEST(Script, InterviewReaderLimits) {

@@ -39,6 +39,9 @@ TEST(Text, CaseTrimAndSearch) {
     EXPECT_EQ(Text::trim("\t \x01 a b \r\n"), "a b");
     EXPECT_EQ(Text::trim("  "), "");
     EXPECT_EQ(Text::trim("\xA0x\xA0"), "\xA0x\xA0");  // no-break space is a character
+    const std::string_view cadre = " \t a b \r";
+    EXPECT_EQ(Text::trimView(cadre), "a b");
+    EXPECT_EQ(Text::trimView(cadre).data(), cadre.data() + 3);  // a view into the text, not a copy
     EXPECT_TRUE(Text::contains(" le salaire ", " salaire "));
     EXPECT_FALSE(Text::contains(" le Salaire ", " salaire "));
 }
@@ -137,7 +140,10 @@ TEST(Encoding, DecodesUtf8AndKeepsWindows1252) {
         {"\xC3\xA9\xFF", "\xC3\xA9\xFF"},  // invalid UTF-8 is Windows-1252
         {"\xC0\xAF", "\xC0\xAF"},          // overlong form is not UTF-8
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeFileText(c.bytes), c.text) << c.bytes;
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeFileText(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(decodeHandedText(c.bytes), c.text) << c.bytes << " (handed over)";
+    }
 }
 
 TEST(Encoding, RefusesAnUnrepresentableCharacterNamingItsLine) {
