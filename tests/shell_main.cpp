@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 int main(int argc, char** argv) {

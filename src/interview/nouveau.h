@@ -5,7 +5,6 @@
 // Hidden between uses, so what was typed is offered again next time.
 
 #include <QDialog>
-
 #include <string>
 
 class Messages;

@@ -1,13 +1,12 @@
 #include "utilities/clock.h"
 
-#include "text/text.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/text.h"
 #include "utilities/calendar.h"
 
 namespace {

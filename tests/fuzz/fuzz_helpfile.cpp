@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "help/helpfile.h"
 #include "fuzz_check.h"
+#include "help/helpfile.h"
 #include "text/encoding.h"
 #include "text/error.h"
 

@@ -3,15 +3,15 @@
 // The matcher's rules done the plain way, one substring search per entry and
 // per word: the reference the automata must agree with.
 
-#include "text/linelist.h"
-#include "text/text.h"
-
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "text/linelist.h"
+#include "text/text.h"
 
 namespace plain {
 
@@ -30,7 +30,8 @@ inline size_t reference(std::string_view entree, size_t nbQuestions, std::string
 }
 
 // (entry, 0-based question) of every entry whose key occurs in the folded answer.
-inline std::vector<std::pair<int, int>> cles(const LineList& index, size_t nbQuestions, std::string_view repliee) {
+inline std::vector<std::pair<int, int>> cles(const LineList& index, size_t nbQuestions,
+                                             std::string_view repliee) {
     std::vector<std::pair<int, int>> trouvees;
     for (size_t i = 0; i < index.size(); ++i) {
         std::string cle;
