@@ -73,7 +73,7 @@ Application::Application(const Services& services)
             s_.modals.run(*EditScp);
             return EditScp->Result(script);
         },
-        Enregistreur.get());
+        *Enregistreur);
     MainForm = std::make_unique<TMainForm>(
         s_.messages, s_.files, s_.modals, s_.help, s_.clock, palmares,
         TMainForm::Fenetres{*Dial, *lecteur, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, Progres,

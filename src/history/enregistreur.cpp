@@ -12,6 +12,6 @@ void EnregistreurHistorique::Enregistre(const EntretienTermine& entretien) {
     try {
         base_.enregistre(entretien);
     } catch (const VocarelError& e) {
-        messages_.information(parent_ ? parent_() : nullptr, toQString(e.message()));
+        messages_.information(parent_(), toQString(e.message()));
     }
 }

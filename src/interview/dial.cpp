@@ -55,7 +55,7 @@ QString texteDe(const LineList& lines) {
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
              LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-             HistoriqueEntretiens* historique, QWidget* parent)
+             HistoriqueEntretiens& historique, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
@@ -402,7 +402,6 @@ bool TDial::ConfirmeOuverture(const QString& fichier) {
 bool TDial::ConfirmeFermeture() { return Confirme(Texte::Script) && Confirme(Texte::Transcript); }
 
 void TDial::Script() {
-    if (!editeur_) return;
     LineList script = script_;
     if (editeur_(script)) {
         setScriptText(script);
@@ -456,7 +455,7 @@ void TDial::soumetReponse() {
 // without a counted answer is not kept.
 void TDial::garde(const EntretienTermine& entretien) {
     aGarder_ = false;
-    if (historique_ && entretien.reponses > 0) historique_->Enregistre(entretien);
+    if (entretien.reponses > 0) historique_.Enregistre(entretien);
 }
 
 // The running interview as the history keeps one left before its end.

@@ -40,11 +40,11 @@ public:
     using Maintenant = std::function<QDateTime()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
-    // Without an editor, Script changes nothing; each interview goes to
-    // historique, when there is one, as it ends or, interrupted, as it is left.
+    // Each interview with an answer goes to historique as it ends or,
+    // interrupted, as it is left.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
-          LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur = {},
-          HistoriqueEntretiens* historique = nullptr, QWidget* parent = nullptr);
+          LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
+          HistoriqueEntretiens& historique, QWidget* parent = nullptr);
 
     void FormShow();
     void Nouveaudial();
@@ -130,7 +130,7 @@ private:
     Entretien entretien_;
     const Maintenant maintenant_;
     const Editeur editeur_;
-    HistoriqueEntretiens* const historique_;
+    HistoriqueEntretiens& historique_;
     // The running interview is still to be kept, once, when it ends or is left.
     bool aGarder_ = false;
     LineList script_{""};

@@ -79,7 +79,8 @@ protected:
                         std::ref(avis)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
     Relais historique{&enregistreur};
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole, maintenantFixe, {}, &historique};
+    TDial dial{messages, files,  modals,         hasard,      offre,
+               nouveau,  parole, maintenantFixe, EditeurMuet, historique};
 };
 
 // MaxReponses is 15: the sixteenth answer closes the interview, which is kept

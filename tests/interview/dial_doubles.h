@@ -17,12 +17,22 @@
 
 // The services a dialogue window is built with, as a fixture's base so that
 // they exist before the window and outlive it.
+// A history that keeps nothing, for the tests that do not look at it.
+class HistoriqueMuet : public HistoriqueEntretiens {
+public:
+    void Enregistre(const EntretienTermine&) override {}
+};
+
+// An editor that changes nothing.
+inline bool EditeurMuet(LineList&) { return false; }
+
 struct ServicesDial {
     FakeMessages messages;
     FakeFileDialogs files;
     FakeModalRunner modals;
     LazyWindow<TNouveau> nouveau{[this] { return new TNouveau(messages); }};
     FakeParole parole;
+    HistoriqueMuet sansHistorique;
 };
 
 class OffreEnregistree : public OffreScore {

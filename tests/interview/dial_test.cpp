@@ -71,9 +71,10 @@ protected:
     HasardConstant hasard;
     OffreEnregistree offre;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages, files,          modals,
-               hasard,   offre,          nouveau,
-               parole,   maintenantFixe, [this](LineList& script) { return editeur && editeur(script); }};
+    TDial dial{messages,      files,          modals,
+               hasard,        offre,          nouveau,
+               parole,        maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
+               sansHistorique};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {

@@ -74,7 +74,8 @@ protected:
     ScopedCurrentFolder dir;
     HasardZero hasard;
     OffreEnregistree offre;
-    TDial dial{messages, files, modals, hasard, offre, nouveau, parole, maintenantFixe};
+    TDial dial{messages, files,  modals,         hasard,      offre,
+               nouveau,  parole, maintenantFixe, EditeurMuet, sansHistorique};
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {

@@ -71,9 +71,10 @@ protected:
     HasardZero hasard;
     OffreMuette offre;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages, files,          modals,
-               hasard,   offre,          nouveau,
-               parole,   maintenantFixe, [this](LineList& script) { return editeur && editeur(script); }};
+    TDial dial{messages,      files,          modals,
+               hasard,        offre,          nouveau,
+               parole,        maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
+               sansHistorique};
 };
 
 TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
