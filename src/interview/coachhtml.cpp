@@ -1,6 +1,7 @@
 #include "interview/coachhtml.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "text/cp1252.h"
@@ -71,4 +72,59 @@ std::string CoachHtml(std::string_view reponse, const Evaluation& e) {
         out += "</ul>\n";
     }
     return out;
+}
+
+namespace {
+
+// One criterion over the interview: the points it lost, and the answer where it lost most.
+struct Perte {
+    std::string nom;
+    int perdus = 0, max = 0;
+    size_t pire = 0;
+    int pirePerdus = 0;
+    size_t preuves = 0;   // the evidence found there
+    std::string conseil;  // the advice for that answer
+};
+
+}  // namespace
+
+std::string ConseilsCoachHtml(const std::vector<AnalyseReponse>& analyses,
+                              const std::vector<Evaluation>& evaluations) {
+    if (evaluations.empty() || evaluations.size() != analyses.size()) return {};
+    std::vector<Perte> pertes;
+    std::map<std::string, size_t> place;  // criterion id -> its entry in pertes, in the coach's order
+    for (size_t i = 0; i < evaluations.size(); ++i)
+        for (const auto& k : evaluations[i].criteres) {
+            const auto [it, nouveau] = place.try_emplace(k.id, pertes.size());
+            if (nouveau) {
+                pertes.emplace_back();
+                pertes.back().nom = k.nom;
+            }
+            Perte& p = pertes[it->second];
+            const int perdus = k.max - k.points;
+            p.perdus += perdus;
+            p.max += k.max;
+            // On equal loss, the answer whose words show the fault.
+            if (perdus > p.pirePerdus ||
+                (perdus > 0 && perdus == p.pirePerdus && k.preuves.size() > p.preuves)) {
+                p.pire = i;
+                p.pirePerdus = perdus;
+                p.preuves = k.preuves.size();
+                p.conseil = k.conseil;
+            }
+        }
+    std::stable_sort(pertes.begin(), pertes.end(),
+                     [](const Perte& a, const Perte& b) { return a.perdus > b.perdus; });
+    std::string out = "<h3>Les conseils du coach</h3>\n";
+    if (pertes.empty() || pertes.front().perdus <= 0)
+        return out + "<p>Le coach n'a rien relev&eacute; &agrave; am&eacute;liorer.</p>\n";
+    out += "<ul>\n";
+    for (const Perte& p : pertes) {
+        if (p.perdus <= 0) continue;
+        const AnalyseReponse& a = analyses[p.pire];
+        out += "<li><b>" + h(p.nom) + "</b> : " + n(p.perdus) + " points perdus sur " + n(p.max) +
+               "<br>\nPar exemple, r&eacute;ponse " + n(a.numero) + " : &laquo;&nbsp;" + h(a.reponse) +
+               "&nbsp;&raquo;<br>\n<i>Pour une r&eacute;ponse plus forte :</i> " + h(p.conseil) + "</li>\n";
+    }
+    return out + "</ul>\n";
 }

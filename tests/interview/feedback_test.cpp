@@ -330,6 +330,59 @@ TEST_F(FeedbackTest, TerminerOpensTheSummaryWithoutTheOffer) {
     EXPECT_TRUE(bilan.contains(QString::fromUtf8("La réponse 1 était trop courte"))) << bilan.toStdString();
 }
 
+// The summary's advice quotes the candidate's own answer where each criterion lost most.
+TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
+    commence();
+    const char* const reponses[] = {
+        "L'an dernier, j'ai organisé trois salons et négocié avec vingt exposants, ce qui a permis "
+        "d'augmenter nos ventes de 20 %.",
+        "Rigoureux, motivé, dynamique, autonome, créatif",
+        "Euh, du coup bah genre j'ai fait des trucs au boulot, voilà, en fait c'était bien.",
+    };
+    for (const char* reponse : reponses) type(QString::fromUtf8(reponse));
+    dial.Terminer();
+    ASSERT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
+    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Score final"))) << bilan.toStdString();
+    const qsizetype section = bilan.indexOf(QStringLiteral("Les conseils du coach"));
+    ASSERT_GE(section, 0) << bilan.toStdString();
+
+    // Points lost by each criterion over the three answers, in the coach's order.
+    std::vector<std::pair<QString, int>> pertes;
+    for (int i = 0; i < 3; ++i) {
+        const Evaluation e =
+            coach.evalue(dial.PageAnalyse->Modele->ligne(i).question, Cp1252::fromUtf8(reponses[i]));
+        for (size_t k = 0; k < e.criteres.size(); ++k) {
+            if (pertes.size() <= k) pertes.emplace_back(toQString(e.criteres[k].nom), 0);
+            pertes[k].second += e.criteres[k].max - e.criteres[k].points;
+        }
+    }
+    // Each criterion that lost points is there, the one that lost most first.
+    qsizetype avant = section;
+    std::stable_sort(pertes.begin(), pertes.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [nom, perdus] : pertes) {
+        const qsizetype ici = bilan.indexOf(nom + QStringLiteral(" : %1 points perdus").arg(perdus), section);
+        if (perdus == 0) {
+            EXPECT_LT(ici, 0) << nom.toStdString();
+            continue;
+        }
+        EXPECT_GT(ici, avant) << nom.toStdString() << "\n" << bilan.toStdString();
+        avant = ici;
+    }
+    // The fillers are quoted from the answer that has them, the list from the list, as typed.
+    const auto cite = [&](const char* nom, int numero) {
+        const qsizetype debut = bilan.indexOf(QString::fromUtf8(nom) + QStringLiteral(" : "), section);
+        const qsizetype fin = bilan.indexOf(QStringLiteral("Pour une réponse plus forte"), debut);
+        return bilan.mid(debut, fin - debut)
+            .contains(QString::fromUtf8("réponse %1 : « %2 »")
+                          .arg(numero)
+                          .arg(QString::fromUtf8(reponses[numero - 1])));
+    };
+    EXPECT_TRUE(cite("Aisance", 3)) << bilan.toStdString();
+    EXPECT_TRUE(cite("Liste", 2)) << bilan.toStdString();
+}
+
 TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
     dial.ExporterBilan();  // nothing to export yet
     EXPECT_EQ(messages.informations().size(), 1);
