@@ -3,8 +3,10 @@
 #include <QDir>
 
 #include "app/aboutbox.h"
+#include "app/listescoach.h"
 #include "app/mainform.h"
 #include "app/produit.h"
+#include "coach/coach.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
 #include "history/basehistorique.h"
@@ -41,6 +43,7 @@ Application::Application(const Services& services)
       Enregistreur(std::make_unique<EnregistreurHistorique>(*Historique, s_.messages,
                                                             [this] { return MainForm.get(); })),
       lecteur(std::make_unique<Lecteur>(s_.synthese)),
+      coach(std::make_unique<const Coach>(ChargeListesCoach(QDir::currentPath()))),
       AboutBox([this] { return new TAboutBox(MainForm.get()); }),
       Nouveau([this] { return new TNouveau(s_.messages, MainForm.get()); }),
       EditScp([this] {
@@ -73,7 +76,7 @@ Application::Application(const Services& services)
             s_.modals.run(*EditScp);
             return EditScp->Result(script);
         },
-        *Enregistreur);
+        *Enregistreur, *coach);
     MainForm = std::make_unique<TMainForm>(
         s_.messages, s_.files, s_.modals, s_.help, s_.clock, palmares,
         TMainForm::Fenetres{*Dial, *lecteur, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, Progres,

@@ -13,6 +13,7 @@
 #include "shell/lazywindow.h"
 
 class BaseHistorique;
+class Coach;
 class ClockReader;
 class ClockSetter;
 class FileDialogs;
@@ -57,6 +58,8 @@ public:
     std::unique_ptr<BaseHistorique> Historique;
     std::unique_ptr<EnregistreurHistorique> Enregistreur;
     std::unique_ptr<Lecteur> lecteur;  // reading aloud
+    // Its lists are read once, from the folder the program starts in first.
+    std::unique_ptr<const Coach> coach;
 
     // Built on first use, as the frame's children.
     LazyWindow<QDialog> AboutBox;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "interview/bilan.h"
+#include "interview/coachhtml.h"
 #include "interview/rapport.h"
 #include "shell/qtext.h"
 #include "text/text.h"
@@ -33,17 +34,22 @@ QString uneLigne(const std::string& texte) { return toQString(texte).simplified(
 
 }  // namespace
 
-void ModeleAnalyse::Met(const std::vector<AnalyseReponse>& analyses) {
+void ModeleAnalyse::Met(const std::vector<AnalyseReponse>& analyses,
+                        const std::vector<Evaluation>& evaluations) {
+    Q_ASSERT(evaluations.empty() || analyses.size() == evaluations.size());
     const size_t avant = analyses_.size();
-    const bool ajout =
-        analyses.size() > avant && std::equal(analyses_.begin(), analyses_.end(), analyses.begin());
+    const bool ajout = analyses.size() > avant &&
+                       (avant == 0 || evaluations.empty() == evaluations_.empty()) &&
+                       std::equal(analyses_.begin(), analyses_.end(), analyses.begin());
     if (ajout) {
         beginInsertRows(QModelIndex(), static_cast<int>(avant), static_cast<int>(analyses.size()) - 1);
         analyses_.insert(analyses_.end(), analyses.begin() + static_cast<long>(avant), analyses.end());
+        evaluations_ = evaluations;
         endInsertRows();
-    } else if (analyses != analyses_) {
+    } else if (analyses != analyses_ || evaluations.size() != evaluations_.size()) {
         beginResetModel();
         analyses_ = analyses;
+        evaluations_ = evaluations;
         endResetModel();
     }
 }
@@ -73,6 +79,8 @@ QVariant ModeleAnalyse::data(const QModelIndex& index, int role) const {
                 return signe(a.ecart);
             case Score:
                 return a.score;
+            case NoteCoach:
+                return evaluation(index.row()) ? QVariant(evaluation(index.row())->note) : QVariant();
         }
     }
     if (role == Qt::ToolTipRole && (index.column() == Question || index.column() == Reponse))
@@ -88,7 +96,7 @@ QVariant ModeleAnalyse::data(const QModelIndex& index, int role) const {
 QVariant ModeleAnalyse::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const char* const titres[] = {"N°",    "Question", "Réponse", "Longueur", "Mots (+ et −)",
-                                         "Écart", "Score"};
+                                         "Écart", "Score",    "Coach"};
     return section >= 0 && section < NbColonnes ? QString::fromUtf8(titres[section]) : QVariant();
 }
 
@@ -142,9 +150,10 @@ TAnalyse::TAnalyse(QWidget* parent) : QWidget(parent) {
     connect(BoutonBilan, &QPushButton::clicked, this, &TAnalyse::bilanDemande);
 }
 
-void TAnalyse::Met(const std::vector<AnalyseReponse>& analyses) {
+void TAnalyse::Met(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations) {
     const int avant = Modele->rowCount();
-    Modele->Met(analyses);
+    Modele->Met(analyses, evaluations);
+    TableAnalyse->setColumnHidden(ModeleAnalyse::NoteCoach, evaluations.empty() && !analyses.empty());
     const int apres = Modele->rowCount();
     if (apres > avant) {
         TableAnalyse->selectRow(apres - 1);
@@ -159,5 +168,8 @@ void TAnalyse::LigneChoisie(const QModelIndex& current) {
         DetailAnalyse->clear();
         return;
     }
-    DetailAnalyse->setHtml(QString::fromUtf8(AnalyseHtml(Modele->ligne(current.row()))));
+    const AnalyseReponse& analyse = Modele->ligne(current.row());
+    const Evaluation* evaluation = Modele->evaluation(current.row());
+    DetailAnalyse->setHtml(QString::fromUtf8(AnalyseHtml(analyse) +
+                                             (evaluation ? CoachHtml(analyse.reponse, *evaluation) : "")));
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // The Analyse page of the dialogue window: one row per counted answer of the
-// engine's analyses (ModeleAnalyse, a copy the window refreshes after each
-// answer) and, for the selected row, the answer in full with its score words
-// marked (AnalyseHtml). F1 on the page asks for help context kContexteAnalyse.
+// engine's analyses with the coach's note (ModeleAnalyse, a copy the window
+// refreshes after each answer) and, for the selected row, the answer in full
+// with its score words marked (AnalyseHtml), then the coach's criteria with
+// their evidence (CoachHtml). F1 on the page asks for help context kContexteAnalyse.
 
 #include <QAbstractTableModel>
 #include <QWidget>
 #include <vector>
 
+#include "coach/evaluation.h"
 #include "interview/analyse.h"
 
 class QPushButton;
@@ -20,13 +22,20 @@ constexpr int kContexteAnalyse = 14;
 class ModeleAnalyse : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Colonne { Numero, Question, Reponse, Longueur, Mots, Ecart, Score, NbColonnes };
+    enum Colonne { Numero, Question, Reponse, Longueur, Mots, Ecart, Score, NoteCoach, NbColonnes };
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Rows added at the end when the list only grew, all rows anew otherwise.
-    void Met(const std::vector<AnalyseReponse>& analyses);
+    // Rows added at the end when the list only grew, all rows anew otherwise;
+    // evaluations[i] is the coach's assessment of analyses[i], or there are
+    // none (an interview of the history, assessed by no coach).
+    void Met(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations = {});
     const AnalyseReponse& ligne(int row) const { return analyses_[static_cast<size_t>(row)]; }
+    // Null when the row has no assessment.
+    const Evaluation* evaluation(int row) const {
+        return static_cast<size_t>(row) < evaluations_.size() ? &evaluations_[static_cast<size_t>(row)]
+                                                              : nullptr;
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -35,6 +44,7 @@ public:
 
 private:
     std::vector<AnalyseReponse> analyses_;
+    std::vector<Evaluation> evaluations_;
 };
 
 class TAnalyse : public QWidget {
@@ -42,8 +52,9 @@ class TAnalyse : public QWidget {
 public:
     explicit TAnalyse(QWidget* parent = nullptr);
 
-    // Shows these analyses; a new answer becomes the selected row.
-    void Met(const std::vector<AnalyseReponse>& analyses);
+    // Shows these analyses and their assessments; a new answer becomes the
+    // selected row. Without assessments the Coach column is hidden.
+    void Met(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations = {});
 
     ModeleAnalyse* Modele;
     QTableView* TableAnalyse;

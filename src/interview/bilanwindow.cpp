@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "interview/analysewindow.h"
+#include "interview/coachhtml.h"
 #include "interview/rapport.h"
 
 TBilan::TBilan(QWidget* parent) : QWidget(parent) {
@@ -45,8 +46,10 @@ TBilan::TBilan(QWidget* parent) : QWidget(parent) {
     setFocusProxy(TexteBilan);
 }
 
-void TBilan::Met(const EntretienTermine& entretien, bool inscription) {
-    TexteBilan->setHtml(
-        QString::fromUtf8(EnTeteHtml(entretien) + BilanHtml(entretien.bilan(), entretien.analyses)));
+void TBilan::Met(const EntretienTermine& entretien, bool inscription,
+                 const std::vector<Evaluation>& evaluations) {
+    TexteBilan->setHtml(QString::fromUtf8(EnTeteHtml(entretien) +
+                                          BilanHtml(entretien.bilan(), entretien.analyses) +
+                                          ConseilsCoachHtml(entretien.analyses, evaluations)));
     BoutonPalmares->setVisible(inscription);
 }

@@ -8,9 +8,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "coach/coach.h"
 #include "interview/analysewindow.h"
 #include "interview/bilan.h"
 #include "interview/bilanwindow.h"
+#include "interview/coachhtml.h"
 #include "interview/complet.h"
 #include "interview/dateheureqt.h"
 #include "interview/dossierscripts.h"
@@ -55,7 +57,7 @@ QString texteDe(const LineList& lines) {
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
              LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-             HistoriqueEntretiens& historique, QWidget* parent)
+             HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
@@ -65,7 +67,8 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
       entretien_(hasard, *this, offre),
       maintenant_(std::move(maintenant)),
       editeur_(std::move(editeur)),
-      historique_(historique) {
+      historique_(historique),
+      coach_(coach) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName("Notebook1");
@@ -232,7 +235,8 @@ void TDial::Recap() { Notebook1->setCurrentIndex(1); }
 void TDial::Analyse() { Notebook1->setCurrentWidget(PageAnalyse); }
 
 void TDial::MontreBilan() {
-    PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
+    PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue(),
+                   evaluations());
     Notebook1->setCurrentWidget(PageBilan);
     PageBilan->setFocus();
 }
@@ -260,9 +264,11 @@ void TDial::ImprimerBilan() {
 
 void TDial::MetRetour() {
     const auto& analyses = entretien_.analyses();
+    const auto& evaluations = this->evaluations();
     QString texte;
     if (!analyses.empty())
-        texte = QString::fromUtf8(MorceauxHtml(LigneRetour(analyses.back())));
+        texte = QString::fromUtf8(MorceauxHtml(LigneRetour(analyses.back())) + "<br>" +
+                                  LigneCoachHtml(evaluations.back()));
     else if (entretien_.reponseOuverte())
         texte = QStringLiteral("Tapez votre réponse, puis Entrée : le détail de son score s'affichera ici.");
     else
@@ -273,7 +279,23 @@ void TDial::MetRetour() {
                      .arg(entretien_.Score);
     Retour->setText(texte);
     Memo2->setPlaceholderText(fini ? QStringLiteral("L'entretien est terminé.") : QString());
-    PageAnalyse->Met(analyses);
+    PageAnalyse->Met(analyses, evaluations);
+}
+
+const std::vector<Evaluation>& TDial::evaluations() {
+    const auto& analyses = entretien_.analyses();
+    // A new interview starts the list again; the answers of this one are assessed once.
+    size_t garde = 0;
+    while (garde < evaluees_.size() && garde < analyses.size() &&
+           evaluees_[garde] == std::pair(analyses[garde].question, analyses[garde].reponse))
+        ++garde;
+    evaluees_.resize(garde);
+    evaluations_.resize(garde);
+    for (size_t i = garde; i < analyses.size(); ++i) {
+        evaluees_.emplace_back(analyses[i].question, analyses[i].reponse);
+        evaluations_.push_back(coach_.evalue(analyses[i].question, analyses[i].reponse));
+    }
+    return evaluations_;
 }
 
 void TDial::Notebook1PageChanged(int page) {

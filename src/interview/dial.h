@@ -3,20 +3,26 @@
 // The dialogue window: runs the interview engine (Entretien) in its three boxes
 // and holds the transcript (Memo4) and the script text (Memo5) with their files.
 // Boxes are the engine's view; commands of the frame call the operations below.
-// Under the boxes, Retour explains the last answer's score; the Analyse page
-// (TAnalyse) and the summary page (TBilan) show the engine's analyses.
+// Under the boxes, Retour explains the last answer's score and gives the
+// coach's note and first advice; the Analyse page (TAnalyse) and the summary
+// page (TBilan) show the engine's analyses, the Analyse page with the coach's
+// assessments.
 
 #include <QDateTime>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "coach/evaluation.h"
 #include "interview/entretien.h"
 #include "interview/historique.h"
 #include "shell/lazywindow.h"
 #include "text/linelist.h"
 
+class Coach;
 class Cp1252PlainTextEdit;
 class FileDialogs;
 class Messages;
@@ -41,10 +47,11 @@ public:
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
     // Each interview with an answer goes to historique as it ends or,
-    // interrupted, as it is left.
+    // interrupted, as it is left. The coach assesses each answer once, as it
+    // is counted.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-          HistoriqueEntretiens& historique, QWidget* parent = nullptr);
+          HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent = nullptr);
 
     void FormShow();
     void Nouveaudial();
@@ -113,6 +120,8 @@ private:
     void garde(const EntretienTermine& entretien);
     std::optional<EntretienTermine> aLaisser() const;
     void MetRetour();
+    // The coach's assessment of each analysis, those of answers not yet seen made now.
+    const std::vector<Evaluation>& evaluations();
     EntretienTermine entretienTermine(bool interrompu = false) const;
     // Writes the text to its file and returns what the status bar says of it.
     QString ecrit(Texte texte);
@@ -131,6 +140,10 @@ private:
     const Maintenant maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens& historique_;
+    const Coach& coach_;
+    // evaluations_[i] assesses the answer evaluees_[i] to the question questions_[i].
+    std::vector<Evaluation> evaluations_;
+    std::vector<std::pair<std::string, std::string>> evaluees_;
     // The running interview is still to be kept, once, when it ends or is left.
     bool aGarder_ = false;
     LineList script_{""};

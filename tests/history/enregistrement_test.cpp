@@ -79,8 +79,8 @@ protected:
                         std::ref(avis)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
     Relais historique{&enregistreur};
-    TDial dial{messages, files,  modals,         hasard,      offre,
-               nouveau,  parole, maintenantFixe, EditeurMuet, historique};
+    TDial dial{messages, files,          modals,      hasard,     offre, nouveau,
+               parole,   maintenantFixe, EditeurMuet, historique, coach};
 };
 
 // MaxReponses is 15: the sixteenth answer closes the interview, which is kept

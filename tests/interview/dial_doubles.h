@@ -1,14 +1,15 @@
 #pragma once
 
 // What the dialogue window's tests give it: recording services, a
-// best-scores table that records the offers, a fixed clock, and a small
-// script of every section.
+// best-scores table that records the offers, a fixed clock, the coach with
+// the lists shipped in data/, and a small script of every section.
 
 #include <QDateTime>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "coach/coach_fixture.h"
 #include "interview/entretien.h"
 #include "interview/nouveau.h"
 #include "shell/fakes.h"
@@ -33,6 +34,7 @@ struct ServicesDial {
     LazyWindow<TNouveau> nouveau{[this] { return new TNouveau(messages); }};
     FakeParole parole;
     HistoriqueMuet sansHistorique;
+    const Coach& coach = CoachDuDepot();
 };
 
 class OffreEnregistree : public OffreScore {

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -41,6 +42,30 @@
 namespace {
 
 QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
+
+// The lines of a label's rich text.
+QStringList lignes(const QString& html) {
+    return plain(html).split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")));
+}
+
+// The runs of text a document shows on the coach's highlight, each run whole.
+QStringList surlignes(const QTextDocument& document) {
+    QStringList runs;
+    bool dedans = false;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const bool marque = f.charFormat().background().color() == QColor(0xff, 0xf0, 0xa0);
+            if (marque && dedans)
+                runs.back() += f.text();
+            else if (marque)
+                runs << f.text();
+            dedans = marque;
+        }
+        dedans = false;
+    }
+    return runs;
+}
 
 // The dialogue window with the interview of its tests: MaxReponses is 15,
 // every draw takes the first entry.
@@ -74,8 +99,8 @@ protected:
     ScopedCurrentFolder dir;
     HasardZero hasard;
     OffreEnregistree offre;
-    TDial dial{messages, files,  modals,         hasard,      offre,
-               nouveau,  parole, maintenantFixe, EditeurMuet, sansHistorique};
+    TDial dial{messages, files,          modals,      hasard,         offre, nouveau,
+               parole,   maintenantFixe, EditeurMuet, sansHistorique, coach};
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
@@ -84,12 +109,12 @@ TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
     EXPECT_FALSE(plain(dial.Retour->text()).contains(QStringLiteral("Réponse")));
 
     type(QString::fromUtf8("Mon salaire, et je suis motivé"));
-    EXPECT_EQ(plain(dial.Retour->text()),
+    EXPECT_EQ(lignes(dial.Retour->text()).value(0),
               QString::fromUtf8("Réponse 1 : +20 (longueur +10, « motivé » +10) — score 120"));
     // The found word is marked.
     EXPECT_TRUE(dial.Retour->text().contains(QString::fromUtf8("font-weight:bold\">« motivé » +10</span>")));
     type(QStringLiteral("paresse"));
-    EXPECT_EQ(plain(dial.Retour->text()),
+    EXPECT_EQ(lignes(dial.Retour->text()).value(0),
               QString::fromUtf8("Réponse 2 : -15 (longueur -5, « paresse » -10) — score 105"));
 
     // It sits in the strip under the three boxes, which keep their places.
@@ -120,7 +145,7 @@ TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
          "+10", "motivation +10, paresse -10", "+10", "125"},
     };
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < ModeleAnalyse::NbColonnes; ++column)
+        for (int column = 0; column < ModeleAnalyse::NoteCoach; ++column)
             EXPECT_EQ(cell(row, column), attendu[row][column]) << row << "," << column;
 
     // The newest answer is selected; another row shows its own detail.
@@ -138,6 +163,103 @@ TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
     commence();
     EXPECT_EQ(dial.PageAnalyse->Modele->rowCount(), 0);
     EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toPlainText().isEmpty());
+}
+
+// The coach assesses each answer against the recruiter phrase it replied to.
+TEST_F(FeedbackTest, TheLineGivesTheCoachsNoteAndFirstAdviceAfterTheScore) {
+    commence();
+    const char* const reponses[] = {
+        "Euh, du coup je sais pas trop, le boulot c'était nul en fait.",
+        "L'an dernier, j'ai organisé trois salons et négocié avec vingt exposants, ce qui a permis "
+        "d'augmenter nos ventes de 20 %.",
+    };
+    std::vector<int> notes;
+    for (const char* reponse : reponses) {
+        const std::string question = fromQString(dial.Memo1->toPlainText());
+        type(QString::fromUtf8(reponse));
+        const Evaluation e = coach.evalue(question, Cp1252::fromUtf8(reponse));
+        const QStringList vues = lignes(dial.Retour->text());
+        ASSERT_EQ(vues.size(), 2) << dial.Retour->text().toStdString();
+        EXPECT_TRUE(vues[0].startsWith(QString::fromUtf8("Réponse %1 : ").arg(notes.size() + 1)));
+        ASSERT_FALSE(e.conseils.empty()) << reponse;
+        EXPECT_EQ(vues[1],
+                  QString::fromUtf8("Coach : %1/100 – %2").arg(e.note).arg(toQString(e.conseils.front())));
+        notes.push_back(e.note);
+    }
+    EXPECT_LT(notes[0], notes[1]);
+}
+
+// Each row has the coach's note; the selected one shows its criteria, its
+// advice and its evidence marked in the answer as typed.
+TEST_F(FeedbackTest, TheAnalysePageShowsTheCoachsCriteriaWithTheEvidenceAsTyped) {
+    commence();
+    const char* const reponses[] = {
+        "L'an dernier, j'ai organisé trois salons et négocié avec vingt exposants, ce qui a permis "
+        "d'augmenter nos ventes de 20 %.",
+        "Rigoureux, motivé, dynamique, autonome, créatif",
+        "Euh, du coup j'ai géré <b>une équipe</b> & le boulot, en fait c'était nul.",
+    };
+    for (const char* reponse : reponses) type(QString::fromUtf8(reponse));
+    dial.Analyse();
+    ASSERT_EQ(dial.PageAnalyse->Modele->rowCount(), 3);
+    EXPECT_FALSE(dial.PageAnalyse->TableAnalyse->isColumnHidden(ModeleAnalyse::NoteCoach));
+    EXPECT_EQ(dial.PageAnalyse->Modele->headerData(ModeleAnalyse::NoteCoach, Qt::Horizontal).toString(),
+              QStringLiteral("Coach"));
+
+    std::vector<int> notes;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(reponses[row]);
+        const QString tape = QString::fromUtf8(reponses[row]);
+        const Evaluation e =
+            coach.evalue(dial.PageAnalyse->Modele->ligne(row).question, Cp1252::fromUtf8(reponses[row]));
+        EXPECT_EQ(cell(row, ModeleAnalyse::NoteCoach), QString::number(e.note));
+        notes.push_back(e.note);
+
+        dial.PageAnalyse->TableAnalyse->selectRow(row);
+        const QString detail = dial.PageAnalyse->DetailAnalyse->toPlainText();
+        EXPECT_TRUE(detail.contains(QStringLiteral("Le coach : %1/100").arg(e.note))) << detail.toStdString();
+        ASSERT_FALSE(e.criteres.empty());
+        for (const Critere& k : e.criteres) {
+            const QString points = k.max > 0 ? QStringLiteral("%1/%2").arg(k.points).arg(k.max)
+                                             : QStringLiteral("ne s'applique pas");
+            EXPECT_TRUE(detail.contains(toQString(k.nom) + QStringLiteral(" : ") + points)) << k.nom;
+            EXPECT_TRUE(detail.contains(toQString(k.constat))) << k.constat;
+        }
+        for (const std::string& conseil : e.conseils)
+            EXPECT_TRUE(detail.contains(toQString(conseil))) << conseil;
+
+        // Every piece of evidence is marked, and what is marked is the answer's own words.
+        const QStringList runs = surlignes(*dial.PageAnalyse->DetailAnalyse->document());
+        for (const QString& run : runs) EXPECT_TRUE(tape.contains(run)) << run.toStdString();
+        size_t preuves = 0;
+        for (const Critere& k : e.criteres)
+            for (const Preuve& p : k.preuves) {
+                ++preuves;
+                EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const QString& run) {
+                    return run.contains(toQString(p.texte));
+                })) << p.texte;
+            }
+        EXPECT_EQ(runs.isEmpty(), preuves == 0);
+    }
+    // As typed: accents kept, and markup shown as text.
+    dial.PageAnalyse->TableAnalyse->selectRow(0);
+    EXPECT_TRUE(surlignes(*dial.PageAnalyse->DetailAnalyse->document())
+                    .join('|')
+                    .contains(QString::fromUtf8("organisé")));
+    dial.PageAnalyse->TableAnalyse->selectRow(2);
+    EXPECT_TRUE(
+        dial.PageAnalyse->DetailAnalyse->toPlainText().contains(QString::fromUtf8("<b>une équipe</b> &")));
+    // A list of qualities is worth less than a real example.
+    EXPECT_LT(notes[1], notes[0]);
+
+    // Analyses that no coach assessed (the history's) hide the column.
+    dial.PageAnalyse->Met({dial.PageAnalyse->Modele->ligne(0)});
+    EXPECT_TRUE(dial.PageAnalyse->TableAnalyse->isColumnHidden(ModeleAnalyse::NoteCoach));
+    EXPECT_EQ(cell(0, ModeleAnalyse::NoteCoach), QString());
+    dial.PageAnalyse->TableAnalyse->selectRow(0);
+    const QString seule = dial.PageAnalyse->DetailAnalyse->toPlainText();
+    EXPECT_TRUE(seule.contains(QString::fromUtf8("Réponse 1"))) << seule.toStdString();
+    EXPECT_FALSE(seule.contains(QStringLiteral("Le coach"))) << seule.toStdString();
 }
 
 // Markup typed by the candidate or written in a script is text like any other.
@@ -206,6 +328,59 @@ TEST_F(FeedbackTest, TerminerOpensTheSummaryWithoutTheOffer) {
     const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
     EXPECT_TRUE(bilan.contains(QStringLiteral("Score final : 95 points"))) << bilan.toStdString();
     EXPECT_TRUE(bilan.contains(QString::fromUtf8("La réponse 1 était trop courte"))) << bilan.toStdString();
+}
+
+// The summary's advice quotes the candidate's own answer where each criterion lost most.
+TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
+    commence();
+    const char* const reponses[] = {
+        "L'an dernier, j'ai organisé trois salons et négocié avec vingt exposants, ce qui a permis "
+        "d'augmenter nos ventes de 20 %.",
+        "Rigoureux, motivé, dynamique, autonome, créatif",
+        "Euh, du coup bah genre j'ai fait des trucs au boulot, voilà, en fait c'était bien.",
+    };
+    for (const char* reponse : reponses) type(QString::fromUtf8(reponse));
+    dial.Terminer();
+    ASSERT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
+    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Score final"))) << bilan.toStdString();
+    const qsizetype section = bilan.indexOf(QStringLiteral("Les conseils du coach"));
+    ASSERT_GE(section, 0) << bilan.toStdString();
+
+    // Points lost by each criterion over the three answers, in the coach's order.
+    std::vector<std::pair<QString, int>> pertes;
+    for (int i = 0; i < 3; ++i) {
+        const Evaluation e =
+            coach.evalue(dial.PageAnalyse->Modele->ligne(i).question, Cp1252::fromUtf8(reponses[i]));
+        for (size_t k = 0; k < e.criteres.size(); ++k) {
+            if (pertes.size() <= k) pertes.emplace_back(toQString(e.criteres[k].nom), 0);
+            pertes[k].second += e.criteres[k].max - e.criteres[k].points;
+        }
+    }
+    // Each criterion that lost points is there, the one that lost most first.
+    qsizetype avant = section;
+    std::stable_sort(pertes.begin(), pertes.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [nom, perdus] : pertes) {
+        const qsizetype ici = bilan.indexOf(nom + QStringLiteral(" : %1 points perdus").arg(perdus), section);
+        if (perdus == 0) {
+            EXPECT_LT(ici, 0) << nom.toStdString();
+            continue;
+        }
+        EXPECT_GT(ici, avant) << nom.toStdString() << "\n" << bilan.toStdString();
+        avant = ici;
+    }
+    // The fillers are quoted from the answer that has them, the list from the list, as typed.
+    const auto cite = [&](const char* nom, int numero) {
+        const qsizetype debut = bilan.indexOf(QString::fromUtf8(nom) + QStringLiteral(" : "), section);
+        const qsizetype fin = bilan.indexOf(QStringLiteral("Pour une réponse plus forte"), debut);
+        return bilan.mid(debut, fin - debut)
+            .contains(QString::fromUtf8("réponse %1 : « %2 »")
+                          .arg(numero)
+                          .arg(QString::fromUtf8(reponses[numero - 1])));
+    };
+    EXPECT_TRUE(cite("Aisance", 3)) << bilan.toStdString();
+    EXPECT_TRUE(cite("Liste", 2)) << bilan.toStdString();
 }
 
 TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {

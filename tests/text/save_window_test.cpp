@@ -71,10 +71,11 @@ protected:
     HasardZero hasard;
     OffreMuette offre;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages,      files,          modals,
-               hasard,        offre,          nouveau,
-               parole,        maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
-               sansHistorique};
+    TDial dial{
+        messages,       files,          modals,
+        hasard,         offre,          nouveau,
+        parole,         maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
+        sansHistorique, coach};
 };
 
 TEST_P(DialSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedScript) {
