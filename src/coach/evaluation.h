@@ -11,6 +11,8 @@
 struct Preuve {
     size_t debut = 0, longueur = 0;
     std::string texte;  // the answer's bytes at [debut, debut + longueur)
+
+    bool operator==(const Preuve&) const = default;
 };
 
 struct Critere {
@@ -21,6 +23,8 @@ struct Critere {
     std::string constat;  // what was found, in one sentence
     std::vector<Preuve> preuves;
     std::string conseil;  // one piece of advice, also when every point was earned
+
+    bool operator==(const Critere&) const = default;
 };
 
 struct Evaluation {
@@ -30,4 +34,6 @@ struct Evaluation {
     std::vector<std::string> conseils;
     int mots = 0;      // words of the answer
     int secondes = 0;  // its speaking time at 140 words a minute
+
+    bool operator==(const Evaluation&) const = default;
 };

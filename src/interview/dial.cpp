@@ -242,7 +242,7 @@ void TDial::MontreBilan() {
 }
 
 EntretienTermine TDial::entretienTermine(bool interrompu) const {
-    return Termine(entretien_, scriptEntretien_, debut_, transcript(), interrompu);
+    return Termine(entretien_, scriptEntretien_, debut_, transcript(), evaluations(), interrompu);
 }
 
 void TDial::ExporterBilan() {
@@ -282,7 +282,7 @@ void TDial::MetRetour() {
     PageAnalyse->Met(analyses, evaluations);
 }
 
-const std::vector<Evaluation>& TDial::evaluations() {
+const std::vector<Evaluation>& TDial::evaluations() const {
     const auto& analyses = entretien_.analyses();
     // A new interview starts the list again; the answers of this one are assessed once.
     size_t garde = 0;

@@ -121,7 +121,7 @@ private:
     std::optional<EntretienTermine> aLaisser() const;
     void MetRetour();
     // The coach's assessment of each analysis, those of answers not yet seen made now.
-    const std::vector<Evaluation>& evaluations();
+    const std::vector<Evaluation>& evaluations() const;
     EntretienTermine entretienTermine(bool interrompu = false) const;
     // Writes the text to its file and returns what the status bar says of it.
     QString ecrit(Texte texte);
@@ -142,8 +142,8 @@ private:
     HistoriqueEntretiens& historique_;
     const Coach& coach_;
     // evaluations_[i] assesses the answer evaluees_[i] to the question questions_[i].
-    std::vector<Evaluation> evaluations_;
-    std::vector<std::pair<std::string, std::string>> evaluees_;
+    mutable std::vector<Evaluation> evaluations_;
+    mutable std::vector<std::pair<std::string, std::string>> evaluees_;
     // The running interview is still to be kept, once, when it ends or is left.
     bool aGarder_ = false;
     LineList script_{""};

@@ -22,7 +22,7 @@ std::string EntretienTermine::scriptEtFichier() const {
 Bilan EntretienTermine::bilan() const { return FaitBilan(analyses, script.motsPositifs, score, moyenneMots); }
 
 EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, const DateHeure& debut,
-                         LineList transcript, bool interrompu) {
+                         LineList transcript, std::vector<Evaluation> evaluations, bool interrompu) {
     EntretienTermine e;
     e.nom = entretien.Nom;
     e.prenom = entretien.Prenom;
@@ -36,5 +36,6 @@ EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, con
     e.interrompu = interrompu;
     e.transcript = std::move(transcript);
     e.analyses = entretien.analyses();
+    e.evaluations = std::move(evaluations);
     return e;
 }

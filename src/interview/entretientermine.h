@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/evaluation.h"
 #include "interview/analyse.h"
 #include "interview/bilan.h"
 #include "interview/dateheure.h"
@@ -30,6 +31,10 @@ struct ScriptEntretien {
 // File name, first line and SHA-256 of a script text (the words come with the interview).
 ScriptEntretien ScriptDe(const LineList& script, std::string fichier);
 
+// How the recruiter ran the interview: as the script alone says (the classic
+// interview), or as a practice interviewer who follows up and never repeats.
+enum class ModeEntretien { Classique, Guide };
+
 struct EntretienTermine {
     std::string nom, prenom, titre;
     // When it began in the dialogue window; read from the history, when the
@@ -42,6 +47,10 @@ struct EntretienTermine {
     bool interrompu = false;  // left by a new interview or by quitting, before its end
     LineList transcript;
     std::vector<AnalyseReponse> analyses;
+    // The coach's assessment of each analysis, in the same order; empty when
+    // the history did not keep them.
+    std::vector<Evaluation> evaluations;
+    ModeEntretien mode = ModeEntretien::Classique;
 
     std::string candidat() const;         // "Prénom Nom", or the name alone
     std::string scriptEtFichier() const;  // "Recruteur (Recrut.scp)"
@@ -52,4 +61,5 @@ struct EntretienTermine {
 // The interview the engine runs, or ran last, as it stands: its score, its
 // analyses and the script's Positif words, with what the window holds.
 EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, const DateHeure& debut,
-                         LineList transcript, bool interrompu = false);
+                         LineList transcript, std::vector<Evaluation> evaluations = {},
+                         bool interrompu = false);

@@ -32,7 +32,7 @@ TEST(EntretienTermine, MadeFromTheEngineWithTheScriptsPositiveWords) {
 
     const DateHeure debut{2026, 3, 2, 9, 30, 0, 3600};
     const EntretienTermine e =
-        Termine(entretien, ScriptDe(kScript, "/home/zoé/Recrut.scp"), debut, {"une ligne"}, true);
+        Termine(entretien, ScriptDe(kScript, "/home/zoé/Recrut.scp"), debut, {"une ligne"}, {}, true);
     EXPECT_EQ(e.candidat(), w("Zoé Martin"));
     EXPECT_EQ(e.titre, "Madame");
     EXPECT_EQ(e.date, debut);
