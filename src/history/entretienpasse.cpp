@@ -29,6 +29,7 @@ TEntretienPasse::TEntretienPasse(Messages& messages, Exporteur exporteur, QWidge
     Transcript->setReadOnly(true);
     Onglets->addTab(Transcript, QStringLiteral("Transcription"));
     PageAnalyse = new TAnalyse;
+    PageAnalyse->setObjectName("PageAnalyse");
     // The summary is the export's: this window has no page of its own for it.
     PageAnalyse->BoutonBilan->hide();
     Onglets->addTab(PageAnalyse, QStringLiteral("Analyse"));

@@ -105,6 +105,7 @@ TAnalyse::TAnalyse(QWidget* parent) : QWidget(parent) {
     setProperty("helpContext", kContexteAnalyse);
 
     Modele = new ModeleAnalyse(this);
+    Modele->setObjectName("Modele");
     TableAnalyse = new QTableView;
     TableAnalyse->setObjectName("TableAnalyse");
     TableAnalyse->setModel(Modele);
