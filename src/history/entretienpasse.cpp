@@ -31,7 +31,7 @@ TEntretienPasse::TEntretienPasse(Messages& messages, Exporteur exporteur, QWidge
     PageAnalyse = new TAnalyse;
     PageAnalyse->setObjectName("PageAnalyse");
     // The summary is the export's: this window has no page of its own for it.
-    PageAnalyse->BoutonBilan->hide();
+    PageAnalyse->SansBilan();
     Onglets->addTab(PageAnalyse, QStringLiteral("Analyse"));
 
     ExporterBtn = new QPushButton(QStringLiteral("&Exporter..."), this);

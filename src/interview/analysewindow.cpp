@@ -174,3 +174,5 @@ void TAnalyse::LigneChoisie(const QModelIndex& current) {
     DetailAnalyse->setHtml(QString::fromUtf8(AnalyseHtml(analyse) +
                                              (evaluation ? CoachHtml(analyse.reponse, *evaluation) : "")));
 }
+
+void TAnalyse::SansBilan() { BoutonBilan->hide(); }
