@@ -63,7 +63,7 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
         ASSERT_TRUE(a) << r.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(r.caption));
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(r.status));
-        EXPECT_TRUE(app->MainForm->findChild<QMenu*>(r.menu)->actions().contains(a)) << r.name;
+        EXPECT_TRUE(enfant<QMenu>(app->MainForm, r.menu).actions().contains(a)) << r.name;
     }
     interview(QStringLiteral("Dupont"), 2);
     action("Analyse1")->trigger();

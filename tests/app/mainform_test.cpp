@@ -170,8 +170,8 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     action("Terminerdialogue1")->trigger();
     QString shownName, shownScore;
     modals.people.push_back([&](QDialog& d) {
-        shownName = d.findChild<QLabel*>("Label1")->text();
-        shownScore = d.findChild<QLabel*>("Label2")->text();
+        shownName = enfant<QLabel>(d, "Label1").text();
+        shownScore = enfant<QLabel>(d, "Label2").text();
     });
     action("Top101")->trigger();
     EXPECT_EQ(shownName, QStringLiteral("Dupont "));
@@ -194,7 +194,7 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
 
     QStringList shown;
     const auto person = [&](QDialog& d) {
-        const auto* table = d.findChild<QTableView*>("Table");
+        const auto* table = &enfant<QTableView>(d, "Table");
         for (int r = 0; r < table->model()->rowCount(); ++r)
             shown << table->model()->index(r, 0).data().toString() + QLatin1Char(' ') +
                          table->model()->index(r, 1).data().toString();
@@ -211,9 +211,9 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     const QString page = dir.filePath(QStringLiteral("dupont.html"));
     files.saveAnswers.push_back(page);
     modals.people.push_back([&](QDialog& d) {
-        d.findChild<QTableView*>("Table")->selectRow(0);
-        modals.people.push_back([](QDialog& e) { e.findChild<QPushButton*>("ExporterBtn")->click(); });
-        d.findChild<QPushButton*>("OuvrirBtn")->click();
+        enfant<QTableView>(d, "Table").selectRow(0);
+        modals.people.push_back([](QDialog& e) { enfant<QPushButton>(e, "ExporterBtn").click(); });
+        enfant<QPushButton>(d, "OuvrirBtn").click();
     });
     tool("SpeedButton7")->click();
     EXPECT_EQ(modals.runs, 5);
@@ -240,7 +240,7 @@ TEST_F(MainFormTest, AnInterviewLeftByQuittingIsInProgresAsInterrupted) {
 
     QStringList shown;
     modals.people.push_back([&](QDialog& d) {
-        const auto* table = d.findChild<QTableView*>("Table");
+        const auto* table = &enfant<QTableView>(d, "Table");
         for (int r = 0; r < table->model()->rowCount(); ++r)
             shown << table->model()->index(r, 1).data().toString() + QLatin1Char(' ') +
                          table->model()->index(r, 4).data().toString() + QLatin1Char(' ') +
@@ -269,7 +269,7 @@ TEST_F(MainFormTest, ClosingEntersThisRunsScoresIntoWhatAnotherProgramWrote) {
 }
 
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
-    auto* menu = app->MainForm->findChild<QMenu*>("Utilitaires1");
+    auto* menu = &enfant<QMenu>(app->MainForm, "Utilitaires1");
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(menu, &f1);
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:6")});

@@ -58,10 +58,10 @@ protected:
     }
 
     FakeSynthese& synthese() { return *moteur; }
-    QAction* action(const char* name) { return app->MainForm->findChild<QAction*>(name); }
+    QAction* action(const char* name) { return &enfant<QAction>(app->MainForm, name); }
     // The frame's own tool bar: the editor has tool buttons of the same names.
     QToolButton* tool(const char* name) {
-        return enfant<QToolBar>(app->MainForm, "SpeedPanel").findChild<QToolButton*>(name);
+        return &enfant<QToolButton>(enfant<QToolBar>(app->MainForm, "SpeedPanel"), name);
     }
 
     // Starts an interview through the identity dialog; an empty title keeps the dialog's.

@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(settings.isValid());
         ecritScript(kScript);
     }
-    QAction* lire() { return app->MainForm->findChild<QAction*>("Lireavoixhaute1"); }
-    QAction* voix() { return app->MainForm->findChild<QAction*>("Voix1"); }
+    QAction* lire() { return &enfant<QAction>(app->MainForm, "Lireavoixhaute1"); }
+    QAction* voix() { return &enfant<QAction>(app->MainForm, "Voix1"); }
     QToolButton* bouton() { return tool("SpeedButton6"); }
     QToolButton* recap() { return tool("SpeedButton4"); }
     QString recruteur() { return enfant<QPlainTextEdit>(app->Dial, "Memo1").toPlainText(); }
@@ -72,7 +72,7 @@ TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
     EXPECT_FALSE(lire()->isChecked());
     EXPECT_EQ(voix()->text(), QStringLiteral("&Voix..."));
     EXPECT_TRUE(lire()->isEnabled() && voix()->isEnabled());
-    auto* menu = app->MainForm->findChild<QMenu*>("Dialogue2");
+    auto* menu = &enfant<QMenu>(app->MainForm, "Dialogue2");
     EXPECT_TRUE(menu->actions().contains(lire()) && menu->actions().contains(voix()));
     // The tool button is the command itself.
     EXPECT_EQ(bouton()->defaultAction(), lire());
