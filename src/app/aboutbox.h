@@ -11,9 +11,11 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-    QLabel *ProgramIcon, *ProductName, *Version, *Copyright, *Comments;
-    QPushButton* OKButton;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLabel *ProgramIcon, *ProductName, *Version, *Copyright, *Comments;
+    QPushButton* OKButton;
 };

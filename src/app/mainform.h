@@ -94,12 +94,6 @@ public:
     QString RepDepart;
     Palmares& palmares;  // the best scores, kept by the composition root for the dialogue window too
 
-    QToolBar* SpeedPanel;
-    QMdiArea* ClientArea;
-    QLabel* StatusPanel0;
-    QLabel* StatusPanel1;
-    QTimer* Timer1;
-
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -122,6 +116,12 @@ private:
     void FormClose();
     void FormResize();
     void aideContextuelle();
+
+    QToolBar* SpeedPanel;
+    QMdiArea* ClientArea;
+    QLabel* StatusPanel0;
+    QLabel* StatusPanel1;
+    QTimer* Timer1;
 
     Messages& messages_;
     FileDialogs& files_;

@@ -10,5 +10,7 @@ class TSplash : public QWidget {
     Q_OBJECT
 public:
     explicit TSplash(QWidget* parent = nullptr);
+
+private:
     QLabel *Image1, *Label1, *Label2, *Label3;
 };

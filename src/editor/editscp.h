@@ -98,21 +98,6 @@ public:
     // in that script's order.
     void AuProchainAffichage(int section, size_t entree);
 
-    QTabWidget* PageControl1;
-    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
-    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,
-        *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton10, *SpeedButton11, *SpeedButton12;
-    QLabel *Label14, *Label15, *Label16;
-    Cp1252PlainTextEdit *Memo1, *Memo2, *Memo3;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
-    QListWidget *ListBox1, *ListBox2;
-    QPushButton *Button7, *Button8;
-    QWidget* PanneauEssai;
-    QLineEdit* Edit9;
-    QPlainTextEdit* Memo4;
-    TVerification* Verification;
-
 protected:
     void showEvent(QShowEvent* e) override;
     // The findings window goes with the editor.
@@ -233,6 +218,21 @@ private:
     ScriptEdition EditionCourante() const;
     void VerificationChoisie(int index);
     void AllerAuPrevu();
+
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,
+        *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton10, *SpeedButton11, *SpeedButton12;
+    QLabel *Label14, *Label15, *Label16;
+    Cp1252PlainTextEdit *Memo1, *Memo2, *Memo3;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
+    QListWidget *ListBox1, *ListBox2;
+    QPushButton *Button7, *Button8;
+    QWidget* PanneauEssai;
+    QLineEdit* Edit9;
+    QPlainTextEdit* Memo4;
+    TVerification* Verification;
 
     Messages& messages_;
 

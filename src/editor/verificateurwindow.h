@@ -39,11 +39,6 @@ public:
     void Montre(const std::vector<Constat>& constats);
     const std::vector<Constat>& constats() const { return constats_; }
 
-    QLabel* Bilan;
-    QTreeWidget* Constats;
-    QLabel* Detail;  // the chosen finding's whole message
-    QPushButton* BoutonFermer;
-
 signals:
     // A finding about an entry was double-clicked (or Enter pressed on it):
     // its place in constats().
@@ -51,6 +46,11 @@ signals:
 
 private:
     void ConstatsActivated(QTreeWidgetItem* item, int colonne);
+
+    QLabel* Bilan;
+    QTreeWidget* Constats;
+    QLabel* Detail;  // the chosen finding's whole message
+    QPushButton* BoutonFermer;
 
     std::vector<Constat> constats_;
 };

@@ -29,8 +29,9 @@ TEntretienPasse::TEntretienPasse(Messages& messages, Exporteur exporteur, QWidge
     Transcript->setReadOnly(true);
     Onglets->addTab(Transcript, QStringLiteral("Transcription"));
     PageAnalyse = new TAnalyse;
+    PageAnalyse->setObjectName("PageAnalyse");
     // The summary is the export's: this window has no page of its own for it.
-    PageAnalyse->BoutonBilan->hide();
+    PageAnalyse->SansBilan();
     Onglets->addTab(PageAnalyse, QStringLiteral("Analyse"));
 
     ExporterBtn = new QPushButton(QStringLiteral("&Exporter..."), this);

@@ -26,14 +26,14 @@ public:
 
     void Montre(const EntretienTermine& entretien);
 
+private:
+    void ExporterClick();
+
     QLabel* Entete;
     QTabWidget* Onglets;
     QPlainTextEdit* Transcript;
     TAnalyse* PageAnalyse;
     QPushButton *ExporterBtn, *FermerBtn;
-
-private:
-    void ExporterClick();
 
     Messages& messages_;
     EntretienTermine entretien_;

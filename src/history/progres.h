@@ -43,15 +43,6 @@ public:
     // The text shown for a point of a series the pointer rests on.
     QString texteSurvol(const QXYSeries* serie, QPointF point) const;
 
-    QChart* Graphique;
-    QChartView* GraphiqueVue;
-    QCheckBox* MotsBox;
-    QComboBox *FiltreCandidat, *FiltreScript, *FiltreEtat;
-    QTableView* Table;
-    QLabel* Survol;
-    QPushButton *OuvrirBtn, *SupprimerBtn, *ToutSupprimerBtn, *FermerBtn;
-    TEntretienPasse* EntretienPasse;
-
 private:
     // One drawn series: the rows of its points, in the order of the points.
     struct Courbe {
@@ -72,6 +63,15 @@ private:
     // Runs one operation on the file; false, after its message, when it failed.
     template <class Operation>
     bool lit(Operation&& operation);
+
+    QChart* Graphique;
+    QChartView* GraphiqueVue;
+    QCheckBox* MotsBox;
+    QComboBox *FiltreCandidat, *FiltreScript, *FiltreEtat;
+    QTableView* Table;
+    QLabel* Survol;
+    QPushButton *OuvrirBtn, *SupprimerBtn, *ToutSupprimerBtn, *FermerBtn;
+    TEntretienPasse* EntretienPasse;
 
     Messages& messages_;
     ModalRunner& modals_;

@@ -105,6 +105,7 @@ TAnalyse::TAnalyse(QWidget* parent) : QWidget(parent) {
     setProperty("helpContext", kContexteAnalyse);
 
     Modele = new ModeleAnalyse(this);
+    Modele->setObjectName("Modele");
     TableAnalyse = new QTableView;
     TableAnalyse->setObjectName("TableAnalyse");
     TableAnalyse->setModel(Modele);
@@ -173,3 +174,5 @@ void TAnalyse::LigneChoisie(const QModelIndex& current) {
     DetailAnalyse->setHtml(QString::fromUtf8(AnalyseHtml(analyse) +
                                              (evaluation ? CoachHtml(analyse.reponse, *evaluation) : "")));
 }
+
+void TAnalyse::SansBilan() { BoutonBilan->hide(); }

@@ -55,15 +55,17 @@ public:
     // Shows these analyses and their assessments; a new answer becomes the
     // selected row. Without assessments the Coach column is hidden.
     void Met(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations = {});
-
-    ModeleAnalyse* Modele;
-    QTableView* TableAnalyse;
-    QTextBrowser* DetailAnalyse;
-    QPushButton* BoutonBilan;
+    // For a window with no summary page: the button that asks for it goes.
+    void SansBilan();
 
 signals:
     void bilanDemande();
 
 private:
     void LigneChoisie(const QModelIndex& current);
+
+    ModeleAnalyse* Modele;
+    QTableView* TableAnalyse;
+    QTextBrowser* DetailAnalyse;
+    QPushButton* BoutonBilan;
 };

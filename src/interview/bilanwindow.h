@@ -25,15 +25,16 @@ public:
     void Met(const EntretienTermine& entretien, bool inscription,
              const std::vector<Evaluation>& evaluations = {});
 
-    QTextBrowser* TexteBilan;
-    QPushButton* BoutonPalmares;
-    QPushButton* BoutonExporter;
-    QPushButton* BoutonImprimer;
-    QPushButton* BoutonFermer;
-
 signals:
     void inscrire();
     void exporter();
     void imprimer();
     void fermer();
+
+private:
+    QTextBrowser* TexteBilan;
+    QPushButton* BoutonPalmares;
+    QPushButton* BoutonExporter;
+    QPushButton* BoutonImprimer;
+    QPushButton* BoutonFermer;
 };

@@ -112,7 +112,9 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     moyen.setPointSizeF(moyen.pointSizeF() * 1.2);
     Retour->setFont(moyen);
     PageAnalyse = new TAnalyse;
+    PageAnalyse->setObjectName("PageAnalyse");
     PageBilan = new TBilan;
+    PageBilan->setObjectName("PageBilan");
 
     Notebook1->addWidget(page0);
     Notebook1->addWidget(page1);

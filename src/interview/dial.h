@@ -92,14 +92,6 @@ public:
     const Entretien& entretien() const { return entretien_; }
     QString FichierDialogue, FichierScript;
 
-    QStackedWidget* Notebook1;
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
-    QPlainTextEdit *Memo1, *Memo3, *Memo5;
-    Cp1252PlainTextEdit *Memo2, *Memo4;
-    QLabel* Retour;
-    TAnalyse* PageAnalyse;
-    TBilan* PageBilan;
-
 signals:
     void refusedCharacter(char32_t character);
     // What a save or an export wrote, for the frame's status bar.
@@ -130,6 +122,14 @@ private:
     void AfficheEcho(const std::string& reponse) override;
     void VideTranscript() override;
     void AjouteTranscript(const std::string& ligne) override;
+
+    QStackedWidget* Notebook1;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+    QPlainTextEdit *Memo1, *Memo3, *Memo5;
+    Cp1252PlainTextEdit *Memo2, *Memo4;
+    QLabel* Retour;
+    TAnalyse* PageAnalyse;
+    TBilan* PageBilan;
 
     Messages& messages_;
     FileDialogs& files_;

@@ -30,11 +30,6 @@ public:
 
     bool Accepte = false;
 
-    QLabel *Label1, *Label2, *Label3;
-    QLineEdit *Edit1, *Edit2;
-    QComboBox* ComboBox1;
-    QPushButton *Button1, *Button2;
-
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -43,6 +38,11 @@ protected:
 
 private:
     void requestClose();
+
+    QLabel *Label1, *Label2, *Label3;
+    QLineEdit *Edit1, *Edit2;
+    QComboBox* ComboBox1;
+    QPushButton *Button1, *Button2;
 
     Messages& messages_;
     bool closeRequested_ = false;

@@ -25,13 +25,14 @@ public:
 
     void Button1Click();
 
-    QFrame* Panel1;
-    QPushButton* Button1;
-    std::array<QLabel*, 20> Labels;  // Labels[0] is Label1
-
 protected:
     // Escape does not close this window; Enter (on Fermer) and the close box do.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QFrame* Panel1;
+    QPushButton* Button1;
+    std::array<QLabel*, 20> Labels;  // Labels[0] is Label1
 };
 
 // Top10: the ten rows from the table, rank 1 in row 1.

@@ -31,12 +31,6 @@ public:
 
     static const QString PhraseTest;
 
-    QComboBox* ComboBox1;            // voices
-    QCheckBox* CheckBox1;            // the engine's variants too
-    QSlider *TrackBar1, *TrackBar2;  // rate, volume
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-    QPushButton *Button1, *Button2, *Button3;  // Tester, OK, Annuler
-
     void accept() override;
     void reject() override;
 
@@ -47,6 +41,12 @@ private:
     void remplitVoix(const QString& choisie);
     void montreValeurs();
     void montreEtat();
+
+    QComboBox* ComboBox1;            // voices
+    QCheckBox* CheckBox1;            // the engine's variants too
+    QSlider *TrackBar1, *TrackBar2;  // rate, volume
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QPushButton *Button1, *Button2, *Button3;  // Tester, OK, Annuler
 
     Messages& messages_;
     Lecteur& lecteur_;

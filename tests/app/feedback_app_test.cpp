@@ -16,6 +16,7 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "speech/fake_synthese.h"
 #include "text/textfile.h"
@@ -62,16 +63,17 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
         ASSERT_TRUE(a) << r.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(r.caption));
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(r.status));
-        EXPECT_TRUE(app->MainForm->findChild<QMenu*>(r.menu)->actions().contains(a)) << r.name;
+        EXPECT_TRUE(enfant<QMenu>(app->MainForm, r.menu).actions().contains(a)) << r.name;
     }
     interview(QStringLiteral("Dupont"), 2);
     action("Analyse1")->trigger();
-    EXPECT_EQ(app->Dial->Notebook1->currentWidget(), app->Dial->PageAnalyse);
-    EXPECT_EQ(app->Dial->PageAnalyse->Modele->rowCount(), 2);
+    EXPECT_EQ(enfant<QStackedWidget>(app->Dial, "Notebook1").currentWidget(),
+              &enfant<TAnalyse>(app->Dial, "PageAnalyse"));
+    EXPECT_EQ(enfant<ModeleAnalyse>(app->Dial, "Modele").rowCount(), 2);
 
     // F1 on the page asks for its topic, which the shipped help file has.
-    app->Dial->PageAnalyse->TableAnalyse->setFocus();
-    QTest::keyClick(app->Dial->PageAnalyse->TableAnalyse, Qt::Key_F1);
+    enfant<QTableView>(app->Dial, "TableAnalyse").setFocus();
+    QTest::keyClick(&enfant<QTableView>(app->Dial, "TableAnalyse"), Qt::Key_F1);
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:%1").arg(kContexteAnalyse)});
     const HelpFile shipped = loadHelpFile(VOCAREL_SOURCE_DATA "/Vocarel.hlp");
     ASSERT_NE(shipped.byContext(kContexteAnalyse), nullptr);
@@ -80,13 +82,14 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
 
 TEST_F(FeedbackAppTest, InscrireAuPalmaresAfterTheClosingEntersTheTableOnce) {
     interview(QStringLiteral("Dupont"), 16);
-    ASSERT_EQ(app->Dial->Notebook1->currentWidget(), app->Dial->PageBilan);
+    ASSERT_EQ(enfant<QStackedWidget>(app->Dial, "Notebook1").currentWidget(),
+              &enfant<TBilan>(app->Dial, "PageBilan"));
     EXPECT_EQ(inscrits(), 0);
-    QTest::mouseClick(app->Dial->PageBilan->BoutonPalmares, Qt::LeftButton);
+    QTest::mouseClick(&enfant<QPushButton>(app->Dial, "BoutonPalmares"), Qt::LeftButton);
     EXPECT_EQ(inscrits(), 1);
     EXPECT_EQ(app->MainForm->palmares.Rang(1).Candidat, "Dupont ");
     EXPECT_EQ(app->MainForm->palmares.Rang(1).Points, std::to_string(app->Dial->entretien().Score));
-    EXPECT_TRUE(app->Dial->PageBilan->BoutonPalmares->isHidden());
+    EXPECT_TRUE(enfant<QPushButton>(app->Dial, "BoutonPalmares").isHidden());
     action("Terminerdialogue1")->trigger();
     EXPECT_EQ(inscrits(), 1);
     EXPECT_TRUE(messages.errors().isEmpty());

@@ -29,6 +29,7 @@
 #include "interview/nouveau.h"
 #include "scores/palmareswindow.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "shell/qtext.h"
 #include "speech/fake_synthese.h"
@@ -116,13 +117,14 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
         QToolButton* b = tool(r.name);
         ASSERT_TRUE(b) << r.name;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(r.tooltip));
-        app->MainForm->StatusPanel0->setText(QStringLiteral("avant"));
+        enfant<QLabel>(app->MainForm, "StatusPanel0").setText(QStringLiteral("avant"));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(b, &enter);
-        EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString::fromUtf8(r.status)) << r.name;
+        EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QString::fromUtf8(r.status))
+            << r.name;
     }
     app->MainForm->Timer1Timer();
-    EXPECT_EQ(app->MainForm->StatusPanel1->text(), QStringLiteral("14:05:09"));
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel1").text(), QStringLiteral("14:05:09"));
 }
 
 TEST_F(MainFormTest, ShowingRemembersTheStartFolderAndLoadsTheScript) {
@@ -133,21 +135,21 @@ TEST_F(MainFormTest, ShowingRemembersTheStartFolderAndLoadsTheScript) {
 }
 
 TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
-    app->Dial->Memo2->setFocus();
+    enfant<QPlainTextEdit>(app->Dial, "Memo2").setFocus();
     modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_F2);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_F2);
     EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
     files.openAnswers.push_back(std::nullopt);
     files.saveAnswers.push_back(std::nullopt);
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_O, Qt::ControlModifier);
     // Scripts and transcripts are shown together first.
     EXPECT_EQ(files.filters, QStringList{QStringLiteral("Scripts et entretiens (*.scp *.dia);;Fichiers "
                                                         "dialogue (*.dia);;Fichiers script (*.scp)")});
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(files.saveCalls, 1);
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_F1);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_F1);
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:2")});
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_X, Qt::AltModifier);
     EXPECT_FALSE(app->MainForm->isVisible());
 }
 
@@ -160,7 +162,7 @@ TEST_F(MainFormTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
               QStringLiteral("Ne peut ouvrir le fichier %1.").arg(dir.filePath("dossier.dia")));
     EXPECT_TRUE(app->MainForm->isVisible());
     action("Rcapitulatif1")->trigger();
-    EXPECT_EQ(app->Dial->Notebook1->currentIndex(), 1);
+    EXPECT_EQ(enfant<QStackedWidget>(app->Dial, "Notebook1").currentIndex(), 1);
 }
 
 TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart) {
@@ -168,8 +170,8 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
     action("Terminerdialogue1")->trigger();
     QString shownName, shownScore;
     modals.people.push_back([&](QDialog& d) {
-        shownName = d.findChild<QLabel*>("Label1")->text();
-        shownScore = d.findChild<QLabel*>("Label2")->text();
+        shownName = enfant<QLabel>(d, "Label1").text();
+        shownScore = enfant<QLabel>(d, "Label2").text();
     });
     action("Top101")->trigger();
     EXPECT_EQ(shownName, QStringLiteral("Dupont "));
@@ -192,7 +194,7 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
 
     QStringList shown;
     const auto person = [&](QDialog& d) {
-        const auto* table = d.findChild<QTableView*>("Table");
+        const auto* table = &enfant<QTableView>(d, "Table");
         for (int r = 0; r < table->model()->rowCount(); ++r)
             shown << table->model()->index(r, 0).data().toString() + QLatin1Char(' ') +
                          table->model()->index(r, 1).data().toString();
@@ -209,9 +211,9 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     const QString page = dir.filePath(QStringLiteral("dupont.html"));
     files.saveAnswers.push_back(page);
     modals.people.push_back([&](QDialog& d) {
-        d.findChild<QTableView*>("Table")->selectRow(0);
-        modals.people.push_back([](QDialog& e) { e.findChild<QPushButton*>("ExporterBtn")->click(); });
-        d.findChild<QPushButton*>("OuvrirBtn")->click();
+        enfant<QTableView>(d, "Table").selectRow(0);
+        modals.people.push_back([](QDialog& e) { enfant<QPushButton>(e, "ExporterBtn").click(); });
+        enfant<QPushButton>(d, "OuvrirBtn").click();
     });
     tool("SpeedButton7")->click();
     EXPECT_EQ(modals.runs, 5);
@@ -238,7 +240,7 @@ TEST_F(MainFormTest, AnInterviewLeftByQuittingIsInProgresAsInterrupted) {
 
     QStringList shown;
     modals.people.push_back([&](QDialog& d) {
-        const auto* table = d.findChild<QTableView*>("Table");
+        const auto* table = &enfant<QTableView>(d, "Table");
         for (int r = 0; r < table->model()->rowCount(); ++r)
             shown << table->model()->index(r, 1).data().toString() + QLatin1Char(' ') +
                          table->model()->index(r, 4).data().toString() + QLatin1Char(' ') +
@@ -267,15 +269,15 @@ TEST_F(MainFormTest, ClosingEntersThisRunsScoresIntoWhatAnotherProgramWrote) {
 }
 
 TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
-    auto* menu = app->MainForm->findChild<QMenu*>("Utilitaires1");
+    auto* menu = &enfant<QMenu>(app->MainForm, "Utilitaires1");
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(menu, &f1);
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:6")});
 
     app->Dial->Recap();
-    typeText(app->Dial->Memo4, QString::fromUtf8("ok中"));
-    EXPECT_EQ(app->Dial->Memo4->toPlainText(), QStringLiteral("ok"));
-    EXPECT_TRUE(app->MainForm->StatusPanel0->text().contains(QStringLiteral("U+4E2D")));
+    typeText(&enfant<QPlainTextEdit>(app->Dial, "Memo4"), QString::fromUtf8("ok中"));
+    EXPECT_EQ(enfant<QPlainTextEdit>(app->Dial, "Memo4").toPlainText(), QStringLiteral("ok"));
+    EXPECT_TRUE(enfant<QLabel>(app->MainForm, "StatusPanel0").text().contains(QStringLiteral("U+4E2D")));
 }
 
 TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
@@ -288,13 +290,14 @@ TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
 
     modals.people.push_back([](QDialog& d) {
         auto& editor = static_cast<TEditScp&>(d);
-        editor.Edit7->setText(QStringLiteral("Chef du personnel"));
-        QTest::mouseClick(editor.Button1, Qt::LeftButton);  // OK
+        enfant<QLineEdit>(editor, "Edit7").setText(QStringLiteral("Chef du personnel"));
+        QTest::mouseClick(&enfant<QPushButton>(editor, "Button1"), Qt::LeftButton);  // OK
     });
     action("Script1")->trigger();
     files.saveAnswers.push_back(std::nullopt);  // no transcript name: the save dialog is cancelled
     action("SaveItem")->trigger();
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString::fromUtf8("Script enregistré dans %1").arg(other));
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
+              QString::fromUtf8("Script enregistré dans %1").arg(other));
 
     const LineList saved = TextFile::readLines(QFile::encodeName(other).toStdString());
     ASSERT_FALSE(saved.empty());
@@ -311,7 +314,7 @@ TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
 
 TEST_F(MainFormTest, CopyAndPasteWorkInTheFocusedBox) {
     app->Dial->Recap();
-    auto* memo = app->Dial->Memo4;
+    auto* memo = &enfant<QPlainTextEdit>(app->Dial, "Memo4");
     memo->setPlainText(QStringLiteral("abc"));
     memo->setFocus();
     memo->selectAll();
@@ -341,15 +344,16 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
     start();
     const QString annonce =
         QString::fromUtf8("Le script contient 1 erreur : Dialogue > Vérifier le script la montre.");
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce);
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), annonce);
     app->MainForm->ShowHint(QStringLiteral("Ouvrir"));
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QStringLiteral("Ouvrir"));
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QStringLiteral("Ouvrir"));
     app->MainForm->ShowHint(QString());
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce) << "where no hint stands, the errors are told";
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), annonce)
+        << "where no hint stands, the errors are told";
     EXPECT_TRUE(messages.informations().isEmpty());
 
     action("Verifierlescript1")->trigger();
-    QTreeWidget* constats = app->Verification->Constats;
+    QTreeWidget* constats = &enfant<QTreeWidget>(app->Verification, "Constats");
     ASSERT_TRUE(app->Verification->isVisible());
     ASSERT_EQ(constats->topLevelItemCount(), 2);
     EXPECT_EQ(constats->topLevelItem(0)->text(0), QStringLiteral("4"));
@@ -358,12 +362,13 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
 
     modals.people.push_back([](QDialog& d) {
         auto& editor = static_cast<TEditScp&>(d);
-        EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet2);
-        EXPECT_EQ(editor.Label15->text(), QStringLiteral("1"));
-        EXPECT_EQ(editor.Memo2->toPlainText(), QStringLiteral("Court"));
-        editor.Memo2->setPlainText(QStringLiteral("Quel salaire souhaitez-vous ?"));
-        QTest::mouseClick(editor.SpeedButton5, Qt::LeftButton);  // Suivant stores it
-        QTest::mouseClick(editor.Button1, Qt::LeftButton);       // OK
+        EXPECT_EQ(enfant<QTabWidget>(editor, "PageControl1").currentWidget(),
+                  &enfant<QWidget>(editor, "TabSheet2"));
+        EXPECT_EQ(enfant<QLabel>(editor, "Label15").text(), QStringLiteral("1"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(editor, "Memo2").toPlainText(), QStringLiteral("Court"));
+        enfant<QPlainTextEdit>(editor, "Memo2").setPlainText(QStringLiteral("Quel salaire souhaitez-vous ?"));
+        QTest::mouseClick(&enfant<QToolButton>(editor, "SpeedButton5"), Qt::LeftButton);  // Suivant stores it
+        QTest::mouseClick(&enfant<QPushButton>(editor, "Button1"), Qt::LeftButton);       // OK
     });
     const int avant = modals.runs;
     QApplication::processEvents();  // the list lays its rows out once shown
@@ -372,13 +377,13 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
     QTest::mouseDClick(constats->viewport(), Qt::LeftButton, {}, ligne);
     EXPECT_EQ(modals.runs, avant + 1);
     ASSERT_EQ(constats->topLevelItemCount(), 1) << "the list shows the script as the editor left it";
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), annonce);
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), annonce);
 
     // A script without error, opened, ends the telling.
     TextFile::writeLines("bon.scp", kScript);
     files.openAnswers.push_back(dir.filePath("bon.scp"));
     action("OpenItem")->trigger();
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QString());
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QString());
     app->Verification->close();
 }
 
@@ -390,7 +395,7 @@ TEST_F(MainFormTest, QuittingAsksAboutTheModifiedTranscript) {
     app->MainForm->close();  // the close box
     EXPECT_TRUE(app->MainForm->isVisible());
     messages.answers = {QMessageBox::Cancel};
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(app->MainForm->isVisible());
     EXPECT_EQ(messages.questions, (QStringList{question, question}));
     EXPECT_FALSE(QFile::exists(dir.filePath("Vocarel.ini")));
@@ -440,18 +445,18 @@ TEST_F(MainFormTest, EverySaveAndExportIsToldInTheStatusBar) {
     interview(QStringLiteral("Dupont"), 1);
     files.saveAnswers = {dir.filePath("dupont")};  // Enregistrer sous a bare name
     action("Enregistrersous1")->trigger();
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
               QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
     EXPECT_TRUE(QFile::exists(dir.filePath("dupont.dia")));
     // The pointer moving over the window, where no hint stands, keeps it said.
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(app->Dial->Memo1, &enter);
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+    QApplication::sendEvent(&enfant<QPlainTextEdit>(app->Dial, "Memo1"), &enter);
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
               QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
 
     files.saveAnswers = {dir.filePath("bilan")};
     action("Exporterbilan1")->trigger();
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(),
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
               QString::fromUtf8("Bilan exporté dans %1").arg(dir.filePath("bilan.html")));
 
     // A name of neither kind: the box says why, nothing is written, nothing else is asked.
@@ -471,8 +476,8 @@ TEST_F(MainFormTest, OpeningAFileOfTheSameKindAsksAboutTheModifiedOne) {
     TextFile::writeLines(QFile::encodeName(transcriptFile).toStdString(), {"Vieux"});
     modals.people.push_back([](QDialog& d) {
         auto& editor = static_cast<TEditScp&>(d);
-        editor.Edit7->setText(QStringLiteral("Chef du personnel"));
-        QTest::mouseClick(editor.Button1, Qt::LeftButton);  // OK
+        enfant<QLineEdit>(editor, "Edit7").setText(QStringLiteral("Chef du personnel"));
+        QTest::mouseClick(&enfant<QPushButton>(editor, "Button1"), Qt::LeftButton);  // OK
     });
     action("Script1")->trigger();
     ASSERT_TRUE(app->Dial->scriptModifie());

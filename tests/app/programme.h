@@ -21,6 +21,7 @@
 #include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "speech/fake_synthese.h"
 #include "text/linelist.h"
@@ -57,23 +58,25 @@ protected:
     }
 
     FakeSynthese& synthese() { return *moteur; }
-    QAction* action(const char* name) { return app->MainForm->findChild<QAction*>(name); }
+    QAction* action(const char* name) { return &enfant<QAction>(app->MainForm, name); }
     // The frame's own tool bar: the editor has tool buttons of the same names.
-    QToolButton* tool(const char* name) { return app->MainForm->SpeedPanel->findChild<QToolButton*>(name); }
+    QToolButton* tool(const char* name) {
+        return &enfant<QToolButton>(enfant<QToolBar>(app->MainForm, "SpeedPanel"), name);
+    }
 
     // Starts an interview through the identity dialog; an empty title keeps the dialog's.
     void commence(const QString& nom = QStringLiteral("Dupont"), const QString& titre = {}) {
         modals.people.push_back([nom, titre](QDialog& d) {
             auto& n = static_cast<TNouveau&>(d);
-            n.Edit1->setText(nom);
-            if (!titre.isEmpty()) n.ComboBox1->setEditText(titre);
-            QTest::mouseClick(n.Button2, Qt::LeftButton);
+            enfant<QLineEdit>(n, "Edit1").setText(nom);
+            if (!titre.isEmpty()) enfant<QComboBox>(n, "ComboBox1").setEditText(titre);
+            QTest::mouseClick(&enfant<QPushButton>(n, "Button2"), Qt::LeftButton);
         });
         action("Commencerdialogue1")->trigger();
     }
     void repond(const QString& reponse) {
-        typeText(app->Dial->Memo2, reponse);
-        QTest::keyClick(app->Dial->Memo2, Qt::Key_Return);
+        typeText(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), reponse);
+        QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_Return);
     }
     // An interview of the same answer given answers times.
     void interview(const QString& nom, int answers) {

@@ -24,6 +24,7 @@
 #include "history/entretienpasse.h"
 #include "history/progres.h"
 #include "scores/palmareswindow.h"
+#include "shell/enfant.h"
 #include "speech/voix.h"
 #include "utilities/calculatorwindow.h"
 #include "utilities/calendarwindow.h"
@@ -147,7 +148,7 @@ TEST_F(TouchesTest, NoWindowGivesOneKeyTwoMeanings) {
                                  &*app->Meilleurs,
                                  &*app->Voix,
                                  &*app->Progres,
-                                 app->Progres->EntretienPasse,
+                                 &enfant<TEntretienPasse>(app->Progres, "EntretienPasse"),
                                  &*app->Verification};
     for (QWidget* fenetre : fenetres) {
         const QStringList d = fenetre == app->MainForm.get() ? doublons(cadre) + doublonsFenetre(fenetre)

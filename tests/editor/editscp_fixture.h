@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "editor/editscp.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
 
@@ -38,9 +39,9 @@ protected:
     }
 
     void Onglet(int page) {
-        QTabBar* barre = EditScp.PageControl1->tabBar();
+        QTabBar* barre = enfant<QTabWidget>(EditScp, "PageControl1").tabBar();
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(page).center());
-        ASSERT_EQ(EditScp.PageControl1->currentIndex(), page);
+        ASSERT_EQ(enfant<QTabWidget>(EditScp, "PageControl1").currentIndex(), page);
     }
 
     void TearDown() override {

@@ -12,6 +12,7 @@
 
 #include "editor/editscp_fixture.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
 
@@ -83,7 +84,7 @@ TEST_F(EditScpTest, ALoadFollowedByOkRewritesTheScriptInItsOwnForm) {
     };
     for (const auto& c : cases) {
         LineList script = c.avant;
-        const bool change = Ouvre(script, [&] { Clic(EditScp.Button1); });
+        const bool change = Ouvre(script, [&] { Clic(&enfant<QPushButton>(EditScp, "Button1")); });
         EXPECT_TRUE(change) << c.name;
         EXPECT_EQ(script, c.apres) << c.name;
     }
@@ -94,41 +95,52 @@ TEST_F(EditScpTest, InitFillsTheFirstPageAndTheSortedLists) {
         S({"Qualité", "0 - Première", "1 - Seconde", M, "0 - k/Phrase", M, "0 - Fin", M, "0 - zèbre",
            "1 - Étude", "2 - arbre", "3 - Arbre", "4 - etude", M, "0 - b", "1 - A", M});
     Ouvre(script, [&] {
-        EXPECT_EQ(EditScp.PageControl1->currentWidget(), EditScp.TabSheet1);
+        EXPECT_EQ(enfant<QTabWidget>(EditScp, "PageControl1").currentWidget(),
+                  &enfant<QWidget>(EditScp, "TabSheet1"));
         EXPECT_EQ(EditScp.windowTitle(), Q("Script"));
-        EXPECT_EQ(EditScp.Edit7->text(), Q("Qualité"));
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Première"));
-        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit7").text(), Q("Qualité"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Première"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
         // The other phrase pages are filled when they are entered.
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
-        EXPECT_EQ(Items(EditScp.ListBox1),
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q(""));
+        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")),
                   QStringList({Q("arbre"), Q("Arbre"), Q("Étude"), Q("etude"), Q("zèbre")}));
-        EXPECT_EQ(Items(EditScp.ListBox2), QStringList({Q("A"), Q("b")}));
+        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox2")), QStringList({Q("A"), Q("b")}));
         Onglet(1);
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Phrase"));
-        EXPECT_EQ(EditScp.Edit1->text(), Q("k"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q("Phrase"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit1").text(), Q("k"));
         Onglet(2);
-        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("Fin"));
     });
 }
 
 TEST_F(EditScpTest, ToolButtonsHintTheirRoleAndBoxesTakeOnlyWindows1252) {
     const std::pair<QToolButton*, const char*> outils[] = {
-        {EditScp.SpeedButton1, "Précédent"}, {EditScp.SpeedButton2, "Suivant"},
-        {EditScp.SpeedButton10, "Ajouter"},  {EditScp.SpeedButton12, "Supprimer"},
-        {EditScp.SpeedButton3, "Précédent"}, {EditScp.SpeedButton5, "Suivant"},
-        {EditScp.SpeedButton9, "Ajouter"},   {EditScp.SpeedButton11, "Supprimer"},
-        {EditScp.SpeedButton4, "Précédent"}, {EditScp.SpeedButton6, "Suivant"},
-        {EditScp.SpeedButton7, "Ajouter"},   {EditScp.SpeedButton8, "Supprimer"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton1"), "Précédent"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton2"), "Suivant"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton10"), "Ajouter"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton12"), "Supprimer"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton3"), "Précédent"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton5"), "Suivant"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton9"), "Ajouter"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton11"), "Supprimer"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton4"), "Précédent"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton6"), "Suivant"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton7"), "Ajouter"},
+        {&enfant<QToolButton>(EditScp, "SpeedButton8"), "Supprimer"},
     };
     for (const auto& [bouton, conseil] : outils) {
         EXPECT_EQ(bouton->toolTip(), Q(conseil)) << bouton->objectName().toStdString();
         EXPECT_TRUE(bouton->text().isEmpty() && !bouton->icon().isNull());
     }
 
-    QWidget* const boites[] = {EditScp.Memo1, EditScp.Memo2, EditScp.Memo3, EditScp.Edit1,
-                               EditScp.Edit2, EditScp.Edit3, EditScp.Edit4, EditScp.Edit5,
-                               EditScp.Edit6, EditScp.Edit7, EditScp.Edit8};
+    QWidget* const boites[] = {
+        &enfant<QPlainTextEdit>(EditScp, "Memo1"), &enfant<QPlainTextEdit>(EditScp, "Memo2"),
+        &enfant<QPlainTextEdit>(EditScp, "Memo3"), &enfant<QLineEdit>(EditScp, "Edit1"),
+        &enfant<QLineEdit>(EditScp, "Edit2"),      &enfant<QLineEdit>(EditScp, "Edit3"),
+        &enfant<QLineEdit>(EditScp, "Edit4"),      &enfant<QLineEdit>(EditScp, "Edit5"),
+        &enfant<QLineEdit>(EditScp, "Edit6"),      &enfant<QLineEdit>(EditScp, "Edit7"),
+        &enfant<QLineEdit>(EditScp, "Edit8")};
     for (QWidget* boite : boites) {
         typeText(boite, Q("é€中"));
         const auto* memo = qobject_cast<QPlainTextEdit*>(boite);
@@ -143,25 +155,25 @@ TEST_F(EditScpTest, AnnulerAndTheCloseBoxLeaveTheScriptAlone) {
     const LineList original = S({"Q", "0 - Un", "1 - Deux", M, M, M, "0 - mot", M, M});
     LineList script = original;
     const auto modifie = [&] {
-        Remplace(EditScp.Memo1, Q("Changé"));
-        QTest::keyClick(EditScp.Memo1, Qt::Key_PageDown);
-        Remplace(EditScp.Edit7, Q("Autre"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Changé"));
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Qt::Key_PageDown);
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit7"), Q("Autre"));
         // Enter and Escape press neither button.
-        QTest::keyClick(EditScp.Edit7, Qt::Key_Return);
-        QTest::keyClick(EditScp.Edit7, Qt::Key_Escape);
-        EditScp.Button1->setFocus();
-        QTest::keyClick(EditScp.Button1, Qt::Key_Return);
+        QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit7"), Qt::Key_Return);
+        QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit7"), Qt::Key_Escape);
+        enfant<QPushButton>(EditScp, "Button1").setFocus();
+        QTest::keyClick(&enfant<QPushButton>(EditScp, "Button1"), Qt::Key_Return);
         EXPECT_TRUE(EditScp.isVisible());
     };
     EXPECT_FALSE(Ouvre(script, [&] {
         modifie();
-        Clic(EditScp.Button2);
+        Clic(&enfant<QPushButton>(EditScp, "Button2"));
         EXPECT_FALSE(EditScp.isVisible());
     }));
     EXPECT_EQ(script, original);
 
     // After an "OK", a closing by the close box still applies nothing.
-    EXPECT_TRUE(Ouvre(script, [&] { Clic(EditScp.Button1); }));
+    EXPECT_TRUE(Ouvre(script, [&] { Clic(&enfant<QPushButton>(EditScp, "Button1")); }));
     const LineList ecrit = script;
     EXPECT_FALSE(Ouvre(script, [&] {
         modifie();
@@ -174,41 +186,41 @@ TEST_F(EditScpTest, BrowsingStoresTheShownEntryWithButtonsAndPageKeys) {
     LineList script =
         S({"Q", "0 - Un", "1 - Deux", "2 - Trois", M, M, "0 - Fin un", "1 - Fin deux", M, M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
-        Remplace(EditScp.Memo1, Q("Un bis"));
-        QTest::keyClick(EditScp.Memo1, Qt::Key_PageDown);
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Deux"));
-        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
-        Clic(EditScp.SpeedButton2);
-        Clic(EditScp.SpeedButton2);  // on the last entry: stays, stores
-        EXPECT_EQ(EditScp.Label14->text(), Q("3"));
-        Remplace(EditScp.Memo1, Q("Trois\nlignes"));
-        QTest::keyClick(EditScp.Memo1, Qt::Key_PageUp, Qt::ControlModifier);
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Deux"));
-        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
-        Clic(EditScp.SpeedButton1);
-        Clic(EditScp.SpeedButton1);  // on the first entry: stays
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un bis"));
-        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Un bis"));
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Qt::Key_PageDown);
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Deux"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));  // on the last entry: stays, stores
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("3"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Trois\nlignes"));
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Deux"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton1"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton1"));  // on the first entry: stays
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Un bis"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
 
         // Each page stores into its own list only.
         Onglet(2);
-        Clic(EditScp.SpeedButton6);
-        Remplace(EditScp.Memo3, Q("Fin modifiée"));
-        QTest::keyClick(EditScp.Memo3, Qt::Key_PageUp);
-        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin un"));
-        Clic(EditScp.SpeedButton6);
-        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("Fin modifiée"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton6"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Q("Fin modifiée"));
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Qt::Key_PageUp);
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("Fin un"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton6"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("Fin modifiée"));
 
         // Entering a page again shows its first entry; what was typed is lost.
         Onglet(0);
-        Clic(EditScp.SpeedButton2);
-        Clic(EditScp.SpeedButton2);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
         Onglet(2);
         Onglet(0);
-        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un bis"));
-        Remplace(EditScp.Memo1, Q("Gardé par OK"));
-        Clic(EditScp.Button1);
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Un bis"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Gardé par OK"));
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     EXPECT_EQ(script, S({"Q", "0 - Gardé par OK", "1 - Deux", "2 - Trois", "lignes", M, M, "0 - Fin un",
                          "1 - Fin modifiée", M, M, M}));
@@ -221,19 +233,19 @@ TEST_F(EditScpTest, OkKeepsWhatWasTypedIntoTheShownEntries) {
     LineList script = original;
     EXPECT_FALSE(Ouvre(script, [&] {
         Onglet(2);
-        Remplace(EditScp.Memo3, Q("d'une autre fois"));
-        Clic(EditScp.Button2);
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Q("d'une autre fois"));
+        Clic(&enfant<QPushButton>(EditScp, "Button2"));
     }));
 
     EXPECT_TRUE(Ouvre(script, [&] {
-        Onglet(1);                   // only looked at: the sixth keyword stays
-        Clic(EditScp.SpeedButton9);  // a new entry, typed into and left at once
-        Remplace(EditScp.Edit1, Q("salaire"));
-        Remplace(EditScp.Edit2, Q("argent"));
-        Remplace(EditScp.Memo2, Q("Combien souhaitez-vous gagner ?"));
+        Onglet(1);                                            // only looked at: the sixth keyword stays
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton9"));  // a new entry, typed into and left at once
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit1"), Q("salaire"));
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit2"), Q("argent"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Combien souhaitez-vous gagner ?"));
         Onglet(0);
-        Remplace(EditScp.Memo1, Q("Bonjour\u00A0!"));
-        Clic(EditScp.Button1);
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Bonjour\u00A0!"));
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     EXPECT_EQ(script, S({"Q", "0 - Bonjour\u00A0!", M, "0 - a,b,c,d,e,f/Quelle question ?",
                          "1 - salaire,argent/Combien souhaitez-vous gagner ?", M, "0 - Fin", M, M, M}));
@@ -241,8 +253,8 @@ TEST_F(EditScpTest, OkKeepsWhatWasTypedIntoTheShownEntries) {
     // Annuler still throws everything away.
     const LineList ecrit = script;
     EXPECT_FALSE(Ouvre(script, [&] {
-        Remplace(EditScp.Memo1, Q("Perdu"));
-        Clic(EditScp.Button2);
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Perdu"));
+        Clic(&enfant<QPushButton>(EditScp, "Button2"));
     }));
     EXPECT_EQ(script, ecrit);
 }
@@ -253,16 +265,16 @@ TEST_F(EditScpTest, PageKeysAreLeftToTheMemoAndAnEmptyListStoresNothing) {
         Onglet(2);
         QStringList lignes;
         for (int i = 0; i < 80; ++i) lignes << QString::number(i);
-        EditScp.Memo3->setPlainText(lignes.join(QLatin1Char('\n')));
-        EditScp.Memo3->moveCursor(QTextCursor::Start);
-        QTest::keyClick(EditScp.Memo3, Qt::Key_PageDown);
-        EXPECT_GT(EditScp.Memo3->textCursor().position(), 0);  // the memo moved too
-        QTest::keyClick(EditScp.Memo3, Qt::Key_PageUp);
-        Clic(EditScp.SpeedButton4);
-        Clic(EditScp.SpeedButton6);
-        EXPECT_EQ(EditScp.Memo3->toPlainText(), lignes.join(QLatin1Char('\n')));
-        EXPECT_EQ(EditScp.Label16->text(), Q("1"));
-        Clic(EditScp.Button1);
+        enfant<QPlainTextEdit>(EditScp, "Memo3").setPlainText(lignes.join(QLatin1Char('\n')));
+        enfant<QPlainTextEdit>(EditScp, "Memo3").moveCursor(QTextCursor::Start);
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Qt::Key_PageDown);
+        EXPECT_GT(enfant<QPlainTextEdit>(EditScp, "Memo3").textCursor().position(), 0);  // the memo moved too
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Qt::Key_PageUp);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton4"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton6"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), lignes.join(QLatin1Char('\n')));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label16").text(), Q("1"));
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     EXPECT_EQ(script, S({"Q", M, M, M, M, M}));
 }
@@ -279,12 +291,15 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
         const char* nouvelle;
     };
     const Page pages[] = {
-        {0, EditScp.SpeedButton1, EditScp.SpeedButton2, EditScp.SpeedButton10, EditScp.SpeedButton12,
-         EditScp.Memo1, EditScp.Label14, "e1", "Nouvelle"},
-        {1, EditScp.SpeedButton3, EditScp.SpeedButton5, EditScp.SpeedButton9, EditScp.SpeedButton11,
-         EditScp.Memo2, EditScp.Label15, "/e1", "/Nouvelle"},
-        {2, EditScp.SpeedButton4, EditScp.SpeedButton6, EditScp.SpeedButton7, EditScp.SpeedButton8,
-         EditScp.Memo3, EditScp.Label16, "e1", "Nouvelle"},
+        {0, &enfant<QToolButton>(EditScp, "SpeedButton1"), &enfant<QToolButton>(EditScp, "SpeedButton2"),
+         &enfant<QToolButton>(EditScp, "SpeedButton10"), &enfant<QToolButton>(EditScp, "SpeedButton12"),
+         &enfant<QPlainTextEdit>(EditScp, "Memo1"), &enfant<QLabel>(EditScp, "Label14"), "e1", "Nouvelle"},
+        {1, &enfant<QToolButton>(EditScp, "SpeedButton3"), &enfant<QToolButton>(EditScp, "SpeedButton5"),
+         &enfant<QToolButton>(EditScp, "SpeedButton9"), &enfant<QToolButton>(EditScp, "SpeedButton11"),
+         &enfant<QPlainTextEdit>(EditScp, "Memo2"), &enfant<QLabel>(EditScp, "Label15"), "/e1", "/Nouvelle"},
+        {2, &enfant<QToolButton>(EditScp, "SpeedButton4"), &enfant<QToolButton>(EditScp, "SpeedButton6"),
+         &enfant<QToolButton>(EditScp, "SpeedButton7"), &enfant<QToolButton>(EditScp, "SpeedButton8"),
+         &enfant<QPlainTextEdit>(EditScp, "Memo3"), &enfant<QLabel>(EditScp, "Label16"), "e1", "Nouvelle"},
     };
     const LineList original = S({"Q", "0 - e1", "1 - e2", "2 - e3", M, "0 - e1", "1 - e2", "2 - e3", M,
                                  "0 - e1", "1 - e2", "2 - e3", M, M, M});
@@ -309,7 +324,7 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
             EXPECT_EQ(p.compteur->text(), Q("2"));
             Clic(p.ajouter);
             EXPECT_EQ(p.compteur->text(), Q("3"));
-            Clic(EditScp.Button1);
+            Clic(&enfant<QPushButton>(EditScp, "Button1"));
         })) << p.onglet;
         auto sections = Sections(script);
         ASSERT_EQ(sections.size(), 5u);
@@ -326,17 +341,17 @@ TEST_F(EditScpTest, DeletingTheOnlyDialogueEntryLeavesItsKeywordsUnstored) {
     LineList script = S({"Q", M, "0 - prix,argent/Combien ?", M, M, M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(1);
-        Clic(EditScp.SpeedButton11);
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
-        EXPECT_EQ(EditScp.Edit1->text(), Q("prix"));
-        EXPECT_EQ(EditScp.Edit2->text(), Q("argent"));
-        EXPECT_EQ(EditScp.Label15->text(), Q("1"));
-        Remplace(EditScp.Memo2, Q("Rien"));
-        Clic(EditScp.SpeedButton11);  // on an empty list: only empties the memo
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q(""));
-        Remplace(EditScp.Memo2, Q("Toujours rien"));
-        Clic(EditScp.SpeedButton5);
-        Clic(EditScp.Button1);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton11"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q(""));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit1").text(), Q("prix"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit2").text(), Q("argent"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label15").text(), Q("1"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Rien"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton11"));  // on an empty list: only empties the memo
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q(""));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Toujours rien"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     EXPECT_EQ(script, S({"Q", M, M, M, M, M}));
 }
@@ -344,7 +359,9 @@ TEST_F(EditScpTest, DeletingTheOnlyDialogueEntryLeavesItsKeywordsUnstored) {
 TEST_F(EditScpTest, DialogueKeywordBoxes) {
     LineList script =
         S({"Q", M, "0 - a,b,c,d,e,f/Quelle question ?", "1 - Bonjour", "2 - x/Combien ?", M, M, M, M});
-    QLineEdit* const boites[] = {EditScp.Edit1, EditScp.Edit2, EditScp.Edit3, EditScp.Edit4, EditScp.Edit5};
+    QLineEdit* const boites[] = {&enfant<QLineEdit>(EditScp, "Edit1"), &enfant<QLineEdit>(EditScp, "Edit2"),
+                                 &enfant<QLineEdit>(EditScp, "Edit3"), &enfant<QLineEdit>(EditScp, "Edit4"),
+                                 &enfant<QLineEdit>(EditScp, "Edit5")};
     const auto mots = [&] {
         QStringList textes;
         for (QLineEdit* b : boites) textes << b->text();
@@ -353,22 +370,23 @@ TEST_F(EditScpTest, DialogueKeywordBoxes) {
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(1);
         EXPECT_EQ(mots(), QStringList({"a", "b", "c", "d", "e"}));  // the sixth is shown nowhere
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Quelle question ?"));
-        QTest::keyClick(EditScp.Memo2, Qt::Key_PageDown);  // rewrites the entry though nothing was typed
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q("Quelle question ?"));
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo2"),
+                        Qt::Key_PageDown);  // rewrites the entry though nothing was typed
         EXPECT_EQ(mots(), QStringList({"", "", "", "", ""}));
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("Bonjour"));
-        Clic(EditScp.SpeedButton5);
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q("Bonjour"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
         EXPECT_EQ(mots(), QStringList({"x", "", "", "", ""}));
 
-        Remplace(EditScp.Edit1, Q(""));
-        Remplace(EditScp.Edit2, Q("salaire"));
-        Remplace(EditScp.Edit4, Q("m,n"));  // a comma typed in one box
-        Remplace(EditScp.Memo2, Q("Combien ?"));
-        Clic(EditScp.SpeedButton5);
-        Clic(EditScp.SpeedButton3);
-        Clic(EditScp.SpeedButton5);
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit1"), Q(""));
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit2"), Q("salaire"));
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit4"), Q("m,n"));  // a comma typed in one box
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Combien ?"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton3"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
         EXPECT_EQ(mots(), QStringList({"", "salaire", "m", "n", ""}));
-        Clic(EditScp.Button1);
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     EXPECT_EQ(Sections(script)[1],
               S({"0 - a,b,c,d,e/Quelle question ?", "1 - /Bonjour", "2 - ,salaire,m,n/Combien ?"}));
@@ -382,8 +400,11 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
         QListWidget* liste;
         QPushButton *ajouter, *supprimer;
     };
-    const Page pages[] = {{3, EditScp.Edit6, EditScp.ListBox1, EditScp.Button3, EditScp.Button5},
-                          {4, EditScp.Edit8, EditScp.ListBox2, EditScp.Button4, EditScp.Button6}};
+    const Page pages[] = {
+        {3, &enfant<QLineEdit>(EditScp, "Edit6"), &enfant<QListWidget>(EditScp, "ListBox1"),
+         &enfant<QPushButton>(EditScp, "Button3"), &enfant<QPushButton>(EditScp, "Button5")},
+        {4, &enfant<QLineEdit>(EditScp, "Edit8"), &enfant<QListWidget>(EditScp, "ListBox2"),
+         &enfant<QPushButton>(EditScp, "Button4"), &enfant<QPushButton>(EditScp, "Button6")}};
     for (const auto& p : pages) {
         LineList script = S(
             {"Q", M, M, M, "0 - gamma", "1 - alpha", "2 - beta", M, "0 - gamma", "1 - alpha", "2 - beta", M});
@@ -443,7 +464,7 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             typeText(p.edit, Q("gamma"));
             QTest::keyClick(p.edit, Qt::Key_Return);
             EXPECT_EQ(items(), QStringList({"", "gamma", "GAMMA", "gamma", Q("Motivés")}));
-            Clic(EditScp.Button1);
+            Clic(&enfant<QPushButton>(EditScp, "Button1"));
         })) << p.onglet;
         const auto sections = Sections(script);
         const LineList autre = S({"0 - alpha", "1 - beta", "2 - gamma"});
@@ -458,60 +479,62 @@ TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
         S({"Q", "0 - Un", "1 - Deux", M, "0 - k1,k2/Phrase un", M, "0 - Fin", M, "0 - mot", M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(1);
-        Remplace(EditScp.Memo2, Q("tapé dans Memo2"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("tapé dans Memo2"));
         Onglet(2);
-        Remplace(EditScp.Memo3, Q("tapé dans Memo3"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Q("tapé dans Memo3"));
         Onglet(4);
-        Remplace(EditScp.Edit8, Q("négatif gardé"));
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit8"), Q("négatif gardé"));
         Onglet(3);
-        ClicItem(EditScp.ListBox1, 0);
-        Clic(EditScp.Button3);
-        typeText(EditScp.Edit6, Q("positif gardé"));
+        ClicItem(&enfant<QListWidget>(EditScp, "ListBox1"), 0);
+        Clic(&enfant<QPushButton>(EditScp, "Button3"));
+        typeText(&enfant<QLineEdit>(EditScp, "Edit6"), Q("positif gardé"));
         Onglet(0);
-        Clic(EditScp.SpeedButton2);
-        Clic(EditScp.Button1);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     const LineList apresPremiere = script;
 
     // The same script again: the boxes of the pages not yet entered keep
     // their text, the lists are read again and nothing is selected.
     EXPECT_FALSE(Ouvre(script, [&] {
-        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Un"));
-        EXPECT_EQ(EditScp.Memo2->toPlainText(), Q("tapé dans Memo2"));
-        EXPECT_EQ(EditScp.Edit1->text(), Q("k1"));
-        EXPECT_EQ(EditScp.Memo3->toPlainText(), Q("tapé dans Memo3"));
-        EXPECT_EQ(EditScp.Edit6->text(), Q("positif gardé"));
-        EXPECT_EQ(EditScp.Edit8->text(), Q("négatif gardé"));
-        EXPECT_EQ(Items(EditScp.ListBox1), QStringList({"mot"}));
-        EXPECT_TRUE(EditScp.ListBox1->selectedItems().isEmpty());
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Un"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q("tapé dans Memo2"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit1").text(), Q("k1"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("tapé dans Memo3"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit6").text(), Q("positif gardé"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit8").text(), Q("négatif gardé"));
+        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")), QStringList({"mot"}));
+        EXPECT_TRUE(enfant<QListWidget>(EditScp, "ListBox1").selectedItems().isEmpty());
         Onglet(3);
-        QTest::keyClick(EditScp.Edit6, Qt::Key_Return);  // the load ended the adding mode
-        EXPECT_EQ(Items(EditScp.ListBox1), QStringList({"mot"}));
-        Clic(EditScp.Button3);  // adding, left on at the closing
+        QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit6"),
+                        Qt::Key_Return);  // the load ended the adding mode
+        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")), QStringList({"mot"}));
+        Clic(&enfant<QPushButton>(EditScp, "Button3"));  // adding, left on at the closing
         Onglet(0);
-        Clic(EditScp.SpeedButton2);
-        Clic(EditScp.Button2);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
+        Clic(&enfant<QPushButton>(EditScp, "Button2"));
     }));
     EXPECT_EQ(script, apresPremiere);
 
     // An empty script: lists empty, everything else as it was left.
     LineList vide;
     EXPECT_TRUE(Ouvre(vide, [&] {
-        EXPECT_EQ(EditScp.Edit7->text(), Q("Q"));
-        EXPECT_EQ(EditScp.Memo1->toPlainText(), Q("Deux"));
-        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
-        EXPECT_EQ(EditScp.ListBox1->count(), 0);
-        Clic(EditScp.SpeedButton2);  // nothing is shown at place 2 of an empty list
-        EXPECT_EQ(EditScp.Label14->text(), Q("2"));
-        Clic(EditScp.SpeedButton10);
-        EXPECT_EQ(EditScp.Label14->text(), Q("1"));
-        Remplace(EditScp.Memo1, Q("Salut"));
-        Clic(EditScp.SpeedButton2);
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit7").text(), Q("Q"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Deux"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        EXPECT_EQ(enfant<QListWidget>(EditScp, "ListBox1").count(), 0);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));  // nothing is shown at place 2 of an empty list
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton10"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Salut"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
         Onglet(3);
-        Remplace(EditScp.Edit6, Q("neuf"));
-        QTest::keyClick(EditScp.Edit6, Qt::Key_Return);  // still adding since the last opening
-        Clic(EditScp.Button1);
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit6"), Q("neuf"));
+        QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit6"),
+                        Qt::Key_Return);  // still adding since the last opening
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     EXPECT_EQ(vide, S({"Q", "0 - Salut", M, M, M, "0 - neuf", M, M}));
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 
 namespace {
@@ -50,10 +51,10 @@ protected:
         return path;
     }
 
-    static QString page(HelpWindow& w) { return w.findChild<QTextBrowser*>("Page")->toPlainText(); }
+    static QString page(HelpWindow& w) { return enfant<QTextBrowser>(w, "Page").toPlainText(); }
     static QStringList keywords(HelpWindow& w) {
         QStringList out;
-        const auto* index = w.findChild<QListWidget*>("Index");
+        const auto* index = &enfant<QListWidget>(w, "Index");
         for (int i = 0; i < index->count(); ++i) out << index->item(i)->text();
         return out;
     }
@@ -83,15 +84,15 @@ TEST_F(HelpWindowTest, ShowsTheContentsAndTheTopicOfEachContextNumber) {
 
     // A link, then back twice through the topics shown.
     window.contents();
-    emit window.findChild<QTextBrowser*>("Page")->anchorClicked(QUrl("sujet:reponse"));
+    emit enfant<QTextBrowser>(window, "Page").anchorClicked(QUrl("sujet:reponse"));
     EXPECT_TRUE(page(window).startsWith(QString::fromUtf8("La zone de réponse")));
-    auto* back = window.findChild<QPushButton*>("BoutonPrecedent");
+    auto* back = &enfant<QPushButton>(window, "BoutonPrecedent");
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_TRUE(page(window).startsWith("Sommaire de test"));
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_TRUE(page(window).startsWith("Le menu Fichier"));
 
-    QTest::mouseClick(window.findChild<QPushButton*>("BoutonFermer"), Qt::LeftButton);
+    QTest::mouseClick(&enfant<QPushButton>(window, "BoutonFermer"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -100,7 +101,7 @@ TEST_F(HelpWindowTest, SearchOpensWithAnEmptyKeywordAndFiltersAsYouType) {
     window.setHelpFile(write("Vocarel.hlp", SampleFile));
     window.search("");
 
-    auto* cle = window.findChild<QLineEdit*>("Cle");
+    auto* cle = &enfant<QLineEdit>(window, "Cle");
     EXPECT_TRUE(cle->text().isEmpty());
     EXPECT_EQ(keywords(window),
               (QStringList{"ouvrir", QString::fromUtf8("réponse"), "score (Sommaire de test)",

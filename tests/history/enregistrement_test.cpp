@@ -12,6 +12,7 @@
 #include "interview/muted.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "shell/qtext.h"
 #include "text/textfile.h"
@@ -54,15 +55,15 @@ protected:
     void commence(const QString& nom) {
         modals.people.push_back([nom](QDialog& d) {
             auto& n = static_cast<TNouveau&>(d);
-            n.Edit1->setText(nom);
-            n.Edit2->setText(QStringLiteral("Léa"));
-            QTest::mouseClick(n.Button2, Qt::LeftButton);
+            enfant<QLineEdit>(n, "Edit1").setText(nom);
+            enfant<QLineEdit>(n, "Edit2").setText(QStringLiteral("Léa"));
+            QTest::mouseClick(&enfant<QPushButton>(n, "Button2"), Qt::LeftButton);
         });
         dial.Nouveaudial();
     }
     void repond(const QString& texte) {
-        typeText(dial.Memo2, texte);
-        QTest::keyClick(dial.Memo2, Qt::Key_Return);
+        typeText(&enfant<QPlainTextEdit>(dial, "Memo2"), texte);
+        QTest::keyClick(&enfant<QPlainTextEdit>(dial, "Memo2"), Qt::Key_Return);
     }
     std::vector<LigneHistorique> lignes() {
         std::vector<LigneHistorique> l;
@@ -92,7 +93,7 @@ TEST_F(EnregistrementTest, AnInterviewClosedByTheRecruiterIsKeptOnceWithItsAnswe
     for (int i = 2; i < 15; ++i) repond(QStringLiteral("Je suis motivé par ce poste"));
     EXPECT_TRUE(lignes().empty());
     repond(QStringLiteral("Une dernière réponse motivée"));
-    ASSERT_TRUE(dial.Memo2->isReadOnly());
+    ASSERT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
 
     auto l = lignes();
     ASSERT_EQ(l.size(), 1u);
@@ -171,7 +172,7 @@ TEST_F(EnregistrementTest, AnUnusableFileLeavesTheInterviewAsItWas) {
     EXPECT_EQ(messages.informations().size(), 1);
     EXPECT_TRUE(messages.errors().isEmpty());
     EXPECT_EQ(dial.transcript().size(), avant.size() + 4);
-    EXPECT_TRUE(dial.Memo2->isReadOnly());
+    EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
 }
 
 // Left for another interview or by quitting, an interview with an answer is

@@ -18,6 +18,7 @@
 #include "history/entretienpasse.h"
 #include "history/history_fixture.h"
 #include "interview/analysewindow.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "shell/qtext.h"
 
@@ -48,21 +49,22 @@ protected:
     }
     void TearDown() override { expectNoWindowLeftOpen(); }
 
+    QChart& graphique() const { return *enfant<QChartView>(progres, "GraphiqueVue").chart(); }
+    QAbstractItemModel& table() const { return *enfant<QTableView>(progres, "Table").model(); }
     // Each series' name and points, in the chart's order.
     std::vector<std::pair<QString, QList<QPointF>>> series() const {
         std::vector<std::pair<QString, QList<QPointF>>> out;
-        for (QAbstractSeries* s : progres.Graphique->series())
+        for (QAbstractSeries* s : graphique().series())
             out.emplace_back(s->name(), static_cast<QXYSeries*>(s)->points());
         return out;
     }
     static QPointF point(int d, int y) { return QPointF(static_cast<qreal>(jour(d).toMSecsSinceEpoch()), y); }
     QStringList colonne(int c) const {
         QStringList out;
-        for (int r = 0; r < progres.Table->model()->rowCount(); ++r)
-            out << progres.Table->model()->index(r, c).data().toString();
+        for (int r = 0; r < table().rowCount(); ++r) out << table().index(r, c).data().toString();
         return out;
     }
-    void choisit(int rang) { progres.Table->setCurrentIndex(progres.Table->model()->index(rang, 0)); }
+    void choisit(int rang) { enfant<QTableView>(progres, "Table").setCurrentIndex(table().index(rang, 0)); }
 
     QTemporaryDir dir;
     HorlogeManuelle horloge;
@@ -82,7 +84,7 @@ TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
                             {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140), point(8, 150)}},
                         }));
 
-    progres.MotsBox->setChecked(true);
+    enfant<QCheckBox>(progres, "MotsBox").setChecked(true);
     EXPECT_EQ(series(), (std::vector<Serie>{
                             {QStringLiteral("Banque.scp"), {point(2, 110), point(5, 130)}},
                             {QStringLiteral("Banque.scp (mots)"), {point(2, 2), point(5, 5)}},
@@ -90,7 +92,7 @@ TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
                             {QStringLiteral("Recrut.scp (mots)"), {point(1, 1), point(3, 3), point(8, 8)}},
                         }));
 
-    progres.FiltreCandidat->setCurrentText(QStringLiteral("Zoé Martin"));
+    enfant<QComboBox>(progres, "FiltreCandidat").setCurrentText(QStringLiteral("Zoé Martin"));
     EXPECT_EQ(series(), (std::vector<Serie>{
                             {QStringLiteral("Banque.scp"), {point(5, 130)}},
                             {QStringLiteral("Banque.scp (mots)"), {point(5, 5)}},
@@ -100,21 +102,21 @@ TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
 }
 
 TEST_F(ProgresTest, HoveringAPointTellsItsDateScoreAndScript) {
-    progres.MotsBox->setChecked(true);
+    enfant<QCheckBox>(progres, "MotsBox").setChecked(true);
     progres.resize(900, 640);
     progres.show();
     QApplication::processEvents();
-    auto* recrut = static_cast<QXYSeries*>(progres.Graphique->series()[2]);
-    auto* mots = static_cast<QXYSeries*>(progres.Graphique->series()[3]);
+    auto* recrut = static_cast<QXYSeries*>(graphique().series()[2]);
+    auto* mots = static_cast<QXYSeries*>(graphique().series()[3]);
     // Near the second point, as the pointer gives it.
     emit recrut->hovered(point(3, 141) + QPointF(3600e3, 0), true);
-    EXPECT_EQ(progres.Survol->text(),
+    EXPECT_EQ(enfant<QLabel>(progres, "Survol").text(),
               QStringLiteral("03/03/2026 09:00 — 140 points — Recrut.scp — Zoé Martin"));
     emit mots->hovered(point(8, 8), true);
-    EXPECT_EQ(progres.Survol->text(),
+    EXPECT_EQ(enfant<QLabel>(progres, "Survol").text(),
               QStringLiteral("08/03/2026 09:00 — 8 mots par réponse — Recrut.scp — Zoé Durand"));
     emit mots->hovered(point(8, 8), false);
-    EXPECT_EQ(progres.Survol->text(), QString());
+    EXPECT_EQ(enfant<QLabel>(progres, "Survol").text(), QString());
     progres.close();
 }
 
@@ -131,7 +133,7 @@ TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
     QApplication::processEvents();
 
     QXYSeries* serie = nullptr;
-    for (QAbstractSeries* s : progres.Graphique->series())
+    for (QAbstractSeries* s : graphique().series())
         if (s->name().contains(QStringLiteral("Gras"))) serie = static_cast<QXYSeries*>(s);
     ASSERT_NE(serie, nullptr);
     emit serie->hovered(point(9, 110), true);
@@ -139,7 +141,7 @@ TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
                                             QString::fromUtf8(" — Zoé ") + toQString(nom));
 
     QStringList legende;
-    for (const QGraphicsItem* item : progres.GraphiqueVue->scene()->items())
+    for (const QGraphicsItem* item : enfant<QChartView>(progres, "GraphiqueVue").scene()->items())
         if (const auto* texte = dynamic_cast<const QGraphicsTextItem*>(item)) legende << texte->toPlainText();
     EXPECT_TRUE(legende.contains(script)) << legende.join(QStringLiteral(" | ")).toStdString();
     progres.close();
@@ -148,40 +150,42 @@ TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
 TEST_F(ProgresTest, TheTableSortsAndFilters) {
     EXPECT_EQ(colonne(0), (QStringList{"08/03/2026 09:00", "05/03/2026 09:00", "03/03/2026 09:00",
                                        "02/03/2026 09:00", "01/03/2026 09:00"}));
-    progres.Table->sortByColumn(3, Qt::AscendingOrder);
+    enfant<QTableView>(progres, "Table").sortByColumn(3, Qt::AscendingOrder);
     EXPECT_EQ(colonne(3), (QStringList{"110", "120", "130", "140", "150"}));
 
-    progres.FiltreScript->setCurrentText(QStringLiteral("Banque.scp"));
+    enfant<QComboBox>(progres, "FiltreScript").setCurrentText(QStringLiteral("Banque.scp"));
     EXPECT_EQ(colonne(3), (QStringList{"110", "130"}));
-    progres.FiltreCandidat->setCurrentText(QStringLiteral("Zoé Durand"));
+    enfant<QComboBox>(progres, "FiltreCandidat").setCurrentText(QStringLiteral("Zoé Durand"));
     EXPECT_EQ(colonne(3), (QStringList{"110"}));
     EXPECT_EQ(colonne(4), (QStringList{"1"}));
 
     // A new reading keeps the filters the user chose.
     ASSERT_TRUE(progres.Charge());
     EXPECT_EQ(colonne(3), (QStringList{"110"}));
-    progres.FiltreScript->setCurrentIndex(0);
+    enfant<QComboBox>(progres, "FiltreScript").setCurrentIndex(0);
     EXPECT_EQ(colonne(3), (QStringList{"110", "150"}));
 }
 
 TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
-    progres.Table->sortByColumn(3, Qt::DescendingOrder);
+    enfant<QTableView>(progres, "Table").sortByColumn(3, Qt::DescendingOrder);
     choisit(0);  // 150 points, five answers
     modals.people.push_back([&](QDialog& d) {
         auto& vue = static_cast<TEntretienPasse&>(d);
-        EXPECT_TRUE(vue.Transcript->isReadOnly());
-        EXPECT_TRUE(vue.Transcript->toPlainText().startsWith(QStringLiteral("Zoé Durand\nBonjour.")));
-        QTableView* table = vue.PageAnalyse->TableAnalyse;
+        EXPECT_TRUE(enfant<QPlainTextEdit>(vue, "Transcript").isReadOnly());
+        EXPECT_TRUE(enfant<QPlainTextEdit>(vue, "Transcript")
+                        .toPlainText()
+                        .startsWith(QStringLiteral("Zoé Durand\nBonjour.")));
+        QTableView* table = &enfant<QTableView>(vue, "TableAnalyse");
         EXPECT_EQ(table->model()->rowCount(), 5);
         table->setCurrentIndex(table->model()->index(0, 0));
         table->setCurrentIndex(table->model()->index(4, 0));
-        const QString detail = vue.PageAnalyse->DetailAnalyse->toPlainText();
+        const QString detail = enfant<QTextBrowser>(vue, "DetailAnalyse").toPlainText();
         EXPECT_TRUE(detail.startsWith(QStringLiteral("Réponse 5"))) << detail.toStdString();
         EXPECT_TRUE(detail.contains(QStringLiteral("Écart : +10, score 150"))) << detail.toStdString();
-        EXPECT_TRUE(vue.ExporterBtn->isVisible());
-        vue.ExporterBtn->click();
+        EXPECT_TRUE(enfant<QPushButton>(vue, "ExporterBtn").isVisible());
+        enfant<QPushButton>(vue, "ExporterBtn").click();
     });
-    progres.OuvrirBtn->click();
+    enfant<QPushButton>(progres, "OuvrirBtn").click();
     EXPECT_EQ(modals.runs, 1);
     ASSERT_EQ(exportes.size(), 1u);
     EXPECT_EQ(exportes[0].score, 150);
@@ -191,21 +195,22 @@ TEST_F(ProgresTest, AnInterviewOpensReadOnlyAndExportsThroughTheGivenWay) {
     // Without a way to export, no button.
     TProgres sansExport{messages, modals, base};
     ASSERT_TRUE(sansExport.Charge());
-    sansExport.Table->setCurrentIndex(sansExport.Table->model()->index(0, 0));
+    enfant<QTableView>(sansExport, "Table")
+        .setCurrentIndex(enfant<QTableView>(sansExport, "Table").model()->index(0, 0));
     modals.people.push_back(
-        [](QDialog& d) { EXPECT_FALSE(static_cast<TEntretienPasse&>(d).ExporterBtn->isVisible()); });
-    sansExport.OuvrirBtn->click();
+        [](QDialog& d) { EXPECT_FALSE(enfant<QPushButton>(d, "ExporterBtn").isVisible()); });
+    enfant<QPushButton>(sansExport, "OuvrirBtn").click();
     EXPECT_EQ(modals.runs, 2);
 
     // Deleted meanwhile by another program: told, and the list read again.
     base.supprime(id);
-    progres.OuvrirBtn->click();
+    enfant<QPushButton>(progres, "OuvrirBtn").click();
     EXPECT_EQ(modals.runs, 2);
     EXPECT_EQ(messages.informations(),
               QStringList{QStringLiteral(
                   "Cet entretien n'est plus dans l'historique : un autre programme Vocarel l'a "
                   "sans doute supprimé.")});
-    EXPECT_EQ(progres.Table->model()->rowCount(), 4);
+    EXPECT_EQ(table().rowCount(), 4);
 }
 
 // Interrupted interviews are told apart in the table and can be shown alone.
@@ -215,24 +220,24 @@ TEST_F(ProgresTest, InterruptedInterviewsAreShownAndFiltered) {
     e.interrompu = true;
     base.enregistre(e);
     ASSERT_TRUE(progres.Charge());
-    EXPECT_EQ(progres.Table->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("État"));
+    EXPECT_EQ(table().headerData(6, Qt::Horizontal).toString(), QStringLiteral("État"));
     EXPECT_EQ(colonne(6), (QStringList{"Interrompu", "Terminé", "Terminé", "Terminé", "Terminé", "Terminé"}));
 
-    progres.FiltreEtat->setCurrentIndex(2);  // Interrompus
+    enfant<QComboBox>(progres, "FiltreEtat").setCurrentIndex(2);  // Interrompus
     EXPECT_EQ(colonne(3), (QStringList{"160"}));
     ASSERT_EQ(series().size(), 1u);
     EXPECT_EQ(series()[0].second, QList<QPointF>{point(9, 160)});
-    progres.FiltreEtat->setCurrentIndex(1);  // Terminés
+    enfant<QComboBox>(progres, "FiltreEtat").setCurrentIndex(1);  // Terminés
     EXPECT_EQ(colonne(3), (QStringList{"150", "130", "140", "110", "120"}));
-    progres.FiltreEtat->setCurrentIndex(0);
-    EXPECT_EQ(progres.Table->model()->rowCount(), 6);
+    enfant<QComboBox>(progres, "FiltreEtat").setCurrentIndex(0);
+    EXPECT_EQ(table().rowCount(), 6);
 }
 
 TEST_F(ProgresTest, DeletingAsksFirst) {
-    progres.Table->sortByColumn(3, Qt::AscendingOrder);
+    enfant<QTableView>(progres, "Table").sortByColumn(3, Qt::AscendingOrder);
     choisit(0);
     messages.answers = {QMessageBox::No};
-    progres.SupprimerBtn->click();
+    enfant<QPushButton>(progres, "SupprimerBtn").click();
     ASSERT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(messages.questions[0],
               QStringLiteral(
@@ -242,22 +247,22 @@ TEST_F(ProgresTest, DeletingAsksFirst) {
 
     choisit(0);
     messages.answers = {QMessageBox::Yes};
-    progres.SupprimerBtn->click();
+    enfant<QPushButton>(progres, "SupprimerBtn").click();
     EXPECT_EQ(base.lignes().size(), 4u);
     EXPECT_EQ(colonne(3), (QStringList{"120", "130", "140", "150"}));
-    EXPECT_FALSE(progres.SupprimerBtn->isEnabled());
+    EXPECT_FALSE(enfant<QPushButton>(progres, "SupprimerBtn").isEnabled());
 
     messages.answers = {QMessageBox::No};
-    progres.ToutSupprimerBtn->click();
+    enfant<QPushButton>(progres, "ToutSupprimerBtn").click();
     EXPECT_EQ(messages.questions.last(),
               QStringLiteral("Supprimer tout l'historique (4 entretiens) ? Il ne pourra pas être rétabli."));
     EXPECT_EQ(base.lignes().size(), 4u);
     messages.answers = {QMessageBox::Yes};
-    progres.ToutSupprimerBtn->click();
+    enfant<QPushButton>(progres, "ToutSupprimerBtn").click();
     EXPECT_TRUE(base.lignes().empty());
-    EXPECT_EQ(progres.Table->model()->rowCount(), 0);
-    EXPECT_TRUE(progres.Graphique->series().isEmpty());
-    EXPECT_FALSE(progres.ToutSupprimerBtn->isEnabled());
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_TRUE(graphique().series().isEmpty());
+    EXPECT_FALSE(enfant<QPushButton>(progres, "ToutSupprimerBtn").isEnabled());
     EXPECT_TRUE(messages.informations().isEmpty());
 }
 

@@ -18,6 +18,7 @@
 #include "interview/dial_doubles.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "shell/qtext.h"
 #include "text/cp1252.h"
@@ -49,16 +50,16 @@ protected:
     void answerIdentity(const QString& nom, const QString& prenom, const QString& titre = QString()) {
         modals.people.push_back([=](QDialog& d) {
             auto& n = static_cast<TNouveau&>(d);
-            n.Edit1->setText(nom);
-            n.Edit2->setText(prenom);
-            if (!titre.isEmpty()) n.ComboBox1->setEditText(titre);
-            QTest::mouseClick(n.Button2, Qt::LeftButton);
+            enfant<QLineEdit>(n, "Edit1").setText(nom);
+            enfant<QLineEdit>(n, "Edit2").setText(prenom);
+            if (!titre.isEmpty()) enfant<QComboBox>(n, "ComboBox1").setEditText(titre);
+            QTest::mouseClick(&enfant<QPushButton>(n, "Button2"), Qt::LeftButton);
         });
     }
 
     void type(const QString& answer) {
-        typeText(dial.Memo2, answer);
-        QTest::keyClick(dial.Memo2, Qt::Key_Return);
+        typeText(&enfant<QPlainTextEdit>(dial, "Memo2"), answer);
+        QTest::keyClick(&enfant<QPlainTextEdit>(dial, "Memo2"), Qt::Key_Return);
     }
 
     QStringList transcript() const {
@@ -81,12 +82,13 @@ protected:
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
     writeScript("Recrut.scp");
     dial.FormShow();
-    EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(),
+              QStringLiteral("Directrice des ressources humaines"));
     EXPECT_EQ(dial.scriptText(), kScriptDial);
     EXPECT_FALSE(dial.scriptModifie());
-    EXPECT_TRUE(dial.Memo2->isReadOnly());
+    EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
     EXPECT_EQ(dial.FichierScript, QStringLiteral("Recrut.scp"));
-    EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentIndex(), 0);
 }
 
 TEST_F(DialTest, TheThreeBoxesShareTheHeightByQuarters) {
@@ -95,9 +97,9 @@ TEST_F(DialTest, TheThreeBoxesShareTheHeightByQuarters) {
     QApplication::processEvents();
     const int h = dial.frameGeometry().height() / 4;
     const int width = dial.frameGeometry().width() - 30;
-    EXPECT_EQ(dial.GroupBox1->geometry(), QRect(10, 10, width, h));
-    EXPECT_EQ(dial.GroupBox2->geometry(), QRect(10, h + 20, width, h));
-    EXPECT_EQ(dial.GroupBox3->geometry(), QRect(10, 2 * h + 30, width, h));
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").geometry(), QRect(10, 10, width, h));
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox2").geometry(), QRect(10, h + 20, width, h));
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox3").geometry(), QRect(10, 2 * h + 30, width, h));
     dial.hide();
 }
 
@@ -105,7 +107,7 @@ const QString kOffreScript = QString::fromUtf8("Aucun script n'est chargé [Ouvr
 
 TEST_F(DialTest, WithoutScriptAnInterviewDoesNotStart) {
     dial.FormShow();
-    EXPECT_EQ(dial.GroupBox1->title(), QString());
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(), QString());
     messages.offerAnswers = {false};
     dial.Nouveaudial();
     EXPECT_EQ(messages.offers(), QStringList{kOffreScript});
@@ -145,22 +147,24 @@ TEST_F(DialTest, AWholeInterviewTypedInTheAnswerBox) {
     dial.Nouveaudial();
 
     EXPECT_EQ(dial.windowTitle(), QStringLiteral("Jean Dupont"));
-    EXPECT_FALSE(dial.Memo2->isReadOnly());
-    EXPECT_EQ(dial.Memo1->toPlainText(), QString::fromUtf8("Bonjour Maître, parlez-moi de vous."));
+    EXPECT_FALSE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(),
+              QString::fromUtf8("Bonjour Maître, parlez-moi de vous."));
     EXPECT_TRUE(dial.transcriptModifie());
 
     type(QStringLiteral("Mon salaire, bien sûr."));
-    EXPECT_EQ(dial.Memo3->toPlainText(), QStringLiteral("Mon salaire, bien sûr."));
-    EXPECT_EQ(dial.Memo2->toPlainText(), QString());
-    EXPECT_EQ(dial.Memo1->toPlainText(), QStringLiteral("Quel salaire souhaitez-vous obtenir ?"));
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo3").toPlainText(), QStringLiteral("Mon salaire, bien sûr."));
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo2").toPlainText(), QString());
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(),
+              QStringLiteral("Quel salaire souhaitez-vous obtenir ?"));
     type(QStringLiteral("ok"));  // two characters: the recruiter listens
-    EXPECT_EQ(dial.Memo1->toPlainText(), QStringLiteral("Je vous écoute..."));
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(), QStringLiteral("Je vous écoute..."));
     // MaxReponses is 15: sixteen answers close the interview.
     for (int i = 2; i < 16; ++i) type(QStringLiteral("Je suis motivé par ce poste"));
-    EXPECT_TRUE(dial.Memo2->isReadOnly());
-    QTest::keyClicks(dial.Memo2, QStringLiteral("encore"));
-    QTest::keyClick(dial.Memo2, Qt::Key_Return);
-    EXPECT_EQ(dial.Memo2->toPlainText(), QString());
+    EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
+    QTest::keyClicks(&enfant<QPlainTextEdit>(dial, "Memo2"), QStringLiteral("encore"));
+    QTest::keyClick(&enfant<QPlainTextEdit>(dial, "Memo2"), Qt::Key_Return);
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo2").toPlainText(), QString());
 
     const QStringList lines = transcript();
     ASSERT_GE(lines.size(), 6 + 28);
@@ -185,7 +189,7 @@ TEST_F(DialTest, CancelledIdentityStartsNothing) {
     modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     dial.Nouveaudial();
     EXPECT_EQ(dial.windowTitle(), QString());
-    EXPECT_TRUE(dial.Memo2->isReadOnly());
+    EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
     EXPECT_TRUE(transcript().isEmpty());
 }
 
@@ -223,7 +227,7 @@ TEST_F(DialTest, AScriptThatCannotCarryAnInterviewDoesNotStartOne) {
                                   .arg(QString::fromUtf8(c.missing))})
             << c.what;
         EXPECT_EQ(modals.runs, 0) << c.what << ": the identity dialog was asked";
-        EXPECT_TRUE(dial.Memo2->isReadOnly()) << c.what;
+        EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly()) << c.what;
         EXPECT_TRUE(transcript().isEmpty()) << c.what;
     }
     EXPECT_TRUE(messages.errors().isEmpty());
@@ -259,7 +263,8 @@ TEST_F(DialTest, AFileThatIsNotTextIsRefusedNamingTheFileAndItsLine) {
         EXPECT_EQ(messages.details, QStringList{c.cause});
         EXPECT_EQ(dial.scriptText(), kScriptDial) << c.name.toStdString();
         EXPECT_EQ(dial.FichierScript, QStringLiteral("Recrut.scp"));
-        EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+        EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(),
+                  QStringLiteral("Directrice des ressources humaines"));
         EXPECT_TRUE(dial.FichierDialogue.isEmpty());
         EXPECT_TRUE(transcript().isEmpty());
     }
@@ -273,7 +278,7 @@ TEST_F(DialTest, APipeNamedAsTheDefaultScriptIsRefusedWithoutWaiting) {
     EXPECT_EQ(messages.errors(), QStringList{QStringLiteral("Ne peut ouvrir le fichier Recrut.scp.")});
     EXPECT_EQ(messages.details,
               QStringList{QString::fromUtf8("C'est un tube nommé, pas un fichier ordinaire.")});
-    EXPECT_EQ(dial.GroupBox1->title(), QString());
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(), QString());
     messages.offerAnswers = {false};
     dial.Nouveaudial();
     EXPECT_EQ(messages.offers(), QStringList{kOffreScript});
@@ -292,7 +297,7 @@ TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
     EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
 
     dial.Ouvrir(path("autre.SCP"));
-    EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Chef de projet"));
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(), QStringLiteral("Chef de projet"));
     EXPECT_EQ(dial.FichierScript, path("autre.SCP"));
 
     EXPECT_TRUE(messages.informations().isEmpty());
@@ -412,7 +417,8 @@ TEST_F(DialTest, ASecondInterviewIsANewUntitledTranscript) {
     answerIdentity(QStringLiteral("Martin"), QStringLiteral("Paul"));
     dial.Nouveaudial();
     EXPECT_TRUE(messages.questions.isEmpty());  // Hélène's was saved
-    EXPECT_EQ(dial.Memo3->toPlainText(), QString()) << "Hélène's answer is not shown to Paul";
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo3").toPlainText(), QString())
+        << "Hélène's answer is not shown to Paul";
     EXPECT_TRUE(dial.FichierDialogue.isEmpty());
     type(QStringLiteral("Une autre réponse"));
 
@@ -441,11 +447,11 @@ TEST_F(DialTest, ASecondInterviewIsANewUntitledTranscript) {
     EXPECT_EQ(comptesRendus.last(),
               QString::fromUtf8("Entretien enregistré dans %1").arg(path("entretien-paul.dia")));
     EXPECT_EQ(transcript().value(0), QStringLiteral("Luc Petit"));
-    EXPECT_TRUE(dial.Memo3->toPlainText().isEmpty());
+    EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo3").toPlainText().isEmpty());
 
     // A transcript opened from its file names it, the French way.
     dial.Ouvrir(path("entretien-helene.dia"));
-    dial.Memo4->appendPlainText(QStringLiteral("Note de la conseillère"));
+    enfant<QPlainTextEdit>(dial, "Memo4").appendPlainText(QStringLiteral("Note de la conseillère"));
     messages.answers = {QMessageBox::Cancel};
     dial.Nouveaudial();
     EXPECT_EQ(messages.questions.last(),
@@ -482,7 +488,8 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
     EXPECT_EQ(dial.scriptText()[0], "Nouveau recruteur");
     EXPECT_TRUE(dial.scriptModifie());
     // The recruiter box keeps its caption until a file is opened.
-    EXPECT_EQ(dial.GroupBox1->title(), QStringLiteral("Directrice des ressources humaines"));
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(),
+              QStringLiteral("Directrice des ressources humaines"));
     files.saveAnswers.push_back(std::nullopt);  // the transcript, never named, is not saved
     dial.Sauver();
     EXPECT_EQ(TextFile::readLines("Recrut.scp")[0], "Nouveau recruteur");
@@ -501,7 +508,7 @@ TEST_F(DialTest, TypedTextKeepsItsNoBreakSpacesAndRefusesComposedCharacters) {
     QObject::connect(&dial, &TDial::refusedCharacter, &dial, [&](char32_t c) { refused << c; });
     QInputMethodEvent composed(QString(), {});
     composed.setCommitString(QString::fromUtf8("ő"));
-    QApplication::sendEvent(dial.Memo2, &composed);
+    QApplication::sendEvent(&enfant<QPlainTextEdit>(dial, "Memo2"), &composed);
     type(QString::fromUtf8("Le salaire\u00A0? Bien sûr\u00A0!"));
     EXPECT_EQ(refused, QList<char32_t>{0x151});
     ASSERT_GE(dial.transcript().size(), 3u);
@@ -509,8 +516,8 @@ TEST_F(DialTest, TypedTextKeepsItsNoBreakSpacesAndRefusesComposedCharacters) {
 
     // Typed into the transcript page, saved, read back.
     dial.Recap();
-    dial.Memo4->moveCursor(QTextCursor::End);
-    typeText(dial.Memo4, QString::fromUtf8("\u00AB\u00A0fin\u00A0\u00BB"));
+    enfant<QPlainTextEdit>(dial, "Memo4").moveCursor(QTextCursor::End);
+    typeText(&enfant<QPlainTextEdit>(dial, "Memo4"), QString::fromUtf8("\u00AB\u00A0fin\u00A0\u00BB"));
     files.saveAnswers.push_back(path("e.dia"));
     dial.Sauver();
     const LineList saved = TextFile::readLines(QFile::encodeName(path("e.dia")).toStdString());

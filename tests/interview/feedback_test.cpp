@@ -33,6 +33,7 @@
 #include "interview/nouveau.h"
 #include "interview/rapport.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "shell/qtext.h"
 #include "text/cp1252.h"
@@ -82,18 +83,18 @@ protected:
     void commence() {
         modals.people.push_back([](QDialog& d) {
             auto& n = static_cast<TNouveau&>(d);
-            n.Edit1->setText(QStringLiteral("Dupont"));
-            n.Edit2->setText(QStringLiteral("Jean"));
-            QTest::mouseClick(n.Button2, Qt::LeftButton);
+            enfant<QLineEdit>(n, "Edit1").setText(QStringLiteral("Dupont"));
+            enfant<QLineEdit>(n, "Edit2").setText(QStringLiteral("Jean"));
+            QTest::mouseClick(&enfant<QPushButton>(n, "Button2"), Qt::LeftButton);
         });
         dial.Nouveaudial();
     }
     void type(const QString& answer) {
-        typeText(dial.Memo2, answer);
-        QTest::keyClick(dial.Memo2, Qt::Key_Return);
+        typeText(&enfant<QPlainTextEdit>(dial, "Memo2"), answer);
+        QTest::keyClick(&enfant<QPlainTextEdit>(dial, "Memo2"), Qt::Key_Return);
     }
     QString cell(int row, int column) const {
-        return dial.PageAnalyse->Modele->index(row, column).data().toString();
+        return enfant<ModeleAnalyse>(dial, "Modele").index(row, column).data().toString();
     }
 
     ScopedCurrentFolder dir;
@@ -104,27 +105,31 @@ protected:
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
-    EXPECT_TRUE(plain(dial.Retour->text()).contains(QStringLiteral("F2")));
+    EXPECT_TRUE(plain(enfant<QLabel>(dial, "Retour").text()).contains(QStringLiteral("F2")));
     commence();
-    EXPECT_FALSE(plain(dial.Retour->text()).contains(QStringLiteral("Réponse")));
+    EXPECT_FALSE(plain(enfant<QLabel>(dial, "Retour").text()).contains(QStringLiteral("Réponse")));
 
     type(QString::fromUtf8("Mon salaire, et je suis motivé"));
-    EXPECT_EQ(lignes(dial.Retour->text()).value(0),
+    EXPECT_EQ(lignes(enfant<QLabel>(dial, "Retour").text()).value(0),
               QString::fromUtf8("Réponse 1 : +20 (longueur +10, « motivé » +10) — score 120"));
     // The found word is marked.
-    EXPECT_TRUE(dial.Retour->text().contains(QString::fromUtf8("font-weight:bold\">« motivé » +10</span>")));
+    EXPECT_TRUE(enfant<QLabel>(dial, "Retour")
+                    .text()
+                    .contains(QString::fromUtf8("font-weight:bold\">« motivé » +10</span>")));
     type(QStringLiteral("paresse"));
-    EXPECT_EQ(lignes(dial.Retour->text()).value(0),
+    EXPECT_EQ(lignes(enfant<QLabel>(dial, "Retour").text()).value(0),
               QString::fromUtf8("Réponse 2 : -15 (longueur -5, « paresse » -10) — score 105"));
 
     // It sits in the strip under the three boxes, which keep their places.
     dial.show();
     QApplication::processEvents();
     const int h = dial.frameGeometry().height() / 4;
-    EXPECT_EQ(dial.GroupBox3->geometry(), QRect(10, 2 * h + 30, dial.frameGeometry().width() - 30, h));
-    EXPECT_GE(dial.Retour->geometry().top(), dial.GroupBox3->geometry().bottom());
-    EXPECT_LE(dial.Retour->geometry().bottom(), dial.height());
-    EXPECT_TRUE(dial.Retour->isVisible());
+    EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox3").geometry(),
+              QRect(10, 2 * h + 30, dial.frameGeometry().width() - 30, h));
+    EXPECT_GE(enfant<QLabel>(dial, "Retour").geometry().top(),
+              enfant<QGroupBox>(dial, "GroupBox3").geometry().bottom());
+    EXPECT_LE(enfant<QLabel>(dial, "Retour").geometry().bottom(), dial.height());
+    EXPECT_TRUE(enfant<QLabel>(dial, "Retour").isVisible());
     dial.hide();
 }
 
@@ -134,9 +139,10 @@ TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
     type(QStringLiteral("ok"));
     type(QString::fromUtf8("L'équipe, paresse et motivation"));
     dial.Analyse();
-    EXPECT_EQ(dial.Notebook1->currentWidget(), dial.PageAnalyse);
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentWidget(),
+              &enfant<TAnalyse>(dial, "PageAnalyse"));
 
-    ASSERT_EQ(dial.PageAnalyse->Modele->rowCount(), 3);
+    ASSERT_EQ(enfant<ModeleAnalyse>(dial, "Modele").rowCount(), 3);
     const QStringList attendu[] = {
         {"1", "Bonjour Monsieur, parlez-moi de vous.", QString::fromUtf8("Mon salaire, et je suis motivé"),
          "+10", QString::fromUtf8("motivé +10"), "+20", "120"},
@@ -149,20 +155,22 @@ TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
             EXPECT_EQ(cell(row, column), attendu[row][column]) << row << "," << column;
 
     // The newest answer is selected; another row shows its own detail.
-    EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toPlainText().contains(QStringLiteral("paresse")));
-    dial.PageAnalyse->TableAnalyse->selectRow(0);
-    const QString detail = dial.PageAnalyse->DetailAnalyse->toPlainText();
+    EXPECT_TRUE(
+        enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText().contains(QStringLiteral("paresse")));
+    enfant<QTableView>(dial, "TableAnalyse").selectRow(0);
+    const QString detail = enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText();
     EXPECT_TRUE(detail.contains(QStringLiteral("Bonjour Monsieur, parlez-moi de vous.")))
         << detail.toStdString();
     EXPECT_TRUE(detail.contains(QString::fromUtf8("Mon salaire, et je suis motivé"))) << detail.toStdString();
     EXPECT_TRUE(detail.contains(QString::fromUtf8("Mot-clé « salaire »"))) << detail.toStdString();
-    EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toHtml().contains(QStringLiteral("font-weight:700")) ||
-                dial.PageAnalyse->DetailAnalyse->toHtml().contains(QStringLiteral("font-weight:600")));
+    EXPECT_TRUE(
+        enfant<QTextBrowser>(dial, "DetailAnalyse").toHtml().contains(QStringLiteral("font-weight:700")) ||
+        enfant<QTextBrowser>(dial, "DetailAnalyse").toHtml().contains(QStringLiteral("font-weight:600")));
 
     // A new interview starts an empty table.
     commence();
-    EXPECT_EQ(dial.PageAnalyse->Modele->rowCount(), 0);
-    EXPECT_TRUE(dial.PageAnalyse->DetailAnalyse->toPlainText().isEmpty());
+    EXPECT_EQ(enfant<ModeleAnalyse>(dial, "Modele").rowCount(), 0);
+    EXPECT_TRUE(enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText().isEmpty());
 }
 
 // The coach assesses each answer against the recruiter phrase it replied to.
@@ -175,11 +183,11 @@ TEST_F(FeedbackTest, TheLineGivesTheCoachsNoteAndFirstAdviceAfterTheScore) {
     };
     std::vector<int> notes;
     for (const char* reponse : reponses) {
-        const std::string question = fromQString(dial.Memo1->toPlainText());
+        const std::string question = fromQString(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText());
         type(QString::fromUtf8(reponse));
         const Evaluation e = coach.evalue(question, Cp1252::fromUtf8(reponse));
-        const QStringList vues = lignes(dial.Retour->text());
-        ASSERT_EQ(vues.size(), 2) << dial.Retour->text().toStdString();
+        const QStringList vues = lignes(enfant<QLabel>(dial, "Retour").text());
+        ASSERT_EQ(vues.size(), 2) << enfant<QLabel>(dial, "Retour").text().toStdString();
         EXPECT_TRUE(vues[0].startsWith(QString::fromUtf8("Réponse %1 : ").arg(notes.size() + 1)));
         ASSERT_FALSE(e.conseils.empty()) << reponse;
         EXPECT_EQ(vues[1],
@@ -201,22 +209,23 @@ TEST_F(FeedbackTest, TheAnalysePageShowsTheCoachsCriteriaWithTheEvidenceAsTyped)
     };
     for (const char* reponse : reponses) type(QString::fromUtf8(reponse));
     dial.Analyse();
-    ASSERT_EQ(dial.PageAnalyse->Modele->rowCount(), 3);
-    EXPECT_FALSE(dial.PageAnalyse->TableAnalyse->isColumnHidden(ModeleAnalyse::NoteCoach));
-    EXPECT_EQ(dial.PageAnalyse->Modele->headerData(ModeleAnalyse::NoteCoach, Qt::Horizontal).toString(),
-              QStringLiteral("Coach"));
+    ASSERT_EQ(enfant<ModeleAnalyse>(dial, "Modele").rowCount(), 3);
+    EXPECT_FALSE(enfant<QTableView>(dial, "TableAnalyse").isColumnHidden(ModeleAnalyse::NoteCoach));
+    EXPECT_EQ(
+        enfant<ModeleAnalyse>(dial, "Modele").headerData(ModeleAnalyse::NoteCoach, Qt::Horizontal).toString(),
+        QStringLiteral("Coach"));
 
     std::vector<int> notes;
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(reponses[row]);
         const QString tape = QString::fromUtf8(reponses[row]);
-        const Evaluation e =
-            coach.evalue(dial.PageAnalyse->Modele->ligne(row).question, Cp1252::fromUtf8(reponses[row]));
+        const Evaluation e = coach.evalue(enfant<ModeleAnalyse>(dial, "Modele").ligne(row).question,
+                                          Cp1252::fromUtf8(reponses[row]));
         EXPECT_EQ(cell(row, ModeleAnalyse::NoteCoach), QString::number(e.note));
         notes.push_back(e.note);
 
-        dial.PageAnalyse->TableAnalyse->selectRow(row);
-        const QString detail = dial.PageAnalyse->DetailAnalyse->toPlainText();
+        enfant<QTableView>(dial, "TableAnalyse").selectRow(row);
+        const QString detail = enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText();
         EXPECT_TRUE(detail.contains(QStringLiteral("Le coach : %1/100").arg(e.note))) << detail.toStdString();
         ASSERT_FALSE(e.criteres.empty());
         for (const Critere& k : e.criteres) {
@@ -229,7 +238,7 @@ TEST_F(FeedbackTest, TheAnalysePageShowsTheCoachsCriteriaWithTheEvidenceAsTyped)
             EXPECT_TRUE(detail.contains(toQString(conseil))) << conseil;
 
         // Every piece of evidence is marked, and what is marked is the answer's own words.
-        const QStringList runs = surlignes(*dial.PageAnalyse->DetailAnalyse->document());
+        const QStringList runs = surlignes(*enfant<QTextBrowser>(dial, "DetailAnalyse").document());
         for (const QString& run : runs) EXPECT_TRUE(tape.contains(run)) << run.toStdString();
         size_t preuves = 0;
         for (const Critere& k : e.criteres)
@@ -242,22 +251,23 @@ TEST_F(FeedbackTest, TheAnalysePageShowsTheCoachsCriteriaWithTheEvidenceAsTyped)
         EXPECT_EQ(runs.isEmpty(), preuves == 0);
     }
     // As typed: accents kept, and markup shown as text.
-    dial.PageAnalyse->TableAnalyse->selectRow(0);
-    EXPECT_TRUE(surlignes(*dial.PageAnalyse->DetailAnalyse->document())
+    enfant<QTableView>(dial, "TableAnalyse").selectRow(0);
+    EXPECT_TRUE(surlignes(*enfant<QTextBrowser>(dial, "DetailAnalyse").document())
                     .join('|')
                     .contains(QString::fromUtf8("organisé")));
-    dial.PageAnalyse->TableAnalyse->selectRow(2);
-    EXPECT_TRUE(
-        dial.PageAnalyse->DetailAnalyse->toPlainText().contains(QString::fromUtf8("<b>une équipe</b> &")));
+    enfant<QTableView>(dial, "TableAnalyse").selectRow(2);
+    EXPECT_TRUE(enfant<QTextBrowser>(dial, "DetailAnalyse")
+                    .toPlainText()
+                    .contains(QString::fromUtf8("<b>une équipe</b> &")));
     // A list of qualities is worth less than a real example.
     EXPECT_LT(notes[1], notes[0]);
 
     // Analyses that no coach assessed (the history's) hide the column.
-    dial.PageAnalyse->Met({dial.PageAnalyse->Modele->ligne(0)});
-    EXPECT_TRUE(dial.PageAnalyse->TableAnalyse->isColumnHidden(ModeleAnalyse::NoteCoach));
+    enfant<TAnalyse>(dial, "PageAnalyse").Met({enfant<ModeleAnalyse>(dial, "Modele").ligne(0)});
+    EXPECT_TRUE(enfant<QTableView>(dial, "TableAnalyse").isColumnHidden(ModeleAnalyse::NoteCoach));
     EXPECT_EQ(cell(0, ModeleAnalyse::NoteCoach), QString());
-    dial.PageAnalyse->TableAnalyse->selectRow(0);
-    const QString seule = dial.PageAnalyse->DetailAnalyse->toPlainText();
+    enfant<QTableView>(dial, "TableAnalyse").selectRow(0);
+    const QString seule = enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText();
     EXPECT_TRUE(seule.contains(QString::fromUtf8("Réponse 1"))) << seule.toStdString();
     EXPECT_FALSE(seule.contains(QStringLiteral("Le coach"))) << seule.toStdString();
 }
@@ -274,9 +284,10 @@ TEST_F(FeedbackTest, TheAnalysePageTipsShowQuestionsAndAnswersAsWritten) {
         a.numero = 1;
         a.question = texte + "?";
         a.reponse = texte;
-        dial.PageAnalyse->Met({a});
+        enfant<TAnalyse>(dial, "PageAnalyse").Met({a});
         const auto tip = [&](int column) {
-            return shownText(dial.PageAnalyse->Modele->index(0, column).data(Qt::ToolTipRole).toString());
+            return shownText(
+                enfant<ModeleAnalyse>(dial, "Modele").index(0, column).data(Qt::ToolTipRole).toString());
         };
         EXPECT_EQ(tip(ModeleAnalyse::Question), toQString(texte + "?"));
         EXPECT_EQ(tip(ModeleAnalyse::Reponse), toQString(texte));
@@ -286,46 +297,47 @@ TEST_F(FeedbackTest, TheAnalysePageTipsShowQuestionsAndAnswersAsWritten) {
 TEST_F(FeedbackTest, TheRecruitersClosingOpensTheSummaryThatOffersTheTable) {
     commence();
     for (int i = 0; i < 16; ++i) type(QString::fromUtf8("Je suis motivé par ce poste"));
-    ASSERT_TRUE(dial.Memo2->isReadOnly());
-    EXPECT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
-    EXPECT_FALSE(dial.Memo2->placeholderText().isEmpty());
-    EXPECT_TRUE(plain(dial.Retour->text()).contains(QString::fromUtf8("Entretien terminé")));
-    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    ASSERT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentWidget(), &enfant<TBilan>(dial, "PageBilan"));
+    EXPECT_FALSE(enfant<QPlainTextEdit>(dial, "Memo2").placeholderText().isEmpty());
+    EXPECT_TRUE(
+        plain(enfant<QLabel>(dial, "Retour").text()).contains(QString::fromUtf8("Entretien terminé")));
+    const QString bilan = enfant<QTextBrowser>(dial, "TexteBilan").toPlainText();
     EXPECT_TRUE(bilan.contains(QStringLiteral("Jean Dupont")));
     EXPECT_TRUE(bilan.contains(QStringLiteral("Score final : 340 points"))) << bilan.toStdString();
     EXPECT_TRUE(bilan.contains(QString::fromUtf8("Réponses : 16")));
     EXPECT_TRUE(bilan.contains(QStringLiteral("Conseils")));
-    EXPECT_FALSE(dial.PageBilan->BoutonPalmares->isHidden());
+    EXPECT_FALSE(enfant<QPushButton>(dial, "BoutonPalmares").isHidden());
     EXPECT_TRUE(offre.offres.empty());
 
     const size_t lignes = dial.transcript().size();
-    QTest::mouseClick(dial.PageBilan->BoutonPalmares, Qt::LeftButton);
+    QTest::mouseClick(&enfant<QPushButton>(dial, "BoutonPalmares"), Qt::LeftButton);
     // What Terminer dialogue does: the score lines, the offer, once.
     EXPECT_EQ(offre.offres, (std::vector<std::pair<std::string, int>>{{"Dupont Jean", 340}}));
     EXPECT_EQ(dial.transcript().size(), lignes + 4);
-    EXPECT_TRUE(dial.PageBilan->BoutonPalmares->isHidden());
+    EXPECT_TRUE(enfant<QPushButton>(dial, "BoutonPalmares").isHidden());
     dial.Terminer();
     EXPECT_EQ(offre.offres.size(), 1u);
 
     dial.show();
     dial.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dial));
-    dial.PageBilan->setFocus();
-    QTest::keyClick(dial.PageBilan->TexteBilan, Qt::Key_Escape);
-    EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
+    enfant<TBilan>(dial, "PageBilan").setFocus();
+    QTest::keyClick(&enfant<QTextBrowser>(dial, "TexteBilan"), Qt::Key_Escape);
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentIndex(), 0);
     dial.hide();
 }
 
 TEST_F(FeedbackTest, TerminerOpensTheSummaryWithoutTheOffer) {
     dial.Terminer();  // no interview yet: no summary
-    EXPECT_EQ(dial.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentIndex(), 0);
     commence();
     type(QStringLiteral("ok"));
     dial.Terminer();
-    EXPECT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
-    EXPECT_TRUE(dial.PageBilan->BoutonPalmares->isHidden());
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentWidget(), &enfant<TBilan>(dial, "PageBilan"));
+    EXPECT_TRUE(enfant<QPushButton>(dial, "BoutonPalmares").isHidden());
     EXPECT_EQ(offre.offres.size(), 1u);
-    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    const QString bilan = enfant<QTextBrowser>(dial, "TexteBilan").toPlainText();
     EXPECT_TRUE(bilan.contains(QStringLiteral("Score final : 95 points"))) << bilan.toStdString();
     EXPECT_TRUE(bilan.contains(QString::fromUtf8("La réponse 1 était trop courte"))) << bilan.toStdString();
 }
@@ -341,8 +353,8 @@ TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
     };
     for (const char* reponse : reponses) type(QString::fromUtf8(reponse));
     dial.Terminer();
-    ASSERT_EQ(dial.Notebook1->currentWidget(), dial.PageBilan);
-    const QString bilan = dial.PageBilan->TexteBilan->toPlainText();
+    ASSERT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentWidget(), &enfant<TBilan>(dial, "PageBilan"));
+    const QString bilan = enfant<QTextBrowser>(dial, "TexteBilan").toPlainText();
     EXPECT_TRUE(bilan.contains(QStringLiteral("Score final"))) << bilan.toStdString();
     const qsizetype section = bilan.indexOf(QStringLiteral("Les conseils du coach"));
     ASSERT_GE(section, 0) << bilan.toStdString();
@@ -350,8 +362,8 @@ TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
     // Points lost by each criterion over the three answers, in the coach's order.
     std::vector<std::pair<QString, int>> pertes;
     for (int i = 0; i < 3; ++i) {
-        const Evaluation e =
-            coach.evalue(dial.PageAnalyse->Modele->ligne(i).question, Cp1252::fromUtf8(reponses[i]));
+        const Evaluation e = coach.evalue(enfant<ModeleAnalyse>(dial, "Modele").ligne(i).question,
+                                          Cp1252::fromUtf8(reponses[i]));
         for (size_t k = 0; k < e.criteres.size(); ++k) {
             if (pertes.size() <= k) pertes.emplace_back(toQString(e.criteres[k].nom), 0);
             pertes[k].second += e.criteres[k].max - e.criteres[k].points;

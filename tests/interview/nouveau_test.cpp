@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
 
@@ -35,19 +36,19 @@ protected:
 
 TEST_F(NouveauTest, OkAndEnterAcceptTrimmedTexts) {
     const std::function<void(TNouveau&)> accept[] = {
-        [](TNouveau& d) { QTest::mouseClick(d.Button2, Qt::LeftButton); },
-        [](TNouveau& d) { QTest::keyClick(d.Edit1, Qt::Key_Return); },
-        [](TNouveau& d) { QTest::keyClick(d.Edit2, Qt::Key_Enter); },
+        [](TNouveau& d) { QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton); },
+        [](TNouveau& d) { QTest::keyClick(&enfant<QLineEdit>(d, "Edit1"), Qt::Key_Return); },
+        [](TNouveau& d) { QTest::keyClick(&enfant<QLineEdit>(d, "Edit2"), Qt::Key_Enter); },
         [](TNouveau& d) {
-            d.ComboBox1->setFocus();
-            QTest::keyClick(d.ComboBox1, Qt::Key_Return);
+            enfant<QComboBox>(d, "ComboBox1").setFocus();
+            QTest::keyClick(&enfant<QComboBox>(d, "ComboBox1"), Qt::Key_Return);
         },
     };
     for (const auto& how : accept) {
         const Outcome out = show([&](TNouveau& d) {
-            d.Edit1->setText(QStringLiteral("  Dupont "));
-            d.Edit2->setText(QStringLiteral("\tJean"));
-            d.ComboBox1->setEditText(QStringLiteral(" Docteur "));
+            enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("  Dupont "));
+            enfant<QLineEdit>(d, "Edit2").setText(QStringLiteral("\tJean"));
+            enfant<QComboBox>(d, "ComboBox1").setEditText(QStringLiteral(" Docteur "));
             how(d);
         });
         EXPECT_EQ(out.nom, "Dupont");
@@ -59,13 +60,13 @@ TEST_F(NouveauTest, OkAndEnterAcceptTrimmedTexts) {
 
 TEST_F(NouveauTest, CancelEmptiesOnlyTheName) {
     const std::function<void(TNouveau&)> cancel[] = {
-        [](TNouveau& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); },
-        [](TNouveau& d) { QTest::keyClick(d.Edit1, Qt::Key_Escape); },
+        [](TNouveau& d) { QTest::mouseClick(&enfant<QPushButton>(d, "Button1"), Qt::LeftButton); },
+        [](TNouveau& d) { QTest::keyClick(&enfant<QLineEdit>(d, "Edit1"), Qt::Key_Escape); },
         [](TNouveau& d) { d.close(); },  // the title bar's close box
     };
     for (const auto& how : cancel) {
         const Outcome out = show([&](TNouveau& d) {
-            d.Edit1->setText(QStringLiteral("Dupont"));
+            enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("Dupont"));
             how(d);
         });
         EXPECT_EQ(out.nom, "");
@@ -79,13 +80,14 @@ TEST_F(NouveauTest, AnEmptyNameKeepsTheDialogOpen) {
     bool stillOpen = false;
     QString titleAfter;
     const Outcome out = show([&](TNouveau& d) {
-        d.Edit2->setText(QStringLiteral("Jean"));
-        d.ComboBox1->setEditText(QStringLiteral("Madame"));
-        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        enfant<QLineEdit>(d, "Edit2").setText(QStringLiteral("Jean"));
+        enfant<QComboBox>(d, "ComboBox1").setEditText(QStringLiteral("Madame"));
+        QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
         stillOpen = d.isVisible();
-        titleAfter = d.ComboBox1->currentText();
-        d.Edit1->setText(QStringLiteral("  "));  // blanks pass the dialog, then trim to nothing
-        QTest::keyClick(d.Edit2, Qt::Key_Return);
+        titleAfter = enfant<QComboBox>(d, "ComboBox1").currentText();
+        enfant<QLineEdit>(d, "Edit1")
+            .setText(QStringLiteral("  "));  // blanks pass the dialog, then trim to nothing
+        QTest::keyClick(&enfant<QLineEdit>(d, "Edit2"), Qt::Key_Return);
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(messages.informations(), QStringList{QStringLiteral("Il manque le nom")});
@@ -96,21 +98,22 @@ TEST_F(NouveauTest, AnEmptyNameKeepsTheDialogOpen) {
 
 TEST_F(NouveauTest, TypedNamesAreOfferedAgainAndTheTitleIsReset) {
     show([](TNouveau& d) {
-        EXPECT_EQ(d.ComboBox1->count(), 3);
-        EXPECT_EQ(d.ComboBox1->itemText(1), QStringLiteral("Madame"));
-        d.Edit1->setText(QStringLiteral("Martin"));
-        d.ComboBox1->setCurrentIndex(2);
-        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        EXPECT_EQ(enfant<QComboBox>(d, "ComboBox1").count(), 3);
+        EXPECT_EQ(enfant<QComboBox>(d, "ComboBox1").itemText(1), QStringLiteral("Madame"));
+        enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("Martin"));
+        enfant<QComboBox>(d, "ComboBox1").setCurrentIndex(2);
+        QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
     });
     dialog.FormActivate();  // what the next showing does
-    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Martin"));
-    EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Monsieur"));
+    EXPECT_EQ(enfant<QLineEdit>(dialog, "Edit1").text(), QStringLiteral("Martin"));
+    EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(), QStringLiteral("Monsieur"));
 }
 
 TEST_F(NouveauTest, EveryBoxSaysWhyACharacterIsRefusedAndHoldsOneLine) {
     QStringList tips;
     const Outcome out = show([&](TNouveau& d) {
-        for (QLineEdit* box : {d.Edit1, d.Edit2, d.ComboBox1->lineEdit()}) {
+        for (QLineEdit* box : {&enfant<QLineEdit>(d, "Edit1"), &enfant<QLineEdit>(d, "Edit2"),
+                               enfant<QComboBox>(d, "ComboBox1").lineEdit()}) {
             box->setFocus();
             box->clear();
             typeText(box, QString::fromUtf8("Dvořák"));
@@ -118,7 +121,7 @@ TEST_F(NouveauTest, EveryBoxSaysWhyACharacterIsRefusedAndHoldsOneLine) {
             QGuiApplication::clipboard()->setText(QStringLiteral("\tB\r\n"));
             box->paste();
         }
-        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
     });
     const QString tip =
         QString::fromUtf8("Le caractère « ř » (U+0159) ne peut pas être enregistré dans un fichier Vocarel.");

@@ -10,11 +10,12 @@
 #include <QTimer>
 
 #include "scores/palmares.h"
+#include "shell/enfant.h"
 
 namespace {
 
 QString texte(TMeilleurs& w, int numero) {
-    auto* label = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(numero));
+    auto* label = &enfant<QLabel>(w, QStringLiteral("Label%1").arg(numero));
     return label ? label->text() : QStringLiteral("<no Label%1>").arg(numero);
 }
 
@@ -31,8 +32,8 @@ TEST(TMeilleurs, InitFillsTheTwoLabelsOfItsRowOnly) {
     EXPECT_EQ(texte(w, 2), QStringLiteral("  42"));
     EXPECT_EQ(texte(w, 19), QString::fromUtf8("Zoé"));
     EXPECT_EQ(texte(w, 20), QStringLiteral("-5"));
-    EXPECT_EQ(w.findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText) << "a name is never markup";
-    EXPECT_TRUE(w.findChild<QLabel*>("Label20")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(enfant<QLabel>(w, "Label1").textFormat(), Qt::PlainText) << "a name is never markup";
+    EXPECT_TRUE(enfant<QLabel>(w, "Label20").alignment() & Qt::AlignRight);
 
     for (int row : {0, 11, -1, 100}) w.Init("faux", "999", row);
     for (int n = 3; n <= 18; ++n) EXPECT_EQ(texte(w, n), QString()) << n;
@@ -45,16 +46,16 @@ TEST(TMeilleurs, RowsAreOrderedFromTheTop) {
     w.show();
     QApplication::processEvents();
     for (int r = 2; r <= 10; ++r) {
-        auto* haut = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(2 * r - 3));
-        auto* bas = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(2 * r - 1));
+        auto* haut = &enfant<QLabel>(w, QStringLiteral("Label%1").arg(2 * r - 3));
+        auto* bas = &enfant<QLabel>(w, QStringLiteral("Label%1").arg(2 * r - 1));
         EXPECT_LT(haut->mapTo(&w, QPoint()).y(), bas->mapTo(&w, QPoint()).y()) << r;
-        auto* score = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(2 * r));
+        auto* score = &enfant<QLabel>(w, QStringLiteral("Label%1").arg(2 * r));
         EXPECT_GT(score->mapTo(&w, QPoint()).x(), bas->mapTo(&w, QPoint()).x()) << r;
     }
-    auto* panel = w.findChild<QFrame*>("Panel1");
+    auto* panel = &enfant<QFrame>(w, "Panel1");
     ASSERT_TRUE(panel);
-    EXPECT_EQ(w.findChild<QPushButton*>("Button1")->parentWidget(), panel);
-    EXPECT_LT(panel->geometry().bottom(), w.findChild<QLabel*>("Label1")->mapTo(&w, QPoint()).y());
+    EXPECT_EQ(enfant<QPushButton>(w, "Button1").parentWidget(), panel);
+    EXPECT_LT(panel->geometry().bottom(), enfant<QLabel>(w, "Label1").mapTo(&w, QPoint()).y());
     w.close();
 }
 
@@ -76,7 +77,7 @@ TEST(TMeilleurs, RemplitMeilleursShowsTheTableAsItIsNow) {
 
 TEST(TMeilleurs, EnterOnFermerClosesEscapeDoesNot) {
     TMeilleurs w;
-    auto* fermer = w.findChild<QPushButton*>("Button1");
+    auto* fermer = &enfant<QPushButton>(w, "Button1");
     ASSERT_TRUE(fermer);
     EXPECT_EQ(fermer->text(), QStringLiteral("Fermer"));
 

@@ -25,6 +25,7 @@
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "speech/fake_synthese.h"
 #include "speech/voix.h"
@@ -55,11 +56,11 @@ protected:
         ASSERT_TRUE(settings.isValid());
         ecritScript(kScript);
     }
-    QAction* lire() { return app->MainForm->findChild<QAction*>("Lireavoixhaute1"); }
-    QAction* voix() { return app->MainForm->findChild<QAction*>("Voix1"); }
+    QAction* lire() { return &enfant<QAction>(app->MainForm, "Lireavoixhaute1"); }
+    QAction* voix() { return &enfant<QAction>(app->MainForm, "Voix1"); }
     QToolButton* bouton() { return tool("SpeedButton6"); }
     QToolButton* recap() { return tool("SpeedButton4"); }
-    QString recruteur() { return app->Dial->Memo1->toPlainText(); }
+    QString recruteur() { return enfant<QPlainTextEdit>(app->Dial, "Memo1").toPlainText(); }
 };
 
 TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
@@ -71,7 +72,7 @@ TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
     EXPECT_FALSE(lire()->isChecked());
     EXPECT_EQ(voix()->text(), QStringLiteral("&Voix..."));
     EXPECT_TRUE(lire()->isEnabled() && voix()->isEnabled());
-    auto* menu = app->MainForm->findChild<QMenu*>("Dialogue2");
+    auto* menu = &enfant<QMenu>(app->MainForm, "Dialogue2");
     EXPECT_TRUE(menu->actions().contains(lire()) && menu->actions().contains(voix()));
     // The tool button is the command itself.
     EXPECT_EQ(bouton()->defaultAction(), lire());
@@ -87,7 +88,8 @@ TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
 
 TEST_F(LecteurTest, EveryPhraseOfTheRecruiterBoxIsSaidAsItAppears) {
     start();
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_L, Qt::ControlModifier);  // the command's shortcut
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_L,
+                    Qt::ControlModifier);  // the command's shortcut
     ASSERT_TRUE(lire()->isChecked());
     EXPECT_EQ(synthese().demarrages, 1);
 
@@ -102,7 +104,7 @@ TEST_F(LecteurTest, EveryPhraseOfTheRecruiterBoxIsSaidAsItAppears) {
         repond(QStringLiteral("Une réponse assez longue pour compter"));
         montrees << recruteur();
     }
-    EXPECT_TRUE(app->Dial->Memo2->isReadOnly());  // the interview is over
+    EXPECT_TRUE(enfant<QPlainTextEdit>(app->Dial, "Memo2").isReadOnly());  // the interview is over
 
     EXPECT_EQ(synthese().dits, montrees);
     ASSERT_GE(montrees.size(), 4);
@@ -121,10 +123,10 @@ TEST_F(LecteurTest, ANewPhraseCutsShortTheOneBeingSaidAndEscapeStops) {
     EXPECT_EQ(synthese().interrompues, QStringList{accueil});
     EXPECT_EQ(synthese().enCours, recruteur());
 
-    QTest::keyClick(app->Dial->Memo2, Qt::Key_Escape);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_Escape);
     EXPECT_TRUE(synthese().enCours.isEmpty());
     EXPECT_EQ(synthese().journal.back(), QStringLiteral("tais"));
-    EXPECT_FALSE(app->Dial->Memo2->isReadOnly());  // the interview goes on
+    EXPECT_FALSE(enfant<QPlainTextEdit>(app->Dial, "Memo2").isReadOnly());  // the interview goes on
 
     repond(QStringLiteral("Une réponse assez longue pour compter"));
     EXPECT_EQ(synthese().enCours, recruteur());
@@ -144,10 +146,10 @@ TEST_F(LecteurTest, TheOptionAndTheVoiceAreKeptBetweenRunsInTheUsersSettings) {
     lire()->trigger();
     modals.people.push_back([](QDialog& d) {
         auto& dialog = static_cast<TVoix&>(d);
-        dialog.ComboBox1->setCurrentIndex(2);
-        dialog.TrackBar1->setValue(3);
-        dialog.TrackBar2->setValue(60);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);  // OK
+        enfant<QComboBox>(dialog, "ComboBox1").setCurrentIndex(2);
+        enfant<QSlider>(dialog, "TrackBar1").setValue(3);
+        enfant<QSlider>(dialog, "TrackBar2").setValue(60);
+        QTest::mouseClick(&enfant<QPushButton>(dialog, "Button2"), Qt::LeftButton);  // OK
     });
     voix()->trigger();
     const Synthese::Reglages choisis{QStringLiteral("French (Belgium)"), 3, 60};
@@ -223,17 +225,17 @@ TEST_P(LecteurEnPanneTest, TheCommandsSayWhyTheyAreDisabledAndTheInterviewGoesOn
         EXPECT_EQ(a->statusTip(), raison);
     }
     EXPECT_FALSE(lire()->isChecked());
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), raison);
     EXPECT_FALSE(bouton()->isEnabled());
     EXPECT_EQ(bouton()->toolTip(), raison);
     // Under the pointer, the button tells why; elsewhere the status bar keeps saying it.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(recap(), &enter);
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), QStringLiteral("Récapitulatif"));
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QStringLiteral("Récapitulatif"));
     QApplication::sendEvent(bouton(), &enter);
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
-    QApplication::sendEvent(app->Dial->Memo1, &enter);
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), raison);
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), raison);
+    QApplication::sendEvent(&enfant<QPlainTextEdit>(app->Dial, "Memo1"), &enter);
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), raison);
     EXPECT_TRUE(messages.informations().isEmpty());
     EXPECT_TRUE(messages.errors().isEmpty());
 
@@ -253,7 +255,7 @@ TEST_F(LecteurTest, AnEngineThatFailsWhileOnTurnsTheCommandsOffForThisRunOnly) {
     synthese().casse(QStringLiteral("Lecture à voix haute indisponible : le service s'est arrêté."));
     EXPECT_FALSE(lire()->isChecked());
     EXPECT_FALSE(lire()->isEnabled());
-    EXPECT_EQ(app->MainForm->StatusPanel0->text(), app->lecteur->raison());
+    EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), app->lecteur->raison());
     stop();
     const QSettings kept(QSettings::NativeFormat, QSettings::UserScope, "Vocarel", "Vocarel");
     EXPECT_TRUE(kept.value("LectureAVoixHaute/active").toBool());
@@ -268,9 +270,11 @@ TEST_F(LecteurTest, SettingsThatCannotBeWrittenAreSaidAndHoldForThisRun) {
     start();
     lire()->trigger();
     EXPECT_TRUE(lire()->isChecked());
-    EXPECT_TRUE(app->MainForm->StatusPanel0->text().startsWith(
-        QStringLiteral("Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")))
-        << app->MainForm->StatusPanel0->text().toStdString();
+    EXPECT_TRUE(enfant<QLabel>(app->MainForm, "StatusPanel0")
+                    .text()
+                    .startsWith(QStringLiteral(
+                        "Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")))
+        << enfant<QLabel>(app->MainForm, "StatusPanel0").text().toStdString();
     EXPECT_TRUE(messages.errors().isEmpty());
     commence(QStringLiteral("Dupont"), QStringLiteral("Madame"));
     EXPECT_EQ(synthese().dits.size(), 1);
@@ -311,7 +315,7 @@ TEST_F(LecteurTest, ARefusedSettingsFileLeavesTheDefaultsAndSaysWhy) {
         EXPECT_FALSE(lire()->isChecked());
         EXPECT_EQ(synthese().reglages, Synthese::Reglages{});
         EXPECT_EQ(
-            app->MainForm->StatusPanel0->text(),
+            enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
             QStringLiteral("Ne peut ouvrir le fichier %1 : %2 La lecture à voix haute garde ses réglages "
                            "par défaut.")
                 .arg(fichier, QString::fromUtf8(c.cause)));
@@ -320,8 +324,10 @@ TEST_F(LecteurTest, ARefusedSettingsFileLeavesTheDefaultsAndSaysWhy) {
 
         lire()->trigger();  // holds for this run, and is not written there
         EXPECT_TRUE(lire()->isChecked());
-        EXPECT_TRUE(app->MainForm->StatusPanel0->text().startsWith(
-            QStringLiteral("Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")));
+        EXPECT_TRUE(enfant<QLabel>(app->MainForm, "StatusPanel0")
+                        .text()
+                        .startsWith(QStringLiteral(
+                            "Les réglages de la lecture à voix haute n'ont pas pu être enregistrés dans ")));
         stop();
         const QFileInfo apres(fichier);
         EXPECT_EQ(apres.isFile(), avant.isFile());

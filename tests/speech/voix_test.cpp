@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "speech/fake_synthese.h"
 #include "speech/lecteur.h"
@@ -27,7 +28,8 @@ protected:
     }
     QStringList libelles() const {
         QStringList out;
-        for (int i = 0; i < dialog.ComboBox1->count(); ++i) out << dialog.ComboBox1->itemText(i);
+        for (int i = 0; i < enfant<QComboBox>(dialog, "ComboBox1").count(); ++i)
+            out << enfant<QComboBox>(dialog, "ComboBox1").itemText(i);
         return out;
     }
 
@@ -43,46 +45,50 @@ TEST_F(VoixTest, TheVoicesAreListedWhenTheEngineHasFoundThem) {
     synthese.repondAuDemarrage = false;
     ouvre([&](QDialog&) {
         EXPECT_EQ(synthese.demarrages, 1);
-        EXPECT_EQ(dialog.ComboBox1->count(), 0);
-        EXPECT_FALSE(dialog.ComboBox1->isEnabled());
-        EXPECT_FALSE(dialog.Button1->isEnabled());
-        EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Recherche des voix françaises..."));
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").count(), 0);
+        EXPECT_FALSE(enfant<QComboBox>(dialog, "ComboBox1").isEnabled());
+        EXPECT_FALSE(enfant<QPushButton>(dialog, "Button1").isEnabled());
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(),
+                  QStringLiteral("Recherche des voix françaises..."));
 
         synthese.repond();
         // The engine's variant (Annie) only on demand; a line between countries.
         EXPECT_EQ(libelles(), (QStringList{QStringLiteral("Français (France)"), QString(),
                                            QStringLiteral("Français (Belgique)")}));
-        EXPECT_EQ(dialog.ComboBox1->currentIndex(), 0);
-        EXPECT_TRUE(dialog.ComboBox1->isEnabled());
-        EXPECT_TRUE(dialog.Button1->isEnabled());
-        EXPECT_EQ(dialog.Label4->text(), QStringLiteral("2 voix françaises trouvées."));
-        EXPECT_EQ(dialog.TrackBar1->value(), 0);
-        EXPECT_EQ(dialog.TrackBar2->value(), 100);
-        EXPECT_EQ(dialog.Label6->text(), QStringLiteral("100 %"));
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentIndex(), 0);
+        EXPECT_TRUE(enfant<QComboBox>(dialog, "ComboBox1").isEnabled());
+        EXPECT_TRUE(enfant<QPushButton>(dialog, "Button1").isEnabled());
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(), QStringLiteral("2 voix françaises trouvées."));
+        EXPECT_EQ(enfant<QSlider>(dialog, "TrackBar1").value(), 0);
+        EXPECT_EQ(enfant<QSlider>(dialog, "TrackBar2").value(), 100);
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label6").text(), QStringLiteral("100 %"));
     });
 }
 
 TEST_F(VoixTest, TesterSpeaksWithTheChoicesAndAnnulerGoesBackToTheKeptOnes) {
     lecteur.setReglages({QStringLiteral("French (Belgium)"), -2, 70});
     ouvre([&](QDialog&) {
-        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (Belgique)"));
-        EXPECT_EQ(dialog.TrackBar1->value(), -2);
-        EXPECT_EQ(dialog.Label5->text(), QStringLiteral("-2"));
-        EXPECT_EQ(dialog.Label6->text(), QStringLiteral("70 %"));
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(),
+                  QStringLiteral("Français (Belgique)"));
+        EXPECT_EQ(enfant<QSlider>(dialog, "TrackBar1").value(), -2);
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label5").text(), QStringLiteral("-2"));
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label6").text(), QStringLiteral("70 %"));
 
-        dialog.CheckBox1->setChecked(true);
-        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (Belgique)"));
-        dialog.ComboBox1->setCurrentIndex(
-            dialog.ComboBox1->findText(QStringLiteral("Français (France) — Annie")));
-        dialog.TrackBar1->setValue(5);
-        dialog.TrackBar2->setValue(40);
-        EXPECT_EQ(dialog.Label5->text(), QStringLiteral("+5"));
+        enfant<QCheckBox>(dialog, "CheckBox1").setChecked(true);
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(),
+                  QStringLiteral("Français (Belgique)"));
+        enfant<QComboBox>(dialog, "ComboBox1")
+            .setCurrentIndex(
+                enfant<QComboBox>(dialog, "ComboBox1").findText(QStringLiteral("Français (France) — Annie")));
+        enfant<QSlider>(dialog, "TrackBar1").setValue(5);
+        enfant<QSlider>(dialog, "TrackBar2").setValue(40);
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label5").text(), QStringLiteral("+5"));
         synthese.journal.clear();
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(&enfant<QPushButton>(dialog, "Button1"), Qt::LeftButton);
         EXPECT_EQ(synthese.journal, (QStringList{QStringLiteral("regle French (France)+Annie 5 40"),
                                                  QStringLiteral("dit ") + TVoix::PhraseTest}));
         synthese.journal.clear();
-        QTest::mouseClick(dialog.Button3, Qt::LeftButton);  // Annuler
+        QTest::mouseClick(&enfant<QPushButton>(dialog, "Button3"), Qt::LeftButton);  // Annuler
     });
     EXPECT_EQ(synthese.journal,
               (QStringList{QStringLiteral("tais"), QStringLiteral("regle French (Belgium) -2 70")}));
@@ -90,8 +96,9 @@ TEST_F(VoixTest, TesterSpeaksWithTheChoicesAndAnnulerGoesBackToTheKeptOnes) {
 
     // Shown again, it holds the kept choices, not those tried.
     ouvre([&](QDialog&) {
-        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (Belgique)"));
-        EXPECT_EQ(dialog.TrackBar1->value(), -2);
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(),
+                  QStringLiteral("Français (Belgique)"));
+        EXPECT_EQ(enfant<QSlider>(dialog, "TrackBar1").value(), -2);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }
@@ -122,22 +129,25 @@ TEST_F(VoixTest, RealVoicesComeFirstByCountryAndSortedTheVariantsOnDemand) {
                                 QStringLiteral("Français (Belgique) — whisper")};
     ouvre([&](QDialog&) {
         EXPECT_EQ(libelles(), voixReelles);
-        EXPECT_EQ(dialog.Label4->text(), QStringLiteral("5 voix françaises trouvées."));
-        EXPECT_TRUE(dialog.CheckBox1->isVisible());
-        EXPECT_EQ(dialog.CheckBox1->text(), QStringLiteral("Afficher aussi les va&riantes du moteur (3)"));
-        dialog.ComboBox1->setCurrentIndex(2);
-        dialog.CheckBox1->setChecked(true);
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(), QStringLiteral("5 voix françaises trouvées."));
+        EXPECT_TRUE(enfant<QCheckBox>(dialog, "CheckBox1").isVisible());
+        EXPECT_EQ(enfant<QCheckBox>(dialog, "CheckBox1").text(),
+                  QStringLiteral("Afficher aussi les va&riantes du moteur (3)"));
+        enfant<QComboBox>(dialog, "ComboBox1").setCurrentIndex(2);
+        enfant<QCheckBox>(dialog, "CheckBox1").setChecked(true);
         EXPECT_EQ(libelles(), voixReelles + variantes);
-        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (France) — french-mbrola-4"));
-        dialog.CheckBox1->setChecked(false);
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(),
+                  QStringLiteral("Français (France) — french-mbrola-4"));
+        enfant<QCheckBox>(dialog, "CheckBox1").setChecked(false);
         EXPECT_EQ(libelles(), voixReelles);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     // A kept variant is shown with the variants.
     lecteur.setReglages({QStringLiteral("French (Belgium)+whisper"), 0, 100});
     ouvre([&](QDialog&) {
-        EXPECT_TRUE(dialog.CheckBox1->isChecked());
-        EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Français (Belgique) — whisper"));
+        EXPECT_TRUE(enfant<QCheckBox>(dialog, "CheckBox1").isChecked());
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(),
+                  QStringLiteral("Français (Belgique) — whisper"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }
@@ -150,20 +160,22 @@ TEST_F(VoixTest, TesterShowsThatItIsReadingAndWhenNoSoundCanComeOut) {
         synthese.sortieAbsente = absente;
         const QString suite = absente.isEmpty() ? QString() : QLatin1Char('\n') + absente;
         ouvre([&](QDialog&) {
-            EXPECT_EQ(dialog.Label4->text(), QStringLiteral("2 voix françaises trouvées.") + suite);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(),
+                      QStringLiteral("2 voix françaises trouvées.") + suite);
+            QTest::mouseClick(&enfant<QPushButton>(dialog, "Button1"), Qt::LeftButton);
             EXPECT_EQ(synthese.enCours, TVoix::PhraseTest);
-            EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Lecture en cours...") + suite);
-            EXPECT_EQ(dialog.Button1->text(), QStringLiteral("Arrê&ter"));
+            EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(), QStringLiteral("Lecture en cours...") + suite);
+            EXPECT_EQ(enfant<QPushButton>(dialog, "Button1").text(), QStringLiteral("Arrê&ter"));
             synthese.finit();
-            EXPECT_EQ(dialog.Label4->text(), QStringLiteral("2 voix françaises trouvées.") + suite);
-            EXPECT_EQ(dialog.Button1->text(), QStringLiteral("&Tester"));
+            EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(),
+                      QStringLiteral("2 voix françaises trouvées.") + suite);
+            EXPECT_EQ(enfant<QPushButton>(dialog, "Button1").text(), QStringLiteral("&Tester"));
 
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            QTest::mouseClick(&enfant<QPushButton>(dialog, "Button1"), Qt::LeftButton);
             synthese.journal.clear();
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);  // Arrêter
+            QTest::mouseClick(&enfant<QPushButton>(dialog, "Button1"), Qt::LeftButton);  // Arrêter
             EXPECT_EQ(synthese.journal, QStringList{QStringLiteral("tais")});
-            EXPECT_EQ(dialog.Button1->text(), QStringLiteral("&Tester"));
+            EXPECT_EQ(enfant<QPushButton>(dialog, "Button1").text(), QStringLiteral("&Tester"));
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
     }
@@ -171,17 +183,17 @@ TEST_F(VoixTest, TesterShowsThatItIsReadingAndWhenNoSoundCanComeOut) {
 
 TEST_F(VoixTest, AKeptVoiceNoLongerFoundGivesTheFirstAndABrokenEngineSaysWhy) {
     lecteur.setReglages({QStringLiteral("French (France)+Disparue"), 0, 100});
-    ouvre([&](QDialog&) { EXPECT_EQ(dialog.ComboBox1->currentIndex(), 0); });
+    ouvre([&](QDialog&) { EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentIndex(), 0); });
 
     synthese.casse(QStringLiteral("Lecture à voix haute indisponible : installez espeak-ng."));
     ouvre([&](QDialog&) {
-        EXPECT_EQ(dialog.ComboBox1->count(), 0);
-        EXPECT_FALSE(dialog.Button1->isEnabled());
-        EXPECT_EQ(dialog.Label4->text(),
+        EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").count(), 0);
+        EXPECT_FALSE(enfant<QPushButton>(dialog, "Button1").isEnabled());
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label4").text(),
                   QStringLiteral("Lecture à voix haute indisponible : installez espeak-ng."));
         // OK keeps the rate and volume, and the voice that was kept.
-        dialog.TrackBar2->setValue(50);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        enfant<QSlider>(dialog, "TrackBar2").setValue(50);
+        QTest::mouseClick(&enfant<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     });
     EXPECT_EQ(lecteur.reglages(), (Synthese::Reglages{QStringLiteral("French (France)+Disparue"), 0, 50}));
 }

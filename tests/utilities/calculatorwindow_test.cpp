@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 
 namespace {
@@ -24,10 +25,10 @@ public:
 class PocketTest : public ::testing::Test {
 protected:
     PocketTest() : pocket(messages) {
-        display = pocket.findChild<QLabel*>(QStringLiteral("Label1"));
+        display = &enfant<QLabel>(pocket, QStringLiteral("Label1"));
         messages.display = display;
     }
-    QPushButton* button(int n) { return pocket.findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)); }
+    QPushButton* button(int n) { return &enfant<QPushButton>(pocket, QStringLiteral("Button%1").arg(n)); }
 
     WatchingMessages messages;
     TPocket pocket;

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "clock_fakes.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "utilities/monthgrid.h"
 
@@ -21,10 +22,10 @@ protected:
         expectNoWindowLeftOpen();
     }
 
-    QString caption() const { return window.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
-    MonthGrid* grid() const { return window.findChild<MonthGrid*>(QStringLiteral("Calendar1")); }
+    QString caption() const { return enfant<QLabel>(window, QStringLiteral("Label1")).text(); }
+    MonthGrid* grid() const { return &enfant<MonthGrid>(window, QStringLiteral("Calendar1")); }
     QPushButton* button(const char* name) const {
-        return window.findChild<QPushButton*>(QString::fromLatin1(name));
+        return &enfant<QPushButton>(window, QString::fromLatin1(name));
     }
     void clickDay(int row, int column) {
         QTest::mouseClick(grid(), Qt::LeftButton, Qt::NoModifier, grid()->cellRect(row, column).center());
@@ -38,7 +39,7 @@ TEST_F(CalendrierTest, StartsOnTodayWithTheFrenchCaptionAndSundayFirst) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Calendrier"));
     EXPECT_EQ(window.date(), (CalendarDate{2024, 1, 31}));
     EXPECT_EQ(caption(), QStringLiteral("janvier  2024"));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->width(), 372);
+    EXPECT_EQ(enfant<QLabel>(window, QStringLiteral("Label1")).width(), 372);
     EXPECT_EQ(window.focusWidget(), grid());
     const QStringList names = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
     for (int column = 0; column < 7; ++column) EXPECT_EQ(grid()->cellText(0, column), names[column]);

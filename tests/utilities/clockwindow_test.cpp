@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "clock_fakes.h"
+#include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
 #include "utilities/spinbutton.h"
@@ -28,11 +29,11 @@ protected:
 
     QString time() const { return label("Label1")->text(); }
     QString date() const { return label("Label2")->text(); }
-    QLabel* label(const char* name) const { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
-    QTimer* timer() const { return window.findChild<QTimer*>(QStringLiteral("Timer1")); }
-    SpinButton* spin() const { return window.findChild<SpinButton*>(QStringLiteral("SpinButton1")); }
+    QLabel* label(const char* name) const { return &enfant<QLabel>(window, QString::fromLatin1(name)); }
+    QTimer* timer() const { return &enfant<QTimer>(window, QStringLiteral("Timer1")); }
+    SpinButton* spin() const { return &enfant<SpinButton>(window, QStringLiteral("SpinButton1")); }
     QPushButton* button(const char* name) const {
-        return window.findChild<QPushButton*>(QString::fromLatin1(name));
+        return &enfant<QPushButton>(window, QString::fromLatin1(name));
     }
     void choose(const char* item) {
         for (auto* radio : window.findChildren<QRadioButton*>())
@@ -192,7 +193,7 @@ TEST_F(HorlogeTest, AnAnswerAfterTheWindowIsGoneIsDropped) {
     setter.refusal = "non";
     auto gone = std::make_unique<THorloge>(messages, clock, setter);
     gone->show();
-    auto* set = gone->findChild<QPushButton*>(QStringLiteral("Button2"));
+    auto* set = &enfant<QPushButton>(gone, QStringLiteral("Button2"));
     set->click();
     set->click();
     gone.reset();
