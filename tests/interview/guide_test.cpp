@@ -112,7 +112,9 @@ TEST_F(GuideTest, NeverRepeatsFollowsUpOnceAndAlwaysConcludes) {
         for (const auto& a : analyses) {
             if (a.suite == SuiteReponse::Hasard || a.suite == SuiteReponse::MotCle) {
                 ASSERT_TRUE(questions.count(a.replique)) << a.replique;
-                if (posees.count(a.replique)) EXPECT_EQ(posees.size(), questions.size()) << a.replique;
+                if (posees.count(a.replique)) {
+                    EXPECT_EQ(posees.size(), questions.size()) << a.replique;
+                }
                 posees.insert(a.replique);
             }
             if (a.suite == SuiteReponse::Relance) {
