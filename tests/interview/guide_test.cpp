@@ -63,7 +63,7 @@ const std::vector<std::string> kReponses{
     w("Je suis quelqu'un de sérieux et motivé."),
     w("Par exemple, l'an dernier, j'ai organisé le planning de l'équipe de nuit."),
     w("L'an dernier j'ai réduit les retards de 30 % en réorganisant les tournées."),
-    "Oui.",
+    "Ok",  // too short: « Je vous écoute... »
     w("J'aime le travail bien fait, c'est important pour moi."),
     w("Le travail en equipe me plaît : en 2023 j'ai réduit nos délais de 20 %."),
     w("Mon salaire actuel est de 2 000 euros, j'ai augmenté mes ventes de 15 %."),
@@ -203,7 +203,7 @@ TEST_F(GuideTest, AShortLastAnswerStillGetsTheConclusionAndTheEndedInterviewSays
     while (entretien.NbReponses < entretien.MaxReponses) entretien.Repond(complete);
     EXPECT_EQ(CompteQuestions(entretien), "Question " + std::to_string(entretien.MaxReponses + 1) + " sur " +
                                               std::to_string(entretien.MaxReponses + 1));
-    entretien.Repond("Oui");
+    entretien.Repond("Ok");  // too short for a reply, not for the conclusion
     EXPECT_EQ(entretien.analyses().back().suite, SuiteReponse::Conclusion);
     EXPECT_EQ(entretien.etat(), Entretien::Etat::Clos);
     EXPECT_EQ(CompteQuestions(entretien), "");
