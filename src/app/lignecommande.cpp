@@ -13,6 +13,7 @@
 #include "coach/coach.h"
 #include "coach/evaluationjson.h"
 #include "editor/verificateurwindow.h"
+#include "interview/essaiguide.h"
 #include "shell/qtext.h"
 #include "text/error.h"
 #include "text/linelist.h"
@@ -45,6 +46,15 @@ struct Options {
             "JSON : la note du coach sur 100, ses critères avec les mots qui les justifient, ses "
             "conseils. Code de sortie : 0, ou 2 quand le fichier ne peut pas être lu."),
         QStringLiteral("FICHIER")};
+    QCommandLineOption essayer{
+        "essayer",
+        QStringLiteral(
+            "Essaie le script SCRIPT sur les réponses de FICHIER (une par ligne, en UTF-8), sans ouvrir de "
+            "fenêtre : un entretien guidé, toujours tiré de la même façon, auquel chaque ligne répond à son "
+            "tour. Écrit pour chaque réponse la note du coach, les mots-clés trouvés et la phrase que le "
+            "recruteur dit ensuite. Code de sortie : 0, 1 quand le script ne permet pas d'entretien, 2 "
+            "quand un fichier ne peut pas être lu."),
+        QStringLiteral("SCRIPT")};
 };
 
 void Prepare(QCommandLineParser& parser, const Options& options) {
@@ -56,8 +66,10 @@ void Prepare(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.bureau);
     parser.addOption(options.verifier);
     parser.addOption(options.evaluer);
+    parser.addOption(options.essayer);
     parser.addPositionalArgument(QStringLiteral("FICHIER"),
-                                 QStringLiteral("Script à vérifier, avec --verifier."),
+                                 QStringLiteral("Script à vérifier, avec --verifier ; réponses à "
+                                                "essayer, avec --essayer."),
                                  QStringLiteral("[FICHIER...]"));
 }
 
@@ -167,6 +179,40 @@ int Evalue(const QString& fichier) {
     return SansErreur;
 }
 
+// A file's lines, or nothing when it cannot be read, which is said.
+std::optional<LineList> Lignes(const QString& fichier) {
+    try {
+        return TextFile::readLines(QFile::encodeName(fichier).toStdString());
+    } catch (const VocarelError& e) {
+        Refus(toQString(e.detail().empty() ? e.message() : e.message() + " : " + e.detail()));
+        return std::nullopt;
+    }
+}
+
+// A guided interview on the script, answered by the file's lines in turn.
+int Essaie(const QString& script, const QStringList& fichiers) {
+    if (fichiers.size() != 1) {
+        Refus(QStringLiteral("--essayer SCRIPT attend un seul fichier de réponses."));
+        return Illisible;
+    }
+    const auto lignesScript = Lignes(script);
+    const auto reponses = Lignes(fichiers.front());
+    if (!lignesScript || !reponses) return Illisible;
+    std::vector<std::string> manquants;
+    const Coach coach(ChargeListesCoach(QDir::currentPath(), &manquants));
+    if (!manquants.empty())
+        Refus(QStringLiteral("listes du coach introuvables, lues comme vides : %1.")
+                  .arg(QString::fromStdString(Text::enumerate(manquants))));
+    try {
+        for (const auto& ligne : LignesEssaiGuide(EssaieEntretienGuide(*lignesScript, *reponses, coach)))
+            Ecrit(stdout, toQString(ligne) + '\n');
+    } catch (const VocarelError& e) {
+        Refus(script + QStringLiteral(" : ") + toQString(e.message()));
+        return Erreur;
+    }
+    return SansErreur;
+}
+
 }  // namespace
 
 std::optional<int> LigneDeCommande(int argc, char** argv) {
@@ -180,7 +226,8 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         Prepare(apercu, options);
         if (apercu.parse(SansOptionsQt(arguments)) && apercu.positionalArguments().isEmpty() &&
             !apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
-            !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer))
+            !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer) &&
+            !apercu.isSet(options.essayer))
             return std::nullopt;
     }
 
@@ -208,8 +255,10 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         }
         return Evalue(parser.value(options.evaluer));
     }
+    if (parser.isSet(options.essayer))
+        return Essaie(parser.value(options.essayer), parser.positionalArguments());
     if (!parser.isSet(options.verifier))
-        return Usage(parser, QStringLiteral("un fichier ne se donne qu'avec --verifier."));
+        return Usage(parser, QStringLiteral("un fichier ne se donne qu'avec --verifier ou --essayer."));
     return Verifie(parser.positionalArguments());
 }
 

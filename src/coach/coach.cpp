@@ -56,9 +56,11 @@ Evaluation Coach::evalue(std::string_view question, std::string_view reponse) co
     e.note = note(e.criteres);
     for (const Critere* k : perdants(e.criteres)) e.conseils.push_back(k->conseil);
     e.mots = static_cast<int>(r.motsDits);
-    e.secondes = static_cast<int>(std::lround(e.mots * 60.0 / 140));
+    e.secondes = SecondesDeParole(e.mots);
     return e;
 }
+
+bool Coach::courant(std::string_view mot) const { return courants_.count(Letters::fold(mot)) != 0; }
 
 std::string Coach::relance(const Evaluation& evaluation) const {
     for (const Critere* k : perdants(evaluation.criteres))

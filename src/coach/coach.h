@@ -49,6 +49,9 @@ public:
     // The follow-up phrase (relances.txt) for the criterion that lost most
     // points and has one; empty when there is none.
     std::string relance(const Evaluation& evaluation) const;
+    const std::vector<Relance>& relances() const { return relances_; }
+    // Whether a word is one of the common words (mots-courants.txt), case and accents ignored.
+    bool courant(std::string_view mot) const;
 
 private:
     Racineur racineur_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Critere {
 
     bool operator==(const Critere&) const = default;
 };
+
+// The time `mots` words take said aloud at 140 words a minute, in seconds.
+inline constexpr int kMotsParMinute = 140;
+inline int SecondesDeParole(int mots) { return static_cast<int>(std::lround(mots * 60.0 / kMotsParMinute)); }
 
 struct Evaluation {
     int note = 0;  // 0 to 100

@@ -22,6 +22,7 @@ enum class SuiteReponse {
     MotCle,      // a question called up by a keyword of the answer
     Hasard,      // a question drawn at random
     Conclusion,  // a closing phrase
+    Relance,     // a follow-up asking for what the answer lacked (guided interview)
 };
 
 struct AnalyseReponse {

@@ -118,6 +118,8 @@ std::string TexteSuite(const AnalyseReponse& a) {
             return w("Question tirée au hasard");
         case SuiteReponse::Conclusion:
             return w("Conclusion de l'entretien");
+        case SuiteReponse::Relance:
+            return w("Relance : il manquait un exemple précis ou un résultat");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "coach/coach.h"
@@ -18,6 +19,7 @@
 #include "interview/dossierscripts.h"
 #include "interview/exportbilan.h"
 #include "interview/extension.h"
+#include "interview/minuteur.h"
 #include "interview/nouveau.h"
 #include "interview/rapport.h"
 #include "shell/cp1252edit.h"
@@ -111,6 +113,19 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     QFont moyen = font();
     moyen.setPointSizeF(moyen.pointSizeF() * 1.2);
     Retour->setFont(moyen);
+    Compteur = new QLabel(page0);
+    Compteur->setObjectName("Compteur");
+    Chrono = new QLabel(page0);
+    Chrono->setObjectName("Chrono");
+    Chrono->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {Compteur, Chrono}) {
+        l->setFont(moyen);
+        l->hide();
+    }
+    tic_ = new QTimer(this);
+    tic_->setInterval(1000);
+    connect(tic_, &QTimer::timeout, this, &TDial::MetMinuteur);
+    connect(Memo2, &QPlainTextEdit::textChanged, this, &TDial::MetMinuteur);
     PageAnalyse = new TAnalyse;
     PageAnalyse->setObjectName("PageAnalyse");
     PageBilan = new TBilan;
@@ -195,6 +210,8 @@ void TDial::Nouveaudial() {
     MetRetour();  // Prepare forgot the analyses, even for a start cancelled here
     if (nom.empty()) return;
     commence_ = true;
+    choix_ = nouveau_->Choix();
+    entretien_.Guidage(choix_.guide ? &guide_ : nullptr);
     scriptEntretien_ = ScriptDe(script_, FichierScript.toStdString());
     debut_ = VersDateHeure(maintenant_());
     setWindowTitle(toQString(prenom + " " + nom));
@@ -282,6 +299,31 @@ void TDial::MetRetour() {
     Retour->setText(texte);
     Memo2->setPlaceholderText(fini ? QStringLiteral("L'entretien est terminé.") : QString());
     PageAnalyse->Met(analyses, evaluations);
+    MetMinuteur();
+}
+
+void TDial::MetMinuteur() {
+    const bool enCours = commence_ && entretien_.reponseOuverte();
+    const bool compte = enCours && entretien_.guide();
+    const bool chrono = enCours && choix_.chronometre();
+    Compteur->setText(toQString(CompteQuestions(entretien_)));
+    Compteur->setVisible(compte);
+    Chrono->setVisible(chrono);
+    if (bandeau_ != (compte || chrono)) {
+        bandeau_ = compte || chrono;
+        FormResize();
+    }
+    if (!chrono) {
+        tic_->stop();
+        return;
+    }
+    const auto ecoulees = static_cast<int>(std::max<qint64>(0, debutReponse_.secsTo(maintenant_())));
+    const Minuteur m = MinuteurReponse(entretien_, ecoulees, fromQString(plainText(*Memo2)), choix_.limite);
+    Chrono->setText(toQString(m.texte()));
+    // Past the limit the count says so, and nothing else happens.
+    Chrono->setStyleSheet(m.depasse() ? QStringLiteral("color: #d35400; font-weight: bold;") : QString());
+    Chrono->setProperty("depasse", m.depasse());
+    if (!tic_->isActive()) tic_->start();
 }
 
 const std::vector<Evaluation>& TDial::evaluations() const {
@@ -450,8 +492,12 @@ void TDial::FormResize() {
     GroupBox1->setGeometry(10, 10, width, h);
     GroupBox2->setGeometry(10, h + 20, width, h);
     GroupBox3->setGeometry(10, 2 * h + 30, width, h);
-    // The feedback line takes the free strip under the three boxes.
-    Retour->setGeometry(10, 3 * h + 40, width, std::max(0, height() - 3 * h - 50));
+    // The question counter and the timer, when shown, then the feedback line
+    // take the free strip under the three boxes.
+    const int bandeau = bandeau_ ? Compteur->sizeHint().height() + 6 : 0;
+    Compteur->setGeometry(10, 3 * h + 40, width / 3, bandeau);
+    Chrono->setGeometry(10 + width / 3, 3 * h + 40, width - width / 3, bandeau);
+    Retour->setGeometry(10, 3 * h + 40 + bandeau, width, std::max(0, height() - 3 * h - 50 - bandeau));
 }
 
 bool TDial::Memo2KeyPress(QChar key) {
@@ -503,6 +549,7 @@ bool TDial::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TDial::AfficheRecruteur(const std::string& phrase) {
+    if (choix_.chronometre()) debutReponse_ = maintenant_();
     Memo1->setPlainText(toQString(phrase));
     parole_.dit(Memo1->toPlainText());
 }

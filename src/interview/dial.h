@@ -6,7 +6,10 @@
 // Under the boxes, Retour explains the last answer's score and gives the
 // coach's note and first advice; the Analyse page (TAnalyse) and the summary
 // page (TBilan) show the engine's analyses, the Analyse page with the coach's
-// assessments.
+// assessments. In a guided interview (TNouveau's choice) the engine consults
+// a Guide made from the coach; a strip under the boxes then tells which
+// question this is and, when the interview is timed, the answer's timer,
+// read from `maintenant` and refreshed every second and at each key.
 
 #include <QDateTime>
 #include <QWidget>
@@ -18,7 +21,9 @@
 
 #include "coach/evaluation.h"
 #include "interview/entretien.h"
+#include "interview/guide.h"
 #include "interview/historique.h"
+#include "interview/nouveau.h"
 #include "shell/lazywindow.h"
 #include "text/linelist.h"
 
@@ -32,9 +37,9 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
+class QTimer;
 class TAnalyse;
 class TBilan;
-class TNouveau;
 
 class TDial : public QWidget, private VueEntretien {
     Q_OBJECT
@@ -112,6 +117,8 @@ private:
     void garde(const EntretienTermine& entretien);
     std::optional<EntretienTermine> aLaisser() const;
     void MetRetour();
+    // The question counter and the timer, shown when the interview asks for them.
+    void MetMinuteur();
     // The coach's assessment of each analysis, those of answers not yet seen made now.
     const std::vector<Evaluation>& evaluations() const;
     EntretienTermine entretienTermine(bool interrompu = false) const;
@@ -141,6 +148,12 @@ private:
     const Editeur editeur_;
     HistoriqueEntretiens& historique_;
     const Coach& coach_;
+    const Guide guide_{coach_};
+    ChoixEntretien choix_;  // of the interview started last
+    QLabel *Compteur, *Chrono;
+    QTimer* tic_;
+    QDateTime debutReponse_;  // when the recruiter's phrase being answered appeared
+    bool bandeau_ = false;    // the strip of Compteur and Chrono takes its place
     // evaluations_[i] assesses the answer evaluees_[i] to the question questions_[i].
     mutable std::vector<Evaluation> evaluations_;
     mutable std::vector<std::pair<std::string, std::string>> evaluees_;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "interview/answer.h"
+#include "interview/guide.h"
 #include "text/cp1252.h"
 #include "text/error.h"
 #include "text/text.h"
@@ -53,6 +54,15 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
     vue_.AfficheEcho("");  // the last candidate's words are not shown to the next one
     vue_.AjouteTranscript(Prenom + " " + Nom);
     LitScriptEntretien(script, listes_);
+    guide_ = guideChoisi_;
+    relancee_ = false;
+    if (guide_)
+        std::erase_if(listes_.IndexMotsCles, [this](const std::string& entree) {
+            std::string_view cle;
+            ReferenceIndex(entree, &cle);
+            return guide_->Ignore(cle);
+        });
+    posees_.assign(listes_.Questions.size(), false);
     appelee_.assign(listes_.Questions.size(), 0);
     index_.Construit(listes_.IndexMotsCles, listes_.Questions.size());
     analyses();  // words found so far are read from the lists they were found with
@@ -98,22 +108,37 @@ void Entretien::Reponse(const std::string& preparee) {
         replique_ = phrase;
         courante_.replique = phrase;
         courante_.suite = suite;
+        // "Je vous écoute..." leaves the question being answered as it was.
+        if (suite != SuiteReponse::Ecoute) relancee_ = suite == SuiteReponse::Relance;
     };
     courante_.motsCles.clear();
-    if (preparee.size() <= 4) {
+    const bool conclusion = NbReponses >= MaxReponses;
+    // A guided interview ends on its conclusion, even after a short answer.
+    if (preparee.size() <= 4 && !(guide_ && conclusion)) {
         affiche(Cp1252::fromUtf8("Je vous écoute..."), SuiteReponse::Ecoute);
         return;
     }
 
+    if (guide_ && !conclusion && !relancee_) {
+        if (std::string relance = guide_->Relance(replique_, courante_.reponse); !relance.empty()) {
+            affiche(relance, SuiteReponse::Relance);
+            return;
+        }
+    }
+
     trouvees_.clear();
-    const auto occurrences = index_.Cherche(SansAccents(preparee));
+    // A guided interview's last reply is its conclusion: no keyword is looked for.
+    const auto occurrences = guide_ && conclusion ? std::vector<IndexReponses::Occurrence>()
+                                                  : index_.Cherche(SansAccents(preparee));
+    std::vector<size_t> places;  // of trouvees_ in Questions
     ++appel_;
     for (const auto& occurrence : occurrences) {
         // Construit kept only entries that designate a question.
         const auto q = static_cast<size_t>(occurrence.question);
         std::string& question = listes_.Questions[q];
-        if (question.starts_with('*')) continue;
+        if (question.starts_with('*') || posees_[q]) continue;
         trouvees_.push_back(question);
+        places.push_back(q);
         question.insert(0, 1, '*');
         appelee_[q] = appel_;
     }
@@ -128,19 +153,33 @@ void Entretien::Reponse(const std::string& preparee) {
                 courante_.motsCles.end())
                 courante_.motsCles.push_back(std::move(motCle));
         }
-        affiche(Tire(hasard_, trouvees_), SuiteReponse::MotCle);
+        const auto tiree = static_cast<size_t>(hasard_.Tirage(static_cast<int>(trouvees_.size())));
+        if (guide_) posees_[places.at(tiree)] = true;
+        affiche(trouvees_.at(tiree), SuiteReponse::MotCle);
         return;
     }
 
-    const bool conclusion = NbReponses >= MaxReponses;
     const LineList& liste = conclusion ? listes_.Conclusions : listes_.Questions;
     if (liste.empty())
         throw VocarelError(Cp1252::fromUtf8(conclusion ? "Le script ne contient aucune conclusion."
                                                        : "Le script ne contient aucune question."));
-    std::string phrase = Tire(hasard_, liste);
+    std::string phrase = guide_ && !conclusion ? liste[TireNonPosee()] : Tire(hasard_, liste);
     if (phrase.starts_with('*')) phrase.erase(0, 1);
     affiche(phrase, conclusion ? SuiteReponse::Conclusion : SuiteReponse::Hasard);
     if (conclusion) lignesScoreDues_ = true;
+}
+
+size_t Entretien::TireNonPosee() {
+    std::vector<size_t> libres;
+    for (size_t q = 0; q < posees_.size(); ++q)
+        if (!posees_[q]) libres.push_back(q);
+    if (libres.empty()) {
+        std::fill(posees_.begin(), posees_.end(), false);  // every question was asked: a new round
+        return TireNonPosee();
+    }
+    const size_t q = libres[static_cast<size_t>(hasard_.Tirage(static_cast<int>(libres.size())))];
+    posees_[q] = true;
+    return q;
 }
 
 void Entretien::CalculScore(const std::string& preparee) {

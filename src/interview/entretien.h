@@ -44,6 +44,8 @@ public:
 };
 
 // One interview at a time, from a script text to its score lines.
+class Guide;
+
 class Entretien {
 public:
     enum class Etat { Aucun, EnCours, Clos };
@@ -63,6 +65,16 @@ public:
     // An interview started here offers its score once (see FinDial).
     bool Commence(const std::string& nom, const std::string& prenom, const std::string& titre,
                   const LineList& script);
+
+    // The interviews Commence starts from now on are guided by `guide`
+    // (« Entraînement guidé »), or classic when it is null. A guided one
+    // drops the keywords the guide ignores, asks no question twice while
+    // unused ones remain, follows up an answer once when the guide asks it
+    // (the follow-up is a question: it is counted and answered), and gives
+    // the last answer a conclusion, keyword or not.
+    void Guidage(const Guide* guide) { guideChoisi_ = guide; }
+    // Whether the interview started last is guided.
+    bool guide() const { return guide_ != nullptr; }
 
     // One submitted answer, as typed; ignored unless the interview runs.
     // Echoes it, replies, scores and counts it, and appends its analysis; the
@@ -97,6 +109,8 @@ public:
     // Intros, Questions, IndexMotsCles, Conclusions, MotsPositifs, MotsNegatifs:
     // read from the script at the start, changed only by the interview.
     const ListesEntretien& listes() const { return listes_; }
+    // The recruiter's last phrase, which the next answer replies to.
+    const std::string& replique() const { return replique_; }
     // The questions called up by the keywords of the last answer.
     const LineList& trouvees() const { return trouvees_; }
     // One analysis per counted answer, in order, since the last Prepare. The
@@ -127,7 +141,14 @@ private:
     // For each question, the last answer (numbered by appel_) that called it up.
     std::vector<unsigned> appelee_;
     unsigned appel_ = 0;
-    IndexReponses index_;  // built from listes_ by Commence
+    // The guided interview's state: the questions asked, and whether the
+    // phrase being answered is a follow-up.
+    const Guide* guideChoisi_ = nullptr;
+    const Guide* guide_ = nullptr;
+    std::vector<bool> posees_;
+    bool relancee_ = false;
+    size_t TireNonPosee();  // a question not asked yet, or any once all were
+    IndexReponses index_;   // built from listes_ by Commence
     MotsScore mots_;
     bool offreDue_ = false;
     bool lignesScoreDues_ = false;

@@ -106,6 +106,8 @@ const char* CodeSuite(SuiteReponse suite) {
             return "hasard";
         case SuiteReponse::Conclusion:
             return "conclusion";
+        case SuiteReponse::Relance:
+            return "relance";
     }
     return "ecoute";
 }
@@ -114,6 +116,7 @@ SuiteReponse LitCodeSuite(std::string_view code) {
     if (code == "mot-cle") return SuiteReponse::MotCle;
     if (code == "hasard") return SuiteReponse::Hasard;
     if (code == "conclusion") return SuiteReponse::Conclusion;
+    if (code == "relance") return SuiteReponse::Relance;
     return SuiteReponse::Ecoute;
 }
 

@@ -37,5 +37,6 @@ EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, con
     e.transcript = std::move(transcript);
     e.analyses = entretien.analyses();
     e.evaluations = std::move(evaluations);
+    e.mode = entretien.guide() ? ModeEntretien::Guide : ModeEntretien::Classique;
     return e;
 }

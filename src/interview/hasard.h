@@ -9,10 +9,12 @@ public:
     virtual int Tirage(int n) = 0;
 };
 
-// The application's generator, seeded once from the clock.
+// The application's generator, seeded once from the clock; or from a fixed
+// seed, for a run that must draw the same each time (vocarel --essayer).
 class HasardHorloge : public Hasard {
 public:
     HasardHorloge();
+    explicit HasardHorloge(unsigned graine) : generateur_(graine) {}
     int Tirage(int n) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "interview/nouveau.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include "shell/cp1252edit.h"
 #include "shell/qtext.h"
+#include "shell/reglages.h"
 #include "shell/services.h"
 #include "text/text.h"
 
@@ -24,6 +27,17 @@ QLineEdit* cp1252Line(QWidget* parent, const char* name) {
 }
 
 std::string trimmed(const QString& text) { return Text::trim(fromQString(text)); }
+
+const QString kGuide = QStringLiteral("Entretien/guide");
+const QString kLimite = QStringLiteral("Entretien/limite");
+const QString kMinuteur = QStringLiteral("Entretien/minuteur");
+constexpr int kLimites[] = {0, 60, 120, 180};  // the entries of ComboLimite, in seconds
+
+QLabel* label(const QString& text, const char* name, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
 
 }  // namespace
 
@@ -47,6 +61,23 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     ComboBox1->addItems(
         {QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Mademoiselle")});
     filterCp1252(ComboBox1->lineEdit());
+    LabelMode = label(QStringLiteral("&Entretien"), "LabelMode", this);
+    ComboMode = new QComboBox(this);
+    ComboMode->setObjectName("ComboMode");
+    ComboMode->addItems({QStringLiteral("Entretien classique"), QStringLiteral("Entraînement guidé")});
+    ComboMode->setToolTip(QStringLiteral(
+        "Entraînement guidé : le recruteur ne pose pas deux fois la même question, relance une réponse "
+        "sans exemple ou sans résultat, annonce « Question 4 sur 12 » et conclut toujours."));
+    LabelLimite = label(QStringLiteral("&Limite par réponse"), "LabelLimite", this);
+    ComboLimite = new QComboBox(this);
+    ComboLimite->setObjectName("ComboLimite");
+    ComboLimite->addItems({QStringLiteral("Aucune"), QStringLiteral("1 minute"), QStringLiteral("2 minutes"),
+                           QStringLiteral("3 minutes")});
+    ComboLimite->setToolTip(QStringLiteral("Affichée à côté du minuteur, jamais imposée."));
+    CaseMinuteur = new QCheckBox(QStringLiteral("&Minuteur dans l'entretien classique"), this);
+    CaseMinuteur->setObjectName("CaseMinuteur");
+    LabelMode->setBuddy(ComboMode);
+    LabelLimite->setBuddy(ComboLimite);
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label3->setBuddy(ComboBox1);
@@ -65,6 +96,11 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     grid->addWidget(Edit2, 1, 1);
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(ComboBox1, 2, 1);
+    grid->addWidget(LabelMode, 3, 0);
+    grid->addWidget(ComboMode, 3, 1);
+    grid->addWidget(LabelLimite, 4, 0);
+    grid->addWidget(ComboLimite, 4, 1);
+    grid->addWidget(CaseMinuteur, 5, 1);
     grid->setColumnMinimumWidth(1, 220);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -83,6 +119,42 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
         box->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TNouveau::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TNouveau::Button2Click);
+    connect(ComboMode, &QComboBox::currentIndexChanged, this, &TNouveau::ModeChange);
+    litChoix();
+}
+
+ChoixEntretien TNouveau::Choix() const {
+    return {ComboMode->currentIndex() == 1, kLimites[std::max(0, ComboLimite->currentIndex())],
+            CaseMinuteur->isChecked()};
+}
+
+void TNouveau::ModeChange() {
+    // A guided interview always has its timer.
+    CaseMinuteur->setEnabled(ComboMode->currentIndex() == 0);
+}
+
+// A settings file that cannot be read leaves the defaults: the classic interview, no timer.
+void TNouveau::litChoix() {
+    if (RefusReglages(FichierReglages()).isEmpty()) {
+        const QSettings settings(FichierReglages(), QSettings::NativeFormat);
+        ComboMode->setCurrentIndex(settings.value(kGuide, false).toBool() ? 1 : 0);
+        const int limite = settings.value(kLimite, 0).toInt();
+        const auto place = std::find(std::begin(kLimites), std::end(kLimites), limite);
+        ComboLimite->setCurrentIndex(place == std::end(kLimites) ? 0 : static_cast<int>(place - kLimites));
+        CaseMinuteur->setChecked(settings.value(kMinuteur, false).toBool());
+    }
+    ModeChange();
+}
+
+// Kept for the next run; when it cannot be, the choice holds for this one.
+void TNouveau::gardeChoix() const {
+    const QString fichier = FichierReglages();
+    if (!PrepareReglages(fichier)) return;
+    const ChoixEntretien choix = Choix();
+    QSettings settings(fichier, QSettings::NativeFormat);
+    settings.setValue(kGuide, choix.guide);
+    settings.setValue(kLimite, choix.limite);
+    settings.setValue(kMinuteur, choix.minuteur);
 }
 
 void TNouveau::Result(std::string& nom, std::string& prenom, std::string& titre) const {
@@ -140,6 +212,7 @@ void TNouveau::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    if (Accepte) gardeChoix();
     done(Accepte ? Accepted : Rejected);
 }
 

@@ -1,17 +1,32 @@
 #pragma once
 
 // The identity dialog: asks the candidate's name, first name and title before
-// an interview. It holds no core object; TDial reads its answer through Result.
-// Hidden between uses, so what was typed is offered again next time.
+// an interview, and the kind of interview. It holds no core object; TDial
+// reads its answer through Result and Choix. Hidden between uses, so what was
+// typed is offered again next time; the kind of interview chosen is kept in
+// the user's settings (shell/reglages.h) when the dialog is accepted, and
+// offered again at the next run.
 
 #include <QDialog>
 #include <string>
 
 class Messages;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// « Entretien classique » (the default) or « Entraînement guidé », and the
+// timer of each answer.
+struct ChoixEntretien {
+    bool guide = false;
+    int limite = 0;         // the soft limit of an answer, in seconds; 0 for none
+    bool minuteur = false;  // a timer in the classic interview too
+
+    bool chronometre() const { return guide || minuteur; }
+    bool operator==(const ChoixEntretien&) const = default;
+};
 
 class TNouveau : public QDialog {
     Q_OBJECT
@@ -21,6 +36,7 @@ public:
     // Empties the name; when the dialog was accepted, sets all three to the
     // trimmed texts of the boxes.
     void Result(std::string& nom, std::string& prenom, std::string& titre) const;
+    ChoixEntretien Choix() const;
 
     void FormActivate();
     bool Edit1KeyPress(QChar key);  // true when the key was consumed
@@ -38,6 +54,13 @@ protected:
 
 private:
     void requestClose();
+    void litChoix();
+    void gardeChoix() const;
+    void ModeChange();
+
+    QLabel *LabelMode, *LabelLimite;
+    QComboBox *ComboMode, *ComboLimite;
+    QCheckBox* CaseMinuteur;
 
     QLabel *Label1, *Label2, *Label3;
     QLineEdit *Edit1, *Edit2;

@@ -1,39 +1,13 @@
 #include "speech/lecteur.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
-#include "shell/qtext.h"
-#include "text/error.h"
-#include "text/private.h"
-#include "text/textfile.h"
+#include "shell/reglages.h"
 
 namespace {
-
-// ~/.config/Vocarel/Vocarel.conf on Linux (or under XDG_CONFIG_HOME), named
-// here so that it is checked before Qt opens it.
-QString fichierReglages() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Vocarel/Vocarel.conf");
-}
-
-// Why the settings file is not opened, as every file the program reads is
-// checked: a pipe would hold the program for ever, a huge file fill its
-// memory. Empty when it can be read, or is not there yet.
-QString refus(const QString& fichier) {
-    try {
-        TextFile::checkReadable(QFile::encodeName(fichier).toStdString());
-    } catch (const VocarelError& e) {
-        return toQString(e.message()) + QStringLiteral(" : ") + toQString(e.detail());
-    }
-    return {};
-}
 
 const QString kActive = QStringLiteral("LectureAVoixHaute/active");
 const QString kVoix = QStringLiteral("LectureAVoixHaute/voix");
@@ -50,10 +24,10 @@ int entier(const QSettings& settings, const QString& key, int defaut, int min, i
 }  // namespace
 
 Lecteur::Lecteur(Synthese& synthese, QObject* parent) : QObject(parent), synthese_(synthese) {
-    if (const QString refuse = refus(fichierReglages()); !refuse.isEmpty()) {
+    if (const QString refuse = RefusReglages(FichierReglages()); !refuse.isEmpty()) {
         avertissement_ = refuse + QStringLiteral(" La lecture à voix haute garde ses réglages par défaut.");
     } else {
-        const QSettings settings(fichierReglages(), QSettings::NativeFormat);
+        const QSettings settings(FichierReglages(), QSettings::NativeFormat);
         const Synthese::Reglages defaut;
         reglages_.voix = settings.value(kVoix).toString();
         reglages_.debit = entier(settings, kDebit, defaut.debit, -10, 10);
@@ -109,11 +83,8 @@ void Lecteur::tais() {
 }
 
 void Lecteur::sauve() {
-    const QString fichier = fichierReglages();
-    if (refus(fichier).isEmpty()) {
-        // The user's own: a new file is made theirs alone, and Qt's save keeps its mode.
-        QDir().mkpath(QFileInfo(fichier).absolutePath());
-        TextFile::makePrivateFile(QFile::encodeName(fichier).toStdString());
+    const QString fichier = FichierReglages();
+    if (PrepareReglages(fichier)) {
         QSettings settings(fichier, QSettings::NativeFormat);
         settings.setValue(kActive, active_);
         settings.setValue(kVoix, reglages_.voix);

@@ -76,7 +76,8 @@ TEST_F(LigneDeCommande, HelpAndVersion) {
 
     const Sortie aide = lance({QStringLiteral("--help")});
     EXPECT_EQ(aide.code, 0);
-    for (const char* attendu : {"Utilisation", "--verifier", "--evaluer", "--version", "--bureau", "FICHIER"})
+    for (const char* attendu :
+         {"Utilisation", "--verifier", "--evaluer", "--essayer", "--version", "--bureau", "FICHIER"})
         EXPECT_TRUE(aide.out.contains(QString::fromUtf8(attendu))) << attendu << "\n"
                                                                    << aide.out.toStdString();
     EXPECT_TRUE(aide.err.isEmpty()) << aide.err.toStdString();
@@ -300,3 +301,53 @@ TEST_F(LigneDeCommande, EvaluerTakesTheWorkingFolderListsFirst) {
 }
 
 }  // namespace
+
+// A guided interview answered by the file's lines: the same run every time,
+// one line per answer until the conclusion, the keywords that called up a
+// question named as typed.
+TEST_F(LigneDeCommande, EssayerRunsAGuidedInterviewOverTheAnswers) {
+    ecrit(QStringLiteral("s.scp"), script());
+    const QString concrete =
+        QStringLiteral("L'an dernier j'ai réduit les retards de 30 % en réorganisant les tournées.");
+    QStringList reponses{QStringLiteral("Mon salaire ? ") + concrete, QStringLiteral("Je suis motivé."),
+                         concrete};
+    for (int i = 0; i < 30; ++i) reponses << concrete;
+    ecritUtf8(QStringLiteral("reponses.txt"), reponses.join('\n') + '\n');
+    const QStringList arguments{QStringLiteral("--essayer"), QStringLiteral("s.scp"),
+                                QStringLiteral("reponses.txt")};
+    const Sortie sortie = lance(arguments);
+    EXPECT_EQ(sortie.code, 0);
+    EXPECT_TRUE(sortie.err.isEmpty()) << sortie.err.toStdString();
+    EXPECT_EQ(lance(arguments).out, sortie.out) << "drawn from a fixed seed";
+    const QStringList lignes = sortie.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lignes.size(), 18) << sortie.out.toStdString();
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Entretien guidé de "))) << lignes[0].toStdString();
+    const QRegularExpression reponse(
+        QStringLiteral("^Réponse [0-9]+ : note du coach [0-9]+/100 ; .+ ; « .+ »$"));
+    for (qsizetype i = 1; i + 2 < lignes.size(); ++i)
+        EXPECT_TRUE(reponse.match(lignes[i]).hasMatch()) << lignes[i].toStdString();
+    EXPECT_TRUE(
+        lignes[1].contains(QStringLiteral("Mot-clé « salaire » : question appelée ; « Parlons de votre "
+                                          "salaire actuel. »")))
+        << lignes[1].toStdString();
+    EXPECT_TRUE(lignes[2].contains(QStringLiteral("« Pouvez-vous me donner un exemple précis ? »")))
+        << lignes[2].toStdString();
+    EXPECT_TRUE(lignes[lignes.size() - 3].endsWith(QStringLiteral("« Merci, nous vous rappellerons. »")))
+        << lignes[lignes.size() - 3].toStdString();
+    EXPECT_TRUE(lignes[lignes.size() - 2].contains(QStringLiteral("après la conclusion, ignorées")));
+    EXPECT_TRUE(lignes.back().startsWith(QStringLiteral("Score : ")));
+
+    const Sortie absent =
+        lance({QStringLiteral("--essayer"), QStringLiteral("s.scp"), QStringLiteral("absent.txt")});
+    EXPECT_EQ(absent.code, 2);
+    EXPECT_TRUE(absent.out.isEmpty());
+    EXPECT_TRUE(absent.err.contains(QStringLiteral("Ne peut ouvrir le fichier absent.txt")))
+        << absent.err.toStdString();
+    EXPECT_EQ(lance({QStringLiteral("--essayer"), QStringLiteral("s.scp")}).code, 2);
+
+    ecrit(QStringLiteral("faux.scp"), script(QStringLiteral("salaire"), QString()));
+    const Sortie faux =
+        lance({QStringLiteral("--essayer"), QStringLiteral("faux.scp"), QStringLiteral("reponses.txt")});
+    EXPECT_EQ(faux.code, 1);
+    EXPECT_TRUE(faux.err.contains(QStringLiteral("conclusion"))) << faux.err.toStdString();
+}

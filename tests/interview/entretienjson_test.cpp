@@ -40,8 +40,8 @@ TEST(EntretienJson, ReadBackWhatever) {
 }
 
 TEST(EntretienJson, WhatCameNextAsACodeWord) {
-    for (const auto suite :
-         {SuiteReponse::Ecoute, SuiteReponse::MotCle, SuiteReponse::Hasard, SuiteReponse::Conclusion})
+    for (const auto suite : {SuiteReponse::Ecoute, SuiteReponse::MotCle, SuiteReponse::Hasard,
+                             SuiteReponse::Conclusion, SuiteReponse::Relance})
         EXPECT_EQ(LitCodeSuite(CodeSuite(suite)), suite);
     EXPECT_STREQ(CodeSuite(SuiteReponse::MotCle), "mot-cle");
     EXPECT_EQ(LitCodeSuite("inconnu"), SuiteReponse::Ecoute);
