@@ -1,0 +1,96 @@
+#include "interview/conseils.h"
+
+#include "text/text.h"
+
+namespace {
+
+constexpr std::string_view kMarqueur = "\\*";
+constexpr size_t kDialogue = 1;
+
+// A part of a guidance line: trimmed, cut at kLongueurTexte.
+std::string Partie(std::string_view texte, bool& coupe) {
+    const std::string_view garde = Text::trimView(texte.substr(0, kLongueurTexte));
+    coupe = coupe || Text::trimView(texte).size() > garde.size();
+    return std::string(garde);
+}
+
+// Line breaks would start lines the reader takes for entries of their own.
+std::string SurUneLigne(std::string texte) {
+    for (char& c : texte)
+        if (c == '\r' || c == '\n') c = ' ';
+    return texte;
+}
+
+// The first Dialogue entry bearing each number.
+std::unordered_map<std::string, size_t> EntreesParNumero(const std::vector<LigneDialogue>& dialogue) {
+    std::unordered_map<std::string, size_t> entrees;
+    for (size_t k = 0; k < dialogue.size(); ++k)
+        if (!dialogue[k].numero.empty()) entrees.try_emplace(dialogue[k].numero, k);
+    return entrees;
+}
+
+}  // namespace
+
+EntreeConseil LitEntreeConseil(std::string_view ligne) {
+    EntreeConseil lu;
+    lu.numero = NumeroEntree(ligne);
+    const size_t tiret = ligne.find('-');
+    if (tiret == std::string_view::npos) return lu;
+    const std::string_view texte = ligne.substr(tiret + 1);
+    const size_t barre = texte.find('/');
+    lu.barre = barre != std::string_view::npos;
+    if (!lu.barre) return lu;
+    lu.conseil.cherche = Partie(texte.substr(0, barre), lu.coupe);
+    lu.conseil.exemple = Partie(texte.substr(barre + 1), lu.coupe);
+    return lu;
+}
+
+PlanConseils TrouveConseils(const LineList& script, const PlanSections& plan) {
+    PlanConseils conseils;
+    conseils.debut = conseils.suite = plan.suite;
+    if (!plan.fermee[4] || plan.suite >= script.size()) return conseils;
+    const EntreeConseil premiere = LitEntreeConseil(script[plan.suite]);
+    if (premiere.numero.empty() || !premiere.barre) return conseils;
+    conseils.presente = true;
+    size_t ligne = plan.suite;
+    while (ligne < script.size() && script[ligne] != kMarqueur) ++ligne;
+    conseils.nombre = ligne - plan.suite;
+    conseils.fermee = ligne < script.size();
+    conseils.suite = conseils.fermee ? ligne + 1 : ligne;
+    return conseils;
+}
+
+std::vector<ConseilQuestion> LitConseils(const LineList& script) {
+    PlanSections plan;
+    const SectionsScript sections = DecoupeSections(script, &plan);
+    const PlanConseils section = TrouveConseils(script, plan);
+    if (!section.presente) return {};
+    const auto entrees = EntreesParNumero(LitDialogue(sections[kDialogue]));
+    std::vector<ConseilQuestion> conseils(sections[kDialogue].size());
+    bool un = false;
+    for (size_t i = section.debut; i < section.debut + section.nombre; ++i) {
+        EntreeConseil lu = LitEntreeConseil(script[i]);
+        const auto entree = entrees.find(lu.numero);
+        if (!lu.barre || entree == entrees.end() || !conseils[entree->second].vide()) continue;
+        conseils[entree->second] = std::move(lu.conseil);
+        un = un || !conseils[entree->second].vide();
+    }
+    if (!un) conseils.clear();
+    return conseils;
+}
+
+std::string LigneConseil(size_t n, const ConseilQuestion& conseil) {
+    return Text::toString(static_cast<long long>(n)) + " - " + SurUneLigne(conseil.cherche) + "/" +
+           SurUneLigne(conseil.exemple);
+}
+
+ConseilsQuestions ConseilsParQuestion(const LineList& script) {
+    const std::vector<ConseilQuestion> conseils = LitConseils(script);
+    if (conseils.empty()) return {};
+    const std::vector<LigneDialogue> dialogue = LitDialogue(DecoupeSections(script)[kDialogue]);
+    ConseilsQuestions parQuestion;
+    for (size_t k = 0; k < dialogue.size(); ++k)
+        if (dialogue[k].place != 0 && !conseils[k].vide())
+            parQuestion.try_emplace(dialogue[k].phrase, conseils[k]);
+    return parQuestion;
+}
