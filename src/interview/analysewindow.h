@@ -4,7 +4,10 @@
 // engine's analyses with the coach's note (ModeleAnalyse, a copy the window
 // refreshes after each answer) and, for the selected row, the answer in full
 // with its score words marked (AnalyseHtml), then the coach's criteria with
-// their evidence (CoachHtml). F1 on the page asks for help context kContexteAnalyse.
+// their evidence (CoachHtml), and beside them the script's guidance on the
+// question it answered (ConseilHtml), looked up by the question's text in
+// what the dialogue window gives (MetConseils). F1 on the page asks for help
+// context kContexteAnalyse.
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -12,6 +15,7 @@
 
 #include "coach/evaluation.h"
 #include "interview/analyse.h"
+#include "interview/conseils.h"
 
 class QPushButton;
 class QTableView;
@@ -55,6 +59,8 @@ public:
     // Shows these analyses and their assessments; a new answer becomes the
     // selected row. Without assessments the Coach column is hidden.
     void Met(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations = {});
+    // The guidance of the script's questions; without any, its pane is hidden.
+    void MetConseils(ConseilsQuestions conseils);
 
     ModeleAnalyse* Modele;
     QTableView* TableAnalyse;
@@ -66,4 +72,7 @@ signals:
 
 private:
     void LigneChoisie(const QModelIndex& current);
+
+    QTextBrowser* conseil_;
+    ConseilsQuestions conseils_;
 };

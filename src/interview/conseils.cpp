@@ -14,10 +14,13 @@ std::string Partie(std::string_view texte, bool& coupe) {
     return std::string(garde);
 }
 
-// Line breaks would start lines the reader takes for entries of their own.
-std::string SurUneLigne(std::string texte) {
-    for (char& c : texte)
+// Line breaks would start lines the reader takes for entries of their own,
+// and a "/" in the first text would part the two texts in another place.
+std::string SurUneLigne(std::string texte, bool premier) {
+    for (char& c : texte) {
         if (c == '\r' || c == '\n') c = ' ';
+        if (premier && c == '/') c = '-';
+    }
     return texte;
 }
 
@@ -80,8 +83,8 @@ std::vector<ConseilQuestion> LitConseils(const LineList& script) {
 }
 
 std::string LigneConseil(size_t n, const ConseilQuestion& conseil) {
-    return Text::toString(static_cast<long long>(n)) + " - " + SurUneLigne(conseil.cherche) + "/" +
-           SurUneLigne(conseil.exemple);
+    return Text::toString(static_cast<long long>(n)) + " - " + SurUneLigne(conseil.cherche, true) + "/" +
+           SurUneLigne(conseil.exemple, false);
 }
 
 ConseilsQuestions ConseilsParQuestion(const LineList& script) {

@@ -43,7 +43,8 @@ PlanConseils TrouveConseils(const LineList& script, const PlanSections& plan);
 // guidance, is left out.
 std::vector<ConseilQuestion> LitConseils(const LineList& script);
 
-// A guidance line as the writer writes it for Dialogue entry n.
+// A guidance line as the writer writes it for Dialogue entry n: on one line,
+// a "/" in what the recruiter looks for written "-".
 std::string LigneConseil(size_t n, const ConseilQuestion& conseil);
 
 // Guidance by the question the recruiter asks, as the interview reads it from
