@@ -312,8 +312,11 @@ void TEditScp::MontreConseil() {
     const PagePhrases& p = phrases_[Corps];
     const bool montre = Phrases::Entree(p.liste, p.pos) != nullptr;
     const ConseilQuestion conseil = montre ? conseils_[static_cast<size_t>(p.pos)] : ConseilQuestion();
-    Edit10->setText(toQString(conseil.cherche));
-    Edit11->setText(toQString(conseil.exemple));
+    // Long texts are read from their start.
+    for (auto [edit, texte] : {std::pair{Edit10, &conseil.cherche}, std::pair{Edit11, &conseil.exemple}}) {
+        edit->setText(toQString(*texte));
+        edit->setCursorPosition(0);
+    }
 }
 
 void TEditScp::StockeConseil() {
