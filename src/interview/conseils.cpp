@@ -63,23 +63,40 @@ PlanConseils TrouveConseils(const LineList& script, const PlanSections& plan) {
     return conseils;
 }
 
-std::vector<ConseilQuestion> LitConseils(const LineList& script) {
+namespace {
+
+// The Dialogue entries and their guidance, read once for both uses below.
+struct DialogueConseils {
+    std::vector<LigneDialogue> dialogue;
+    std::vector<ConseilQuestion> conseils;  // empty when the script gives none
+};
+
+DialogueConseils LitDialogueConseils(const LineList& script) {
     PlanSections plan;
     const SectionsScript sections = DecoupeSections(script, &plan);
     const PlanConseils section = TrouveConseils(script, plan);
     if (!section.presente) return {};
-    const auto entrees = EntreesParNumero(LitDialogue(sections[kDialogue]));
-    std::vector<ConseilQuestion> conseils(sections[kDialogue].size());
+    DialogueConseils lu{LitDialogue(sections[kDialogue]), {}};
+    const auto entrees = EntreesParNumero(lu.dialogue);
+    lu.conseils.resize(lu.dialogue.size());
+    std::vector<bool> donne(lu.dialogue.size());  // the first line for an entry wins, empty or not
     bool un = false;
     for (size_t i = section.debut; i < section.debut + section.nombre; ++i) {
-        EntreeConseil lu = LitEntreeConseil(script[i]);
-        const auto entree = entrees.find(lu.numero);
-        if (!lu.barre || entree == entrees.end() || !conseils[entree->second].vide()) continue;
-        conseils[entree->second] = std::move(lu.conseil);
-        un = un || !conseils[entree->second].vide();
+        EntreeConseil entree = LitEntreeConseil(script[i]);
+        const auto k = entrees.find(entree.numero);
+        if (!entree.barre || k == entrees.end() || donne[k->second]) continue;
+        donne[k->second] = true;
+        lu.conseils[k->second] = std::move(entree.conseil);
+        un = un || !lu.conseils[k->second].vide();
     }
-    if (!un) conseils.clear();
-    return conseils;
+    if (!un) lu.conseils.clear();
+    return lu;
+}
+
+}  // namespace
+
+std::vector<ConseilQuestion> LitConseils(const LineList& script) {
+    return LitDialogueConseils(script).conseils;
 }
 
 std::string LigneConseil(size_t n, const ConseilQuestion& conseil) {
@@ -88,12 +105,10 @@ std::string LigneConseil(size_t n, const ConseilQuestion& conseil) {
 }
 
 ConseilsQuestions ConseilsParQuestion(const LineList& script) {
-    const std::vector<ConseilQuestion> conseils = LitConseils(script);
-    if (conseils.empty()) return {};
-    const std::vector<LigneDialogue> dialogue = LitDialogue(DecoupeSections(script)[kDialogue]);
+    const DialogueConseils lu = LitDialogueConseils(script);
     ConseilsQuestions parQuestion;
-    for (size_t k = 0; k < dialogue.size(); ++k)
-        if (dialogue[k].place != 0 && !conseils[k].vide())
-            parQuestion.try_emplace(dialogue[k].phrase, conseils[k]);
+    for (size_t k = 0; k < lu.conseils.size(); ++k)
+        if (lu.dialogue[k].place != 0 && !lu.conseils[k].vide())
+            parQuestion.try_emplace(lu.dialogue[k].phrase, lu.conseils[k]);
     return parQuestion;
 }

@@ -146,7 +146,7 @@ TEST(Conseils, EachLineGoesToTheEntryBearingItsNumber) {
         {"la première barre sépare", {"0 - a/b/c - d", M}, true, {{"a", "b/c - d"}, {}, {}, {}}},
         {"un seul texte", {"0 - /b", "1 - a/", M}, true, {{"", "b"}, {"a", ""}, {}, {}}},
         {"numéro sans entrée, doublon, sans barre",
-         {"0 - a/b", "9 - x/y", "0 - c/d", "1 - sans barre", "- e/f", M},
+         {"0 - a/b", "9 - x/y", "0 - c/d", "1 - sans barre", "- e/f", "7 - /", "7 - g/h", M},
          true,
          {{"a", "b"}, {}, {}, {}}},
         {"sans sixième marqueur", {"2 - a/b", "1 - c/d"}, true, {{}, {"c", "d"}, {}, {"a", "b"}}},
