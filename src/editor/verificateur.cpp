@@ -275,8 +275,7 @@ private:
             if (entree == entrees.end()) {
                 ajoute(i, Niveau::Erreur,
                        Message("Conseil pour la question %1, qu'aucune entrée de Dialogue ne porte : "
-                               "il n'est "
-                               "jamais affiché",
+                               "il n'est jamais affiché",
                                {lu.numero}));
                 continue;
             }
@@ -290,9 +289,8 @@ private:
             ajoute(i, niveau, std::move(message), Dialogue, k);
         };
         if (!lu.barre) {
-            ici(w("Conseil sans « / » entre ce que le recruteur cherche et l'exemple de réponse : il "
-                  "n'est "
-                  "jamais affiché"),
+            ici(w("Conseil sans « / » entre ce que le recruteur cherche et l'exemple de réponse : "
+                  "il n'est jamais affiché"),
                 Niveau::Erreur);
             return;
         }
