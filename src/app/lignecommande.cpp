@@ -36,7 +36,8 @@ struct Options {
     QCommandLineOption verifier{
         "verifier",
         QStringLiteral("Vérifie les scripts FICHIER..., sans ouvrir de fenêtre : une ligne "
-                       "« FICHIER:LIGNE: niveau: message » par constat. Code de sortie : 0 sans erreur, "
+                       "« FICHIER:LIGNE: niveau: message » par constat, « FICHIER : aucun problème » pour un "
+                       "script sans constat. Code de sortie : 0 sans erreur, "
                        "1 quand un script contient une erreur, 2 quand un fichier ne peut pas être lu.")};
     QCommandLineOption evaluer{
         "evaluer",
@@ -147,6 +148,8 @@ int Verifie(const QStringList& fichiers) {
         const auto constats = VerifieOctets(octets, courants.value_or(MotsCourants()));
         for (const auto& constat : constats)
             Ecrit(stdout, fichier + ':' + toQString(LigneConstat(constat)) + '\n');
+        // Said, so that silence never leaves the author wondering whether the file was checked.
+        if (constats.empty()) Ecrit(stdout, QStringLiteral("%1 : aucun problème\n").arg(fichier));
         if (NombreErreurs(constats) > 0 && sortie == SansErreur) sortie = Erreur;
     }
     return sortie;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 
 #include "editor/pages.h"
@@ -288,6 +289,41 @@ void TEditScp::CreeDialogue() {
     grille->setRowStretch(i, 1);
     rangee->addLayout(grille);
     colonne->addLayout(rangee, 1);
+    CreeConseils(colonne);
+}
+
+void TEditScp::CreeConseils(QVBoxLayout* colonne) {
+    Edit10 = Ligne("Edit10", TabSheet2);
+    Edit10->setToolTip(QStringLiteral("Ce que le recruteur cherche dans la réponse à cette question"));
+    Edit10->setPlaceholderText(QStringLiteral("un exemple précis, un résultat chiffré..."));
+    Edit11 = Ligne("Edit11", TabSheet2);
+    Edit11->setToolTip(QStringLiteral("Un exemple de réponse forte : situation, action, résultat"));
+    Edit11->setPlaceholderText(QStringLiteral("« En stage, j'ai... : résultat »"));
+    for (QLineEdit* edit : {Edit10, Edit11}) edit->setStatusTip(edit->toolTip());
+    auto* grille = new QGridLayout;
+    grille->addWidget(Etiquette(TabSheet2, QStringLiteral("Le recruteur cherche")), 0, 0);
+    grille->addWidget(Edit10, 0, 1);
+    grille->addWidget(Etiquette(TabSheet2, QStringLiteral("Réponse forte")), 1, 0);
+    grille->addWidget(Edit11, 1, 1);
+    colonne->addLayout(grille);
+}
+
+void TEditScp::MontreConseil() {
+    const PagePhrases& p = phrases_[Corps];
+    const bool montre = Phrases::Entree(p.liste, p.pos) != nullptr;
+    const ConseilQuestion conseil = montre ? conseils_[static_cast<size_t>(p.pos)] : ConseilQuestion();
+    // Long texts are read from their start.
+    for (auto [edit, texte] : {std::pair{Edit10, &conseil.cherche}, std::pair{Edit11, &conseil.exemple}}) {
+        edit->setText(toQString(*texte));
+        edit->setCursorPosition(0);
+    }
+}
+
+void TEditScp::StockeConseil() {
+    // Only boxes that were given an entry of this opening hold its guidance.
+    const PagePhrases& p = phrases_[Corps];
+    if (!p.montree || !Phrases::Entree(p.liste, p.pos)) return;
+    conseils_[static_cast<size_t>(p.pos)] = {fromQString(Edit10->text()), fromQString(Edit11->text())};
 }
 
 void TEditScp::CreeConclusion() {
@@ -414,6 +450,7 @@ void TEditScp::Init(const LineList& script) {
         p.liste.clear();
         p.montree.reset();
     }
+    conseils_.clear();
     parProgramme_ = true;
     for (PageMots& m : mots_) m.liste->clear();
     parProgramme_ = false;
@@ -422,6 +459,8 @@ void TEditScp::Init(const LineList& script) {
     ScriptEdition edition = LitScriptEdition(Lignes);
     Edit7->setText(toQString(edition.Qualite));
     for (PagePhrases& p : phrases_) p.liste = std::move(edition.*p.section);
+    conseils_ = std::move(edition.Conseils);
+    conseils_.resize(phrases_[Corps].liste.size());
     for (PageMots& m : mots_)
         for (const auto& mot : TrieMots(std::move(edition.*m.section))) m.liste->addItem(toQString(mot));
 
@@ -437,6 +476,8 @@ ScriptEdition TEditScp::Edition() const {
     edition.Qualite = fromQString(Edit7->text());
     for (const PagePhrases& p : phrases_) edition.*p.section = p.liste;
     for (const PageMots& m : mots_) edition.*m.section = Mots(m.liste);
+    if (std::any_of(conseils_.begin(), conseils_.end(), [](const ConseilQuestion& c) { return !c.vide(); }))
+        edition.Conseils = conseils_;
     return edition;
 }
 
@@ -448,6 +489,7 @@ bool TEditScp::Result(LineList& script) {
     }
     Lignes.clear();
     for (PagePhrases& p : phrases_) p.liste.clear();
+    conseils_.clear();
     return remplace;
 }
 
@@ -461,6 +503,7 @@ void TEditScp::Button1Click() {
         const PagePhrases& p = phrases_[page];
         if (p.montree && p.lit() != *p.montree) Stocke(static_cast<Page>(page));
     }
+    StockeConseil();
     Valide = true;
     accept();
 }
@@ -568,11 +611,13 @@ bool TEditScp::eventFilter(QObject* watched, QEvent* e) {
 void TEditScp::Stocke(Page page) {
     PagePhrases& p = phrases_[page];
     Phrases::Stocke(p.liste, p.pos, p.lit());
+    if (page == Corps) StockeConseil();
 }
 
 void TEditScp::Montre(Page page) {
     PagePhrases& p = phrases_[page];
     const std::string* entree = Phrases::Entree(p.liste, p.pos);
+    if (page == Corps) MontreConseil();
     if (!entree) {
         p.montree.reset();
         return;
@@ -602,12 +647,15 @@ void TEditScp::Suivant(Page page) {
 
 void TEditScp::Ajoute(Page page) {
     Phrases::Ajoute(phrases_[page].liste, phrases_[page].pos);
+    if (page == Corps) conseils_.emplace_back();
     Montre(page);
     MetCompteur(page);
 }
 
 void TEditScp::Supprime(Page page) {
     PagePhrases& p = phrases_[page];
+    // The guidance goes with its entry.
+    if (page == Corps && Phrases::Entree(p.liste, p.pos)) conseils_.erase(conseils_.begin() + p.pos);
     Phrases::Supprime(p.liste, p.pos);
     // The keyword boxes are left alone: only the phrase box is emptied.
     p.memo->clear();

@@ -8,7 +8,10 @@
 // its place and its widgets; the steps take a row, not a switch over pages.
 // "Vérifier" runs the script checker on the script as the pages hold it and
 // lists the findings (TVerification); the "Essayer" pane runs an answer
-// through the interview on that script (editor/essai.h).
+// through the interview on that script (editor/essai.h). The Dialogue page
+// also shows the guidance of its entry (what the recruiter looks for, an
+// example of a strong answer), kept beside the entry list so that it stays
+// with its question when entries are added or deleted.
 
 #include <QDialog>
 #include <array>
@@ -213,6 +216,10 @@ private:
     void SelectionMot(Liste liste);
     void SupprimeMot(Liste liste);
     void MontrePageDebut();
+    // The guidance boxes of the Dialogue page and the entry it shows.
+    void CreeConseils(QVBoxLayout* colonne);
+    void MontreConseil();
+    void StockeConseil();
     // The pages' script with the entry shown on the current tab as its boxes
     // hold it, stored or not.
     ScriptEdition EditionCourante() const;
@@ -240,6 +247,10 @@ private:
     LineList Lignes;
     std::array<PagePhrases, NbPages> phrases_;
     std::array<PageMots, NbListes> mots_;
+    // conseils_[k] is the guidance of Dialogue entry k, as long as its list.
+    std::vector<ConseilQuestion> conseils_;
+    QLineEdit* Edit10 = nullptr;  // what the recruiter looks for
+    QLineEdit* Edit11 = nullptr;  // an example of a strong answer
 
     // Set while the program itself changes the page or a list's selection,
     // which the user's handlers must not see.

@@ -76,6 +76,12 @@ ScriptEdition TEditScp::EditionCourante() const {
     ScriptEdition edition = Edition();
     for (const PagePhrases& p : phrases_)
         if (p.feuille == PageControl1->currentWidget()) Phrases::Stocke(edition.*p.section, p.pos, p.lit());
+    const PagePhrases& corps = phrases_[Corps];
+    if (corps.feuille == PageControl1->currentWidget() && Phrases::Entree(corps.liste, corps.pos)) {
+        edition.Conseils = conseils_;
+        edition.Conseils[static_cast<size_t>(corps.pos)] = {fromQString(Edit10->text()),
+                                                            fromQString(Edit11->text())};
+    }
     return edition;
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/pages.h"
 #include "interview/answer.h"
+#include "interview/conseils.h"
 #include "interview/script.h"
 #include "text/cp1252.h"
 #include "text/encoding.h"
@@ -96,13 +97,39 @@ std::string Introuvable(const std::string& mot, bool motCle) {
     return {};
 }
 
+// A letter a keyword is written with: lower case, accented or not.
+bool LettreMotCle(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || c == 0x9A || c == 0x9C || c == 0x9E || (c >= 0xDF && c != 0xF7);
+}
+
+// An entry written as a Dialogue entry: a "/" with, between the "-" and it,
+// comma-separated words in lower case, as keywords are written.
+bool FormeDialogue(std::string_view entree) {
+    const size_t tiret = entree.find('-');
+    const size_t barre = entree.find('/');
+    if (tiret == std::string_view::npos || barre == std::string_view::npos || barre < tiret) return false;
+    const std::string_view mots = Text::trimView(entree.substr(tiret + 1, barre - tiret - 1));
+    if (mots.empty()) return false;
+    bool lettre = false;
+    for (const char c : mots) {
+        const auto u = static_cast<unsigned char>(c);
+        if (LettreMotCle(u)) {
+            lettre = true;
+            continue;
+        }
+        if (c != ',' && c != ' ' && c != '-') return false;
+    }
+    return lettre && !Text::contains(mots, ",,") && mots.front() != ',' && mots.back() != ',';
+}
+
 class Verificateur {
 public:
     Verificateur(const LineList& script, const MotsCourants& courants)
         : script_(script),
           courants_(courants),
           sections_(DecoupeSections(script, &plan_)),
-          dialogue_(LitDialogue(sections_[Dialogue])) {}
+          dialogue_(LitDialogue(sections_[Dialogue])),
+          conseils_(TrouveConseils(script, plan_)) {}
 
     std::vector<Constat> Verifie() {
         if (script_.empty()) {
@@ -110,6 +137,7 @@ public:
             return std::move(constats_);
         }
         Structure();
+        Conseils();
         for (int s = 0; s < 5; ++s) Entrees(s);
         for (size_t k = 0; k < dialogue_.size(); ++k) Question(k);
         MotsClesDialogue();
@@ -176,17 +204,109 @@ private:
             ajoute(fin(Negatif), Niveau::Avertissement,
                    w("Section Négatif sans mot : aucun mot d'une réponse ne fait baisser le score"));
 
-        // Past the fifth marker nothing is read, and the editor does not write it back.
-        size_t texte = plan_.suite;
+        MarqueursManquants();
+        Apres();
+    }
+
+    // Past the last section nothing is read, and the editor does not write it back.
+    void Apres() {
+        const bool conseils = conseils_.presente;
+        if (conseils && !conseils_.fermee)
+            ajoute(script_.size() - 1, Niveau::Avertissement,
+                   w("Section Conseils sans ligne « \\* » de fin : elle s'étend jusqu'à la fin du script"));
+        const size_t suite = conseils_.suite;
+        size_t texte = suite;
         while (texte < script_.size() && Text::trim(script_[texte]).empty()) ++texte;
         if (texte < script_.size())
-            ajoute(texte, Niveau::Erreur,
-                   Message(
-                       "Texte après la cinquième ligne « \\* » : il n'est jamais lu (%1 ligne(s) ignorée(s))",
-                       {N(script_.size() - plan_.suite)}));
-        else if (plan_.suite < script_.size())
-            ajoute(plan_.suite, Niveau::Avertissement,
-                   w("Ligne vide après la cinquième ligne « \\* » : elle n'est jamais lue"));
+            ajoute(
+                texte, Niveau::Erreur,
+                Message(conseils ? "Texte après la sixième ligne « \\* » : il n'est jamais lu (%1 ligne(s) "
+                                   "ignorée(s))"
+                                 : "Texte après la cinquième ligne « \\* » : il n'est jamais lu (%1 ligne(s) "
+                                   "ignorée(s))",
+                        {N(script_.size() - suite)}));
+        else if (suite < script_.size())
+            ajoute(suite, Niveau::Avertissement,
+                   conseils ? w("Ligne vide après la sixième ligne « \\* » : elle n'est jamais lue")
+                            : w("Ligne vide après la cinquième ligne « \\* » : elle n'est jamais lue"));
+    }
+
+    // A marker left out shifts every later section: Dialogue entries then
+    // read as Introduction phrases, and the last section runs to the end.
+    void MarqueursManquants() {
+        const auto premiere = [this](int s) {
+            for (size_t k = 0; k < sections_[s].size(); ++k)
+                if (FormeDialogue(sections_[s][k])) return k;
+            return sections_[s].size();
+        };
+        if (const size_t k = premiere(Introduction); k < sections_[Introduction].size())
+            signale(Introduction, k,
+                    w("Entrée de la forme « mots-clés/question » dans l'Introduction : la ligne « \\* » qui "
+                      "ferme l'Introduction manque sans doute avant elle"),
+                    Niveau::Erreur);
+        if (const size_t k = premiere(Conclusion); k < sections_[Conclusion].size())
+            signale(Conclusion, k,
+                    w("Entrée de la forme « mots-clés/question » dans la Conclusion : une ligne « \\* » de "
+                      "trop, plus haut, coupe sans doute le Dialogue"),
+                    Niveau::Erreur);
+        if (plan_.atteinte[Negatif] && !plan_.fermee[Negatif]) {
+            const auto marqueurs = std::count(plan_.fermee.begin(), plan_.fermee.end(), true);
+            ajoute(script_.size() - 1, Niveau::Erreur,
+                   Message("Le script n'a que %1 ligne(s) « \\* » sur cinq : celle qui ferme la section "
+                           "Négatif manque sans doute après cette ligne",
+                           {N(static_cast<size_t>(marqueurs))}));
+        }
+    }
+
+    // The guidance section: each line must name a Dialogue entry and part its
+    // two texts with "/", or it is never shown.
+    void Conseils() {
+        std::unordered_map<std::string, size_t> entrees, donnes;  // by number: Dialogue entry, guidance line
+        for (size_t k = 0; k < dialogue_.size(); ++k)
+            if (!dialogue_[k].numero.empty()) entrees.try_emplace(dialogue_[k].numero, k);
+        for (size_t i = conseils_.debut; i < conseils_.debut + conseils_.nombre; ++i) {
+            const EntreeConseil lu = LitEntreeConseil(script_[i]);
+            if (lu.numero.empty()) {
+                ajoute(i, Niveau::Erreur,
+                       w("Conseil sans « numéro - » de la question : il n'est jamais affiché"));
+                continue;
+            }
+            const auto entree = entrees.find(lu.numero);
+            if (entree == entrees.end()) {
+                ajoute(i, Niveau::Erreur,
+                       Message("Conseil pour la question %1, qu'aucune entrée de Dialogue ne porte : "
+                               "il n'est jamais affiché",
+                               {lu.numero}));
+                continue;
+            }
+            VerifieConseil(i, lu, entree->second, donnes);
+        }
+    }
+
+    void VerifieConseil(size_t i, const EntreeConseil& lu, size_t k,
+                        std::unordered_map<std::string, size_t>& donnes) {
+        const auto ici = [&](std::string message, Niveau niveau = Niveau::Avertissement) {
+            ajoute(i, niveau, std::move(message), Dialogue, k);
+        };
+        if (!lu.barre) {
+            ici(w("Conseil sans « / » entre ce que le recruteur cherche et l'exemple de réponse : "
+                  "il n'est jamais affiché"),
+                Niveau::Erreur);
+            return;
+        }
+        if (const auto [premier, nouveau] = donnes.try_emplace(lu.numero, i); !nouveau) {
+            ici(Message("Conseil déjà donné pour la question %1 à la ligne %2 : celui-ci est ignoré",
+                        {lu.numero, N(premier->second + 1)}));
+            return;
+        }
+        if (dialogue_[k].place == 0)
+            ici(
+                Message("La question %1 (ligne %2) est ignorée par l'entretien : son conseil n'est jamais "
+                        "affiché",
+                        {lu.numero, N(numeroLigne(Dialogue, k))}));
+        if (lu.conseil.cherche.empty()) ici(w("Conseil sans ce que le recruteur cherche : rien avant « / »"));
+        if (lu.conseil.exemple.empty()) ici(w("Conseil sans exemple de réponse forte : rien après « / »"));
+        if (lu.coupe) ici(w("Texte de conseil de plus de 1024 caractères : la suite n'est pas lue"));
     }
 
     // What every entry of a section shares: its marker look-alikes, numbers and cuts.
@@ -418,6 +538,7 @@ private:
     PlanSections plan_;
     SectionsScript sections_;
     std::vector<LigneDialogue> dialogue_;
+    PlanConseils conseils_;
     std::vector<Constat> constats_;
 };
 

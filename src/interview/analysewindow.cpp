@@ -13,6 +13,7 @@
 
 #include "interview/bilan.h"
 #include "interview/coachhtml.h"
+#include "interview/conseilhtml.h"
 #include "interview/rapport.h"
 #include "shell/qtext.h"
 #include "text/text.h"
@@ -136,9 +137,19 @@ TAnalyse::TAnalyse(QWidget* parent) : QWidget(parent) {
     haut->addStretch();
     haut->addWidget(BoutonBilan);
 
+    conseil_ = new QTextBrowser;
+    conseil_->setObjectName("ConseilAnalyse");
+    conseil_->setOpenLinks(false);
+    conseil_->hide();
+    auto* details = new QSplitter(Qt::Horizontal);
+    details->addWidget(DetailAnalyse);
+    details->addWidget(conseil_);
+    details->setStretchFactor(0, 3);
+    details->setStretchFactor(1, 2);
+
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(TableAnalyse);
-    split->addWidget(DetailAnalyse);
+    split->addWidget(details);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
@@ -161,14 +172,24 @@ void TAnalyse::Met(const std::vector<AnalyseReponse>& analyses, const std::vecto
         TableAnalyse->scrollToBottom();
     }
     // A reset leaves no row current: show the detail of none rather than a stale one.
-    if (!TableAnalyse->currentIndex().isValid()) DetailAnalyse->clear();
+    if (!TableAnalyse->currentIndex().isValid()) LigneChoisie({});
+}
+
+void TAnalyse::MetConseils(ConseilsQuestions conseils) {
+    conseils_ = std::move(conseils);
+    conseil_->setVisible(!conseils_.empty());
+    LigneChoisie(TableAnalyse->currentIndex());
 }
 
 void TAnalyse::LigneChoisie(const QModelIndex& current) {
+    conseil_->clear();
+    conseil_->setPlaceholderText(QStringLiteral("Le script ne donne pas de conseil pour cette question."));
     if (!current.isValid()) {
         DetailAnalyse->clear();
         return;
     }
+    if (const auto trouve = conseils_.find(Modele->ligne(current.row()).question); trouve != conseils_.end())
+        conseil_->setHtml(QString::fromUtf8(ConseilHtml(trouve->second)));
     const AnalyseReponse& analyse = Modele->ligne(current.row());
     const Evaluation* evaluation = Modele->evaluation(current.row());
     DetailAnalyse->setHtml(QString::fromUtf8(AnalyseHtml(analyse) +

@@ -4,7 +4,10 @@
 // engine's analyses with the coach's note (ModeleAnalyse, a copy the window
 // refreshes after each answer) and, for the selected row, the answer in full
 // with its score words marked (AnalyseHtml), then the coach's criteria with
-// their evidence (CoachHtml). F1 on the page asks for help context kContexteAnalyse.
+// their evidence (CoachHtml), and beside them the script's guidance on the
+// question it answered (ConseilHtml), looked up by the question's text in
+// what the dialogue window gives (MetConseils). F1 on the page asks for help
+// context kContexteAnalyse.
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -12,6 +15,7 @@
 
 #include "coach/evaluation.h"
 #include "interview/analyse.h"
+#include "interview/conseils.h"
 
 class QPushButton;
 class QTableView;
@@ -57,6 +61,8 @@ public:
     void Met(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations = {});
     // For a window with no summary page: the button that asks for it goes.
     void SansBilan();
+    // The guidance of the script's questions; without any, its pane is hidden.
+    void MetConseils(ConseilsQuestions conseils);
 
 signals:
     void bilanDemande();
@@ -68,4 +74,6 @@ private:
     QTableView* TableAnalyse;
     QTextBrowser* DetailAnalyse;
     QPushButton* BoutonBilan;
+    QTextBrowser* conseil_;
+    ConseilsQuestions conseils_;
 };

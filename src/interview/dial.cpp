@@ -161,6 +161,7 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
 void TDial::setScriptText(const LineList& script) {
     script_ = script;
     Memo5->setPlainText(texteDe(script_));
+    PageAnalyse->MetConseils(ConseilsParQuestion(script_));
 }
 
 LineList TDial::transcript() const {

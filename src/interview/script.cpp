@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "interview/answer.h"
+#include "interview/conseils.h"
 #include "text/text.h"
 
 namespace {
@@ -309,6 +310,7 @@ ScriptEdition LitScriptEdition(const LineList& script) {
                           &edition.Negatifs};
     for (size_t s = 0; s < plan.debut.size(); ++s)
         AjouteEntrees(Entrees(script, plan, s), *cibles[s], TexteEntree);
+    edition.Conseils = LitConseils(script);
     return edition;
 }
 
@@ -329,6 +331,18 @@ LineList EcritScript(const ScriptEdition& script, std::vector<OrigineLigne>* ori
         lignes.emplace_back(kMarqueur);
         origine(-1, 0);
         ++s;
+    }
+    const size_t conseils = std::min(script.Conseils.size(), script.Corps.size());
+    bool un = false;
+    for (size_t n = 0; n < conseils; ++n) {
+        if (script.Conseils[n].vide()) continue;
+        lignes.push_back(LigneConseil(n, script.Conseils[n]));
+        origine(Dialogue, n);
+        un = true;
+    }
+    if (un) {
+        lignes.emplace_back(kMarqueur);
+        origine(-1, 0);
     }
     return lignes;
 }

@@ -10,6 +10,8 @@
 
 // The recruiter script: a quality line, then the sections Introduction,
 // Dialogue, Conclusion, Positif and Négatif, each closed by the line "\*".
+// A script may add, after the fifth "\*", a section of guidance on its
+// questions (interview/conseils.h), which these readers never reach.
 
 // The entry lines of the five sections, Introduction, Dialogue, Conclusion,
 // Positif and Négatif, as views into the script's lines. Line 0 is not read;
@@ -96,6 +98,16 @@ struct ListesEntretien {
 // Appends to the lists in script order.
 void LitScriptEntretien(const LineList& script, ListesEntretien& listes);
 
+// What the recruiter looks for in the answer to a question, and an example
+// of a strong answer; either may be empty.
+struct ConseilQuestion {
+    std::string cherche;
+    std::string exemple;
+
+    bool vide() const { return cherche.empty() && exemple.empty(); }
+    bool operator==(const ConseilQuestion&) const = default;
+};
+
 // What the editor takes from a script and gives back: texts kept as written.
 struct ScriptEdition {
     std::string Qualite;
@@ -104,6 +116,9 @@ struct ScriptEdition {
     LineList Fins;    // Conclusion
     LineList Positifs;
     LineList Negatifs;
+    // Conseils[k] is the guidance of Corps[k]; an entry past the end or empty
+    // has none. Read empty from a script without guidance.
+    std::vector<ConseilQuestion> Conseils;
 
     bool operator==(const ScriptEdition&) const = default;
 };
@@ -120,7 +135,10 @@ struct OrigineLigne {
     bool operator==(const OrigineLigne&) const = default;
 };
 
-// Entries numbered from 0 in every section, five end markers always written.
-// A text holding line breaks takes as many lines, as it would in a text box;
-// *origines, when given, receives the origin of every line written.
+// Entries numbered from 0 in every section, five end markers always written,
+// then the guidance of the Dialogue entries that have some, under the number
+// of their entry, closed by a sixth marker. A text holding line breaks takes
+// as many lines, as it would in a text box (a guidance text, one line: its
+// breaks become blanks); *origines, when given, receives the origin of every
+// line written, a guidance line's being its Dialogue entry.
 LineList EcritScript(const ScriptEdition& script, std::vector<OrigineLigne>* origines = nullptr);

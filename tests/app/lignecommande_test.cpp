@@ -90,7 +90,8 @@ TEST_F(LigneDeCommande, ExitCodeSaysWhetherAScriptHasAnError) {
 
     const Sortie bon = lance({QStringLiteral("--verifier"), QStringLiteral("bon.scp")});
     EXPECT_EQ(bon.code, 0);
-    EXPECT_TRUE(bon.out.isEmpty()) << bon.out.toStdString();
+    EXPECT_EQ(bon.out, QStringLiteral("bon.scp : aucun problème\n"));
+    EXPECT_TRUE(bon.err.isEmpty()) << bon.err.toStdString();
 
     // Warnings alone leave the exit code at 0.
     const Sortie avertit = lance({QStringLiteral("--verifier"), QStringLiteral("avertit.scp")});
@@ -102,8 +103,9 @@ TEST_F(LigneDeCommande, ExitCodeSaysWhetherAScriptHasAnError) {
     const Sortie faux = lance({QStringLiteral("--verifier"), QStringLiteral("bon.scp"),
                                QStringLiteral("faux.scp"), QStringLiteral("avertit.scp")});
     EXPECT_EQ(faux.code, 1);
-    const QStringList lignes = faux.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lignes.size(), 2) << faux.out.toStdString();
+    QStringList lignes = faux.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 3) << faux.out.toStdString();
+    EXPECT_EQ(lignes.takeFirst(), QStringLiteral("bon.scp : aucun problème"));
     EXPECT_EQ(
         lignes[0],
         QStringLiteral(

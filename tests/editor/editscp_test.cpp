@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "shell/enfant.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -540,3 +542,55 @@ TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
 }
 
 }  // namespace
+
+// The guidance of a Dialogue entry is shown with it, typed into it, and
+// written with it, under its new number when an entry before it is deleted.
+TEST_F(EditScpTest, GuidanceStaysWithItsQuestionThroughEditingAndSaving) {
+    LineList script = S({"Q", "0 - Bonjour", M, "0 - a/Première question assez longue ?",
+                         "1 - b/Deuxième question assez longue ?", "2 - c/Troisième question assez longue ?",
+                         M, "0 - Au revoir", M, M, M, "0 - Ce qu'il cherche/Un exemple : résultat 1",
+                         "2 - Un chiffre/J'ai vendu 30 % de plus", M});
+    auto* cherche = &enfant<QLineEdit>(EditScp, "Edit10");
+    auto* exemple = &enfant<QLineEdit>(EditScp, "Edit11");
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(1);
+        EXPECT_EQ(cherche->text(), Q("Ce qu'il cherche"));
+        EXPECT_EQ(exemple->text(), Q("Un exemple : résultat 1"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));  // entry 2 has none: the boxes empty
+        EXPECT_EQ(cherche->text(), Q(""));
+        Remplace(cherche, Q("La méthode et/ou l'outil"));
+        Remplace(exemple, Q("J'ai mis en place un tableau de suivi."));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
+        EXPECT_EQ(cherche->text(), Q("Un chiffre"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton3"));
+        EXPECT_EQ(cherche->text(), Q("La méthode et/ou l'outil")) << "stored when leaving the entry";
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton3"));
+        Clic(&enfant<QToolButton>(
+            EditScp, "SpeedButton11"));  // entry 1 deleted: its guidance goes, the others move up
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(),
+                  Q("Deuxième question assez longue ?"));
+        EXPECT_EQ(cherche->text(), Q("La méthode et/ou l'outil"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton9"));  // a new entry comes without guidance
+        EXPECT_EQ(cherche->text(), Q(""));
+        EXPECT_EQ(exemple->text(), Q(""));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Une quatrième question assez longue ?"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton3"));
+        Remplace(exemple, Q("J'ai vendu 40 % de plus"));  // typed, then OK
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
+    }));
+    const LineList attendu =
+        S({"Q", "0 - Bonjour", M, "0 - b/Deuxième question assez longue ?",
+           "1 - c/Troisième question assez longue ?", "2 - /Une quatrième question assez longue ?", M,
+           "0 - Au revoir", M, M, M, "0 - La méthode et-ou l'outil/J'ai mis en place un tableau de suivi.",
+           "1 - Un chiffre/J'ai vendu 40 % de plus", M});
+    EXPECT_EQ(script, attendu);
+
+    // Saved and opened again, then left with OK untouched: the same text.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string fichier = dossier.filePath(QStringLiteral("s.scp")).toStdString();
+    TextFile::writeLines(fichier, script);
+    LineList relu = TextFile::readLines(fichier);
+    EXPECT_TRUE(Ouvre(relu, [&] { Clic(&enfant<QPushButton>(EditScp, "Button1")); }));
+    EXPECT_EQ(relu, attendu);
+}

@@ -206,6 +206,111 @@ TEST(Verificateur, EachMistakeGivesItsFinding) {
     }
 }
 
+// The base with a guidance section after its fifth marker (line 13 on).
+LineList conseils(const LineList& lignes) {
+    LineList s = base();
+    s.insert(s.end(), lignes.begin(), lignes.end());
+    return s;
+}
+
+TEST(Verificateur, GuidanceAndMissingEndMarkers) {
+    struct Cas {
+        const char* nom;
+        LineList script;
+        std::vector<Attendu> attendus;
+    };
+    const std::string x(1100, 'x');
+    const Cas cas[] = {
+        {"conseils bien formés", conseils({"0 - a/b", "1 - c/d/e", M}), {}},
+        {"numéro sans entrée",
+         conseils({"0 - a/b", "5 - c/d", M}),
+         {{14, E,
+           "Conseil pour la question 5, qu'aucune entrée de Dialogue ne porte : il n'est jamais affiché"}}},
+        {"sans barre",
+         conseils({"0 - a/b", "1 - c", M}),
+         {{14, E,
+           "Conseil sans « / » entre ce que le recruteur cherche et l'exemple de réponse : il n'est jamais "
+           "affiché"}}},
+        {"sans numéro",
+         conseils({"0 - a/b", "", M}),
+         {{14, E, "Conseil sans « numéro - » de la question : il n'est jamais affiché"}}},
+        {"parties vides",
+         conseils({"0 - /b", "1 - c/ ", M}),
+         {{13, A, "Conseil sans ce que le recruteur cherche : rien avant « / »"},
+          {14, A, "Conseil sans exemple de réponse forte : rien après « / »"}}},
+        {"doublon",
+         conseils({"0 - a/b", "00 - c/d", M}),
+         {{14, A, "Conseil déjà donné pour la question 0 à la ligne 13 : celui-ci est ignoré"}}},
+        {"trop long",
+         conseils({"0 - a/" + x, M}),
+         {{13, A, "Texte de conseil de plus de 1024 caractères : la suite n'est pas lue"}}},
+        {"question ignorée",
+         [] {
+             LineList s = conseils({"1 - a/b", M});
+             s[4] = "1 - diplome/Trop court ?";
+             return s;
+         }(),
+         {{5, A,
+           "Question de 12 caractère(s), « Trop court ? » : il en faut plus de 20, elle est ignorée, et ses "
+           "mots-clés n'appellent aucune question"},
+          {13, A, "La question 1 (ligne 5) est ignorée par l'entretien : son conseil n'est jamais affiché"}}},
+        {"sans sixième marqueur",
+         conseils({"0 - a/b", "1 - c/d"}),
+         {{14, A, "Section Conseils sans ligne « \\* » de fin : elle s'étend jusqu'à la fin du script"}}},
+        {"texte après le sixième marqueur",
+         conseils({"0 - a/b", M, "", "x"}),
+         {{16, E, "Texte après la sixième ligne « \\* » : il n'est jamais lu (2 ligne(s) ignorée(s))"}}},
+        {"ligne vide après le sixième marqueur",
+         conseils({"0 - a/b", M, ""}),
+         {{15, A, "Ligne vide après la sixième ligne « \\* » : elle n'est jamais lue"}}},
+        // A marker left out: the checker names the line where it is missing.
+        {"Introduction non fermée",
+         avec(3, 1, {}),
+         {{3, E,
+           "Entrée de la forme « mots-clés/question » dans l'Introduction : la ligne « \\* » qui ferme "
+           "l'Introduction manque sans doute avant elle"},
+          {3, A, "Numéro 0 hors de la suite, 1 attendu : l'éditeur renumérote les entrées"},
+          {11, A,
+           "Section Négatif absente : le script se termine avant elle ; aucun mot d'une réponse ne fait "
+           "baisser le score"}}},
+        {"marqueur de trop dans le Dialogue",
+         avec(5, 0, {M}),
+         {{6, E,
+           "Entrée de la forme « mots-clés/question » dans la Conclusion : une ligne « \\* » de trop, plus "
+           "haut, coupe sans doute le Dialogue"},
+          {6, A, "Numéro 1 hors de la suite, 0 attendu : l'éditeur renumérote les entrées"},
+          {8, A,
+           "Le mot « merci, nous vous rappellerons. » contient « , », que les réponses ne gardent pas : il "
+           "ne "
+           "compte jamais"},
+          {12, E, "Texte après la cinquième ligne « \\* » : il n'est jamais lu (2 ligne(s) ignorée(s))"}}},
+        {"Négatif non fermé",
+         avec(12, 1, {}),
+         {{11, E,
+           "Le script n'a que 4 ligne(s) « \\* » sur cinq : celle qui ferme la section Négatif manque sans "
+           "doute après cette ligne"}}},
+        // Phrases that only look alike are not taken for Dialogue entries.
+        {"phrases avec barre",
+         avec(2, 1,
+              {"0 - Bonjour/Bonsoir [TITRE], asseyez-vous.", "1 - et/ou : choisissez votre place.",
+               "2 - 3/4 de nos candidats viennent par annonce."}),
+         {{3, E,
+           "Entrée de la forme « mots-clés/question » dans l'Introduction : la ligne « \\* » qui ferme "
+           "l'Introduction manque sans doute avant elle"}}},
+    };
+    for (const auto& c : cas) {
+        std::vector<Constat> attendus;
+        for (const auto& a : c.attendus) attendus.push_back({a.ligne, a.niveau, w(a.message)});
+        std::vector<Constat> constats = VerifieScript(c.script);
+        for (auto& constat : constats) constat.section = -1, constat.entree = 0;
+        EXPECT_EQ(constats, attendus) << c.nom << "\n" << montre(constats);
+    }
+    // A finding on a guidance line names the Dialogue entry, where the editor shows its guidance.
+    const auto constats = VerifieScript(conseils({"1 - /b", M}));
+    ASSERT_EQ(constats.size(), 1u) << montre(constats);
+    EXPECT_EQ((std::pair{constats[0].section, constats[0].entree}), (std::pair{1, size_t{1}}));
+}
+
 TEST(Verificateur, CommonWordsAreReadAsKeywords) {
     const MotsCourants courants({"# commentaire", "", w("Très"), "pour"});
     EXPECT_EQ(courants.taille(), 2u);

@@ -60,6 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Once written, a script is stable: writing what was read changes nothing.
     const LineList reecrit = EcritScript(relu);
     FUZZ_CHECK(EcritScript(LitScriptEdition(reecrit)) == reecrit);
+    // Guidance goes with its entry through a write and a read, and never
+    // changes what the interview reads.
+    FUZZ_CHECK(LitScriptEdition(reecrit).Conseils == relu.Conseils);
+    FUZZ_CHECK(relu.Conseils.empty() || relu.Conseils.size() == relu.Corps.size());
+    ListesEntretien relues;
+    LitScriptEntretien(reecrit, relues);
+    ListesEntretien sansConseils;
+    ScriptEdition sans = relu;
+    sans.Conseils.clear();
+    LitScriptEntretien(EcritScript(sans), sansConseils);
+    FUZZ_CHECK(relues.Questions == sansConseils.Questions &&
+               relues.IndexMotsCles == sansConseils.IndexMotsCles);
     // Written and read as a file, too.
     FUZZ_CHECK(Lines::split(Lines::join(reecrit)) == reecrit);
     return 0;

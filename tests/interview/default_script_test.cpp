@@ -52,8 +52,9 @@ TEST_F(DefaultScript, IsWindows1252WithCrLfAndNumberedEntries) {
         EXPECT_EQ(bytes.find(static_cast<char>(undefined)), std::string::npos);
     EXPECT_EQ(Lines::join(lines), bytes) << "every line, the last included, ends with CR LF and nothing else";
 
-    // Entries are numbered from 0 in each section, with " - " after the number,
-    // and the script ends with its fifth marker.
+    // Entries are numbered from 0 in each of the five sections, with " - "
+    // after the number; the guidance after them bears the numbers of its
+    // questions, in order, and the script ends with its sixth marker.
     EXPECT_EQ(lines.back(), "\\*");
     int markers = 0, expected = 0;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -62,12 +63,18 @@ TEST_F(DefaultScript, IsWindows1252WithCrLfAndNumberedEntries) {
             expected = 0;
             continue;
         }
+        if (markers == 5) {
+            const int numero = std::stoi(lines[i]);
+            EXPECT_GE(numero, expected) << "line " << i << ": " << lines[i];
+            EXPECT_LT(static_cast<size_t>(numero), edition.Corps.size()) << "line " << i;
+            expected = numero;
+        }
         EXPECT_EQ(lines[i].rfind(Text::toString(expected) + " - ", 0), 0u)
             << "line " << i << ": " << lines[i];
         EXPECT_EQ(Text::trim(lines[i]), lines[i]) << "line " << i;
         ++expected;
     }
-    EXPECT_EQ(markers, 5);
+    EXPECT_EQ(markers, 6);
 }
 
 TEST_F(DefaultScript, HasEnoughOfEverythingAndDropsNoPhrase) {

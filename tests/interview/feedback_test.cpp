@@ -133,6 +133,42 @@ TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
     dial.hide();
 }
 
+// The script's guidance on the question an answer replied to is shown beside
+// the coach's evidence; a question without guidance says so, and a script
+// without any hides the pane.
+TEST_F(FeedbackTest, TheAnalysePageShowsTheGuidanceOfTheQuestionAnswered) {
+    auto* conseil = &enfant<QTextBrowser>(dial, "ConseilAnalyse");
+    EXPECT_TRUE(conseil->isHidden()) << "Recrut.scp of this test has no guidance";
+
+    LineList script = kScriptDial;
+    script.push_back(
+        Cp1252::fromUtf8("0 - Un montant réaliste et justifié/Entre 32 et 35 000 euros, "
+                         "selon les salaires du secteur."));
+    script.push_back("\\*");
+    TextFile::writeLines("Recrut.scp", script);
+    dial.FormShow();
+    EXPECT_FALSE(conseil->isHidden());
+    commence();
+    type(QString::fromUtf8("Mon salaire, et je suis motivé"));                  // to the opening: no guidance
+    type(QStringLiteral("Trente mille euros, comme dans mon dernier poste."));  // to the salary question
+    dial.Analyse();
+    ASSERT_EQ(enfant<ModeleAnalyse>(dial, "Modele").rowCount(), 2);
+    EXPECT_EQ(cell(1, ModeleAnalyse::Question), QStringLiteral("Quel salaire souhaitez-vous obtenir ?"));
+    const QString texte = conseil->toPlainText();
+    EXPECT_TRUE(
+        texte.contains(QString::fromUtf8("Ce que le recruteur cherche : Un montant réaliste et justifié")))
+        << texte.toStdString();
+    EXPECT_TRUE(
+        texte.contains(QString::fromUtf8("Entre 32 et 35 000 euros, selon les salaires du secteur.")));
+    EXPECT_FALSE(enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText().isEmpty())
+        << "the coach's evidence stays";
+
+    enfant<QTableView>(dial, "TableAnalyse").selectRow(0);
+    EXPECT_TRUE(conseil->toPlainText().isEmpty());
+    EXPECT_EQ(conseil->placeholderText(),
+              QString::fromUtf8("Le script ne donne pas de conseil pour cette question."));
+}
+
 TEST_F(FeedbackTest, TheAnalysePageHasOneRowPerAnswer) {
     commence();
     type(QString::fromUtf8("Mon salaire, et je suis motivé"));
