@@ -147,7 +147,6 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
       fenetres_(fenetres) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Vocarel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
 
     ClientArea = new QMdiArea(this);
     ClientArea->setObjectName("ClientArea");
@@ -371,6 +370,14 @@ bool TMainForm::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip) {
         ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
         return true;
+    }
+    if (e->type() == QEvent::Paint && !peinte_) {
+        peinte_ = true;
+        // Drawn from its SVG at four sizes for the window manager (a twentieth of
+        // the start-up), the icon comes once the frame is painted, not before it.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg"))); },
+            Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }

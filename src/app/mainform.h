@@ -134,5 +134,6 @@ private:
     QString note_;     // shown where there is no hint: why reading aloud is unavailable
     QString fait_;     // the last save or export, told until the next one
     bool shown_ = false;
+    bool peinte_ = false;                        // the frame's first paint, after which its icon is set
     std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };
