@@ -305,7 +305,15 @@ void TMainForm::FormShow() {
     help_.setHelpFile(QDir(RepDepart).filePath(QStringLiteral("Vocarel.hlp")));
     Chargeini();
     fenetres_.Dial.FormShow();
-    if (QFileInfo::exists(QDir(RepDepart).filePath(QStringLiteral("Recrut.scp")))) annonceErreurs();
+    verifieAuDepart_ = QFileInfo::exists(QDir(RepDepart).filePath(QStringLiteral("Recrut.scp")));
+}
+
+// What the frame does not show at once waits for its first paint: the icon,
+// drawn from its SVG at four sizes for the window manager, and the check of the
+// start script, told in the status bar (together a tenth of the start-up).
+void TMainForm::apresPremierePeinture() {
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
+    if (verifieAuDepart_) annonceErreurs();
 }
 
 void TMainForm::Chargeini() {
@@ -373,11 +381,7 @@ bool TMainForm::event(QEvent* e) {
     }
     if (e->type() == QEvent::Paint && !peinte_) {
         peinte_ = true;
-        // Drawn from its SVG at four sizes for the window manager (a twentieth of
-        // the start-up), the icon comes once the frame is painted, not before it.
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg"))); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TMainForm::apresPremierePeinture, Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }
