@@ -7,7 +7,11 @@
 #   bench/startup.sh [build] [runs]      e.g. bench/startup.sh build 41
 # with a RelWithDebInfo or Release build. The programs alternate under one X
 # server, so that a change of load hits all three; use many runs on a shared
-# machine and note its load (uptime) with the ratio.
+# machine and note its load (uptime) with the ratio. On a machine too busy for
+# times to mean much, count instead (needs valgrind):
+#   bench/startup.sh build instructions
+# the instructions of each program's main thread from launch until its event
+# loop starts, when its window is shown: the same for every load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -58,6 +62,31 @@ measure() {
 
 # Median of column $1.
 median() { cut -d' ' -f"$1" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : int((v[NR/2]+v[NR/2+1])/2)}'; }
+
+# The instructions of a program's main thread until it enters the event loop.
+instructions() {
+  local program=$1 out=$work/callgrind.$2 pid
+  (cd "$work" && HOME="$work" exec valgrind --tool=callgrind --separate-threads=yes \
+    --dump-before='QApplication::exec()' --callgrind-out-file="$out" "$program" >/dev/null 2>&1) &
+  pid=$!
+  until [ -s "$out.1-01" ] && grep -q '^totals:' "$out.1-01"; do
+    kill -0 "$pid" 2>/dev/null || { echo "$program stopped before its event loop" >&2; exit 1; }
+    sleep 0.2
+  done
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  sed -n 's/^totals: //p' "$out.1-01"
+}
+
+if [ "$runs" = instructions ]; then
+  command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install valgrind)" >&2; exit 1; }
+  splash=$(instructions "$PWD/$build/bench/bench_minimal_splash" splash)
+  vocarel=$(instructions "$PWD/$build/vocarel" vocarel)
+  echo "instructions of the main thread until the event loop starts, in millions:"
+  awk -v s="$splash" -v v="$vocarel" 'BEGIN {
+    printf "minimal splash, then window  %8.1f\nVocarel frame                %8.1f\nratio %.2f\n", s / 1e6, v / 1e6, v / s }'
+  exit 0
+fi
 
 programs=(minimal splash vocarel)
 for program in "${programs[@]}"; do

@@ -11,7 +11,7 @@
 #include "app/mainform.h"
 #include "app/produit.h"
 #include "app/splash.h"
-#include "help/helpwindow.h"
+#include "help/lazyhelp.h"
 #include "interview/hasard.h"
 #include "shell/french.h"
 #include "shell/services.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vocarel"));
     QtFileDialogs files;
     ExecModalRunner modals;
-    HelpWindow help;
+    LazyHelp help;
     HasardHorloge hasard;
     SystemClockReader clock;
     SystemClockSetter clockSetter;

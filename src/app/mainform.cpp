@@ -147,7 +147,6 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
       fenetres_(fenetres) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Vocarel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
 
     ClientArea = new QMdiArea(this);
     ClientArea->setObjectName("ClientArea");
@@ -306,7 +305,15 @@ void TMainForm::FormShow() {
     help_.setHelpFile(QDir(RepDepart).filePath(QStringLiteral("Vocarel.hlp")));
     Chargeini();
     fenetres_.Dial.FormShow();
-    if (QFileInfo::exists(QDir(RepDepart).filePath(QStringLiteral("Recrut.scp")))) annonceErreurs();
+    verifieAuDepart_ = QFileInfo::exists(QDir(RepDepart).filePath(QStringLiteral("Recrut.scp")));
+}
+
+// What the frame does not show at once waits for its first paint: the icon,
+// drawn from its SVG at four sizes for the window manager, and the check of the
+// start script, told in the status bar (together a tenth of the start-up).
+void TMainForm::apresPremierePeinture() {
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
+    if (verifieAuDepart_) annonceErreurs();
 }
 
 void TMainForm::Chargeini() {
@@ -371,6 +378,10 @@ bool TMainForm::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip) {
         ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
         return true;
+    }
+    if (e->type() == QEvent::Paint && !peinte_) {
+        peinte_ = true;
+        QMetaObject::invokeMethod(this, &TMainForm::apresPremierePeinture, Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }

@@ -111,6 +111,7 @@ private:
     // The checker on the dialogue window's script: a status line when an
     // opened script has errors; the findings window's jump to an entry.
     void annonceErreurs();
+    void apresPremierePeinture();
     void allerAuConstat(int index);
     TVerification& verification();
     void FormClose();
@@ -134,5 +135,7 @@ private:
     QString note_;     // shown where there is no hint: why reading aloud is unavailable
     QString fait_;     // the last save or export, told until the next one
     bool shown_ = false;
+    bool peinte_ = false;           // the frame's first paint, after which apresPremierePeinture runs
+    bool verifieAuDepart_ = false;  // the start script is checked then
     std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };

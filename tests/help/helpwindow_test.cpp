@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "help/lazyhelp.h"
 #include "shell/enfant.h"
 #include "shell/fakes.h"
 
@@ -94,6 +95,29 @@ TEST_F(HelpWindowTest, ShowsTheContentsAndTheTopicOfEachContextNumber) {
 
     QTest::mouseClick(&enfant<QPushButton>(window, "BoutonFermer"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The program's help is built on its first command, once, with the file named before.
+TEST_F(HelpWindowTest, TheLazyHelpBuildsItsWindowOnTheFirstCommandOnly) {
+    int built = 0;
+    HelpWindow* window = nullptr;
+    LazyHelp help([&] {
+        ++built;
+        return window = new HelpWindow(nullptr, {});
+    });
+    help.setHelpFile(write("Vocarel.hlp", SampleFile));
+    EXPECT_EQ(built, 0);
+
+    help.context(3);
+    ASSERT_EQ(built, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(page(*window).startsWith("Le menu Fichier"));
+
+    help.setHelpFile(write("Autre.hlp", "@sujet sommaire\n@titre Autre sommaire\nAilleurs.\n"));
+    help.contents();
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(page(*window).startsWith("Autre sommaire"));
+    window->close();
 }
 
 TEST_F(HelpWindowTest, SearchOpensWithAnEmptyKeywordAndFiltersAsYouType) {
