@@ -98,7 +98,11 @@ void remplit(const QString& fichier, int n) {
         QSqlQuery t(db);
         t.prepare(QStringLiteral("INSERT INTO transcripts VALUES (?,?)"));
         QSqlQuery r(db);
-        r.prepare(QStringLiteral("INSERT INTO reponses VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        r.prepare(
+            QStringLiteral("INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
+                           "points_longueur, positifs, "
+                           "negatifs, mots, ecart, score, suite, mots_cles, replique) VALUES "
+                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         QStringList transcript;
         for (const auto& l : modele.transcript) transcript << QString::fromLatin1(l.c_str());
         const QString texte = transcript.join(QLatin1Char('\n'));
