@@ -357,6 +357,22 @@ TEST(ProgresCoach, OneLinePerCandidateWithTheirCriteria) {
                   "en recul : Concret 9 → 6 sur 15.\n"
                   "Zoé Martin (3 entretiens, du premier au dernier) : en progrès : Concret 3 → 12 sur 15 ; "
                   "en recul : Aisance 9 → 6 sur 10."));
+    // The table gives each interview's note; the pointer on a point tells it.
+    auto* table = progres.findChild<QTableView*>("Table");
+    ASSERT_NE(table, nullptr);
+    QStringList notes;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        notes << table->model()->index(r, 7).data().toString();
+    EXPECT_EQ(notes, (QStringList{"—", "64", "50", "42", "55", "30"}));
+    progres.resize(900, 640);
+    progres.show();
+    QApplication::processEvents();
+    emit static_cast<QXYSeries*>(vue->chart()->series()[0])->hovered(p(9, 9, 51), true);
+    EXPECT_EQ(progres.findChild<QLabel*>("Survol")->text(),
+              QStringLiteral("09/03/2026 09:00 — note du coach 50/100 — Recrut.scp — Zoé Durand"));
+    takeToolTip();
+    progres.close();
+
     const auto* axe = qobject_cast<QDateTimeAxis*>(vue->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(axe, nullptr);
     const QStringList dates = etiquettes(axe);
@@ -387,6 +403,7 @@ TEST(ProgresCoach, OneLinePerCandidateWithTheirCriteria) {
     EXPECT_EQ(QSet<QString>(heures.begin(), heures.end()).size(), heures.size())
         << heures.join(' ').toStdString();
     EXPECT_TRUE(messages.informations().isEmpty());
+    expectNoWindowLeftOpen();
 }
 
 }  // namespace
