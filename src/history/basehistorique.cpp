@@ -180,11 +180,17 @@ int versionDe(const QSqlDatabase& db) {
 
 constexpr int kVersionCoach = 4;  // the first that keeps the coach's assessments
 
-void noteEntretien(const QSqlDatabase& db, qint64 id, const std::vector<Evaluation>& evaluations) {
+// The interview's note and criteria, both NULL without an assessment.
+void lieResume(QSqlQuery& q, const std::vector<Evaluation>& evaluations) {
     const ResumeCoach resume = Resume(evaluations);
+    q.addBindValue(resume.note ? QVariant(*resume.note) : QVariant(QMetaType(QMetaType::Int)));
+    q.addBindValue(resume.note ? QVariant(utf8(JsonCriteres(resume.criteres)))
+                               : QVariant(QMetaType(QMetaType::QString)));
+}
+
+void noteEntretien(const QSqlDatabase& db, qint64 id, const std::vector<Evaluation>& evaluations) {
     QSqlQuery u = prepare(db, QStringLiteral("UPDATE entretiens SET note = ?, criteres = ? WHERE id = ?"));
-    u.addBindValue(resume.note ? QVariant(*resume.note) : QVariant(QMetaType(QMetaType::Int)));
-    u.addBindValue(utf8(JsonCriteres(resume.criteres)));
+    lieResume(u, evaluations);
     u.addBindValue(id);
     execute(u);
 }
@@ -363,10 +369,7 @@ void BaseHistorique::enregistre(const EntretienTermine& e) {
                   q.addBindValue(QString::fromLatin1(codeMode(e.mode)));
                   // An assessment per answer, or none: a partial one would give a wrong note.
                   const bool evaluees = !e.evaluations.empty() && e.evaluations.size() == e.analyses.size();
-                  const ResumeCoach resume = Resume(evaluees ? e.evaluations : std::vector<Evaluation>{});
-                  q.addBindValue(resume.note ? QVariant(*resume.note) : QVariant(QMetaType(QMetaType::Int)));
-                  q.addBindValue(resume.note ? QVariant(utf8(JsonCriteres(resume.criteres)))
-                                             : QVariant(QMetaType(QMetaType::QString)));
+                  lieResume(q, evaluees ? e.evaluations : std::vector<Evaluation>{});
                   execute(q);
                   const qint64 id = q.lastInsertId().toLongLong();
                   QSqlQuery t =
