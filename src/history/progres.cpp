@@ -280,6 +280,9 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
 
     EntretienPasse = new TEntretienPasse(messages_, std::move(exporteur), this);
 
+    // A wider or narrower chart holds more or fewer date labels.
+    GraphiqueCoachVue->installEventFilter(this);
+    GraphiqueVue->installEventFilter(this);
     connect(FermerBtn, &QPushButton::clicked, this, &QDialog::accept);
     connectGuarded(messages_, FiltreCandidat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
     connectGuarded(messages_, FiltreScript, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
@@ -358,21 +361,35 @@ void vide(QChart* graphique) {
 }
 
 // A margin on both sides keeps the first and last points off the frame, and
-// a single interview still gets a width; the labels then follow the span.
-void bornes(QDateTimeAxis* axe, qint64 premier, qint64 dernier, int largeur) {
+// a single interview still gets a width.
+void bornes(QDateTimeAxis* axe, qint64 premier, qint64 dernier) {
     constexpr qint64 kHeure = 3600LL * 1000;
     const qint64 marge = std::max(kHeure, (dernier - premier) / 25);
-    const QDateTime de = QDateTime::fromMSecsSinceEpoch(premier - marge);
-    const QDateTime a = QDateTime::fromMSecsSinceEpoch(dernier + marge);
-    // About one label per 110 pixels, "dd/MM HH:mm" being the widest.
+    axe->setRange(QDateTime::fromMSecsSinceEpoch(premier - marge),
+                  QDateTime::fromMSecsSinceEpoch(dernier + marge));
+}
+
+// As many date labels as the chart's width holds (about one per 110 pixels,
+// "dd/MM HH:mm" being the widest), in the format of the span shown.
+void graduations(QChartView* vue) {
+    const auto axes = vue->chart()->axes(Qt::Horizontal);
+    auto* axe = axes.isEmpty() ? nullptr : qobject_cast<QDateTimeAxis*>(axes.first());
+    if (!axe) return;
+    const QDateTime de = axe->min(), a = axe->max();
     const GraduationDates g = GraduationsPour(de.toMSecsSinceEpoch(), a.toMSecsSinceEpoch(),
-                                              std::clamp(largeur / 110, 3, 9), de.date() == a.date());
-    axe->setRange(de, a);
+                                              std::clamp(vue->width() / 110, 3, 9), de.date() == a.date());
     axe->setTickCount(g.graduations);
     axe->setFormat(QString::fromLatin1(g.format));
 }
 
 }  // namespace
+
+bool TProgres::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Resize)
+        if (auto* vue = qobject_cast<QChartView*>(objet))
+            guarded(messages_, this, [vue] { graduations(vue); });
+    return QDialog::eventFilter(objet, evenement);
+}
 
 void TProgres::RemplitGraphique() {
     Survol->clear();
@@ -437,7 +454,8 @@ void TProgres::RemplitNotes() {
         serie->setPen(QPen(couleur(i), 2));
         serie->setColor(couleur(i));
     }
-    bornes(axeDates, premier, dernier, GraphiqueCoachVue->width());
+    bornes(axeDates, premier, dernier);
+    graduations(GraphiqueCoachVue);
 }
 
 // One series per script, its points in date order as the file gives them.
@@ -491,7 +509,8 @@ void TProgres::RemplitScores() {
         }
     }
 
-    bornes(axeDates, premier, dernier, GraphiqueVue->width());
+    bornes(axeDates, premier, dernier);
+    graduations(GraphiqueVue);
     axeScore->setRange(scoreMin - 10, scoreMax + 10);
     axeScore->applyNiceNumbers();
     if (axeMots) {

@@ -46,6 +46,8 @@ public:
     // Reads the history again; false, after its message, when the file cannot be read.
     bool Charge();
 
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
     // The text shown for a point of a series the pointer rests on.
     QString texteSurvol(const QXYSeries* serie, QPointF point) const;
 

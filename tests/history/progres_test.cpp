@@ -357,6 +357,12 @@ TEST(ProgresCoach, OneLinePerCandidateWithTheirCriteria) {
                   "en recul : Concret 9 → 6 sur 15.\n"
                   "Zoé Martin (3 entretiens, du premier au dernier) : en progrès : Concret 3 → 12 sur 15 ; "
                   "en recul : Aisance 9 → 6 sur 10."));
+    const auto* axe = qobject_cast<QDateTimeAxis*>(vue->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axe, nullptr);
+    const QStringList dates = etiquettes(axe);
+    EXPECT_EQ(QSet<QString>(dates.begin(), dates.end()).size(), dates.size())
+        << dates.join(' ').toStdString();
+
     // The table gives each interview's note; the pointer on a point tells it.
     auto* table = progres.findChild<QTableView*>("Table");
     ASSERT_NE(table, nullptr);
@@ -371,13 +377,14 @@ TEST(ProgresCoach, OneLinePerCandidateWithTheirCriteria) {
     EXPECT_EQ(progres.findChild<QLabel*>("Survol")->text(),
               QStringLiteral("09/03/2026 09:00 — note du coach 50/100 — Recrut.scp — Zoé Durand"));
     takeToolTip();
+    // A wider window holds more date labels, still never twice the same.
+    const int avant = axe->tickCount();
+    progres.resize(1500, 640);
+    QApplication::processEvents();
+    EXPECT_GT(axe->tickCount(), avant);
+    const QStringList plus = etiquettes(axe);
+    EXPECT_EQ(QSet<QString>(plus.begin(), plus.end()).size(), plus.size()) << plus.join(' ').toStdString();
     progres.close();
-
-    const auto* axe = qobject_cast<QDateTimeAxis*>(vue->chart()->axes(Qt::Horizontal).value(0));
-    ASSERT_NE(axe, nullptr);
-    const QStringList dates = etiquettes(axe);
-    EXPECT_EQ(QSet<QString>(dates.begin(), dates.end()).size(), dates.size())
-        << dates.join(' ').toStdString();
 
     script->setCurrentText(QStringLiteral("Banque.scp"));
     EXPECT_EQ(lignes(), (std::vector<Serie>{{QStringLiteral("Zoé Martin"), {p(4, 9, 42)}}}));
