@@ -1,20 +1,25 @@
 // The history: recording one ended interview (one transaction, written to
-// disk), and opening "Progrès" on a history of 10,000 interviews, from the
-// reading of the file to the first painting of the window.
+// disk), opening "Progrès" on a history of 10,000 interviews, from the
+// reading of the file to the first painting of the window, and bringing a
+// file kept before the coach up to date, its answers assessed by the coach.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
+#include "coach/coach.h"
 #include "history/basehistorique.h"
 #include "history/progres.h"
 #include "interview/historique.h"
 #include "shell/services.h"
+#include "text/textfile.h"
 
 namespace {
 
@@ -98,7 +103,11 @@ void remplit(const QString& fichier, int n) {
         QSqlQuery t(db);
         t.prepare(QStringLiteral("INSERT INTO transcripts VALUES (?,?)"));
         QSqlQuery r(db);
-        r.prepare(QStringLiteral("INSERT INTO reponses VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        r.prepare(
+            QStringLiteral("INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
+                           "points_longueur, positifs, "
+                           "negatifs, mots, ecart, score, suite, mots_cles, replique) VALUES "
+                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         QStringList transcript;
         for (const auto& l : modele.transcript) transcript << QString::fromLatin1(l.c_str());
         const QString texte = transcript.join(QLatin1Char('\n'));
@@ -137,6 +146,12 @@ void remplit(const QString& fichier, int n) {
                 r.exec();
             }
         }
+        // Every interview noted by the coach, as the program keeps them now.
+        QSqlQuery(db).exec(QStringLiteral(
+            "UPDATE entretiens SET note = 20 + id * 7 % 70, criteres = "
+            "'[{\"id\":\"concret\",\"nom\":\"Concret\","
+            "\"points\":' || (id % 300) || ',\"max\":300,\"reponses\":20},{\"id\":\"aisance\",\"nom\":"
+            "\"Aisance\",\"points\":120,\"max\":200,\"reponses\":20}]'"));
         QSqlQuery(db).exec(QStringLiteral("COMMIT"));
         db.close();
     }
@@ -171,6 +186,43 @@ void BM_LitHistorique(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(base.lignes());
 }
 BENCHMARK(BM_LitHistorique)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A history of n interviews of twenty answers as the program before the
+// coach kept it (schema 3), brought up to date at its first opening: every
+// answer assessed by the coach with the shipped lists, in one transaction.
+void BM_NoteLesAnciens(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString modele = dir.filePath(QStringLiteral("modele.sqlite"));
+    remplit(modele, static_cast<int>(state.range(0)));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version3"));
+        db.setDatabaseName(modele);
+        db.open();
+        for (const char* sql :
+             {"ALTER TABLE reponses DROP COLUMN evaluation", "ALTER TABLE entretiens DROP COLUMN note",
+              "ALTER TABLE entretiens DROP COLUMN criteres", "ALTER TABLE entretiens DROP COLUMN mode",
+              "PRAGMA user_version = 3"})
+            QSqlQuery(db).exec(QString::fromLatin1(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("version3"));
+    const Coach coach(LitListes([](const std::string& fichier) -> std::optional<LineList> {
+        return TextFile::readLines((std::filesystem::path(VOCAREL_SOURCE_DATA) / fichier).string());
+    }));
+    const QString fichier = dir.filePath(QStringLiteral("historique.sqlite"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(fichier);
+        QFile::copy(modele, fichier);
+        state.ResumeTiming();
+        BaseHistorique base(fichier, maintenant, sansAvis);
+        base.noteLesAnciensAvec(
+            [&coach](std::string_view q, std::string_view r) { return coach.evalue(q, r); });
+        if (base.lignes().front().note == std::nullopt) state.SkipWithError("pas de note");
+    }
+    state.counters["entretiens"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_NoteLesAnciens)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,6 +69,9 @@ Application::Application(const Services& services)
       }),
       Verification([this] { return new TVerification(s_.messages, MainForm.get()); }) {
     initResources();
+    Historique->noteLesAnciensAvec([this](std::string_view question, std::string_view reponse) {
+        return coach->evalue(question, reponse);
+    });
     Dial = new TDial(
         s_.messages, s_.files, s_.modals, s_.hasard, palmares, Nouveau, *lecteur, maintenantDe(s_.clock),
         [this](LineList& script) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "text/cp1252.h"
+#include "text/json.h"
 
 namespace {
 
@@ -36,7 +37,61 @@ void preuves(std::string& out, const std::vector<Preuve>& v) {
     out += ']';
 }
 
+using Kind = Json::Value::Kind;
+
+const Json::Value& membre(const Json::Value& objet, const char* nom) {
+    static const Json::Value null;
+    const Json::Value* v = objet.member(nom);
+    return v ? *v : null;
+}
+
+long long entier(const Json::Value& v) {
+    return v.kind == Kind::Number && v.number > -1e9 && v.number < 1e9 ? static_cast<long long>(v.number) : 0;
+}
+
+int petit(const Json::Value& v) { return static_cast<int>(entier(v)); }
+
+std::string texte(const Json::Value& v) { return v.kind == Kind::String ? Cp1252::fromUtf8(v.text) : ""; }
+
+std::vector<Preuve> preuvesDe(const Json::Value& tableau) {
+    std::vector<Preuve> out;
+    for (const auto& p : tableau.items) {
+        const long long debut = entier(membre(p, "debut")), longueur = entier(membre(p, "longueur"));
+        std::string t = texte(membre(p, "texte"));
+        // The evidence is the answer's own bytes: one whose length disagrees was not written by us.
+        if (debut < 0 || longueur < 0 || static_cast<size_t>(longueur) != t.size()) continue;
+        out.push_back({static_cast<size_t>(debut), static_cast<size_t>(longueur), std::move(t)});
+    }
+    return out;
+}
+
+Critere critereDe(const Json::Value& o) {
+    Critere k;
+    k.id = texte(membre(o, "id"));
+    k.nom = texte(membre(o, "nom"));
+    k.points = petit(membre(o, "points"));
+    k.max = petit(membre(o, "max"));
+    k.constat = texte(membre(o, "constat"));
+    k.preuves = preuvesDe(membre(o, "preuves"));
+    k.conseil = texte(membre(o, "conseil"));
+    return k;
+}
+
 }  // namespace
+
+std::optional<Evaluation> LitEvaluationJson(std::string_view json) {
+    const auto valeur = Json::parse(json);
+    if (!valeur || valeur->kind != Kind::Object) return std::nullopt;
+    Evaluation e;
+    e.note = petit(membre(*valeur, "note"));
+    e.mots = petit(membre(*valeur, "mots"));
+    e.secondes = petit(membre(*valeur, "secondes"));
+    for (const auto& k : membre(*valeur, "criteres").items)
+        if (k.kind == Kind::Object) e.criteres.push_back(critereDe(k));
+    for (const auto& c : membre(*valeur, "conseils").items)
+        if (c.kind == Kind::String) e.conseils.push_back(texte(c));
+    return e;
+}
 
 std::string ChaineJson(std::string_view texte) {
     std::string out = "\"";

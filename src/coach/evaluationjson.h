@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@
 //    "conseils":["...",...]}
 // "debut" and "longueur" count characters of the answer as typed.
 std::string EvaluationJson(const Evaluation& evaluation);
+
+// That line read back, as the history keeps it: nothing for a text that is not
+// such an object; a field missing or of another type is left empty, and a
+// piece of evidence that does not lie inside its answer's words is dropped.
+std::optional<Evaluation> LitEvaluationJson(std::string_view json);
 
 // A Windows-1252 text as a JSON string, quotes included, in UTF-8.
 std::string ChaineJson(std::string_view texte);

@@ -6,8 +6,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 
+#include "coach/evaluationjson.h"
 #include "history/echechistorique.h"
 #include "history/essais.h"
 #include "interview/dateheureqt.h"
@@ -98,6 +100,15 @@ const std::vector<std::vector<const char*>>& etapes() {
             "ALTER TABLE entretiens ADD COLUMN interrompu INTEGER NOT NULL DEFAULT 0",
             "ALTER TABLE entretiens ADD COLUMN mots_positifs TEXT",
         },
+        {
+            // The coach: each answer's assessment (JSON, NULL when not
+            // kept), the interview's note and its criteria (NULL without an
+            // assessment), and how the recruiter ran it.
+            "ALTER TABLE reponses ADD COLUMN evaluation TEXT",
+            "ALTER TABLE entretiens ADD COLUMN note INTEGER",
+            "ALTER TABLE entretiens ADD COLUMN criteres TEXT",
+            "ALTER TABLE entretiens ADD COLUMN mode TEXT NOT NULL DEFAULT 'classique'",
+        },
     };
     return liste;
 }
@@ -128,7 +139,19 @@ QDateTime litDate(const QString& texte) {
 }
 
 const QString kColonnesLigne = QStringLiteral(
-    "id, date, nom, prenom, titre, script, qualite, sha256, score, reponses, mots, interrompu");
+    "id, date, nom, prenom, titre, script, qualite, sha256, score, reponses, mots, interrompu, mode, note, "
+    "coalesce(criteres, '[]')");
+
+const char* codeMode(ModeEntretien mode) { return mode == ModeEntretien::Guide ? "guide" : "classique"; }
+
+ModeEntretien litMode(const QString& code) {
+    return code == QLatin1String("guide") ? ModeEntretien::Guide : ModeEntretien::Classique;
+}
+
+std::optional<int> litNote(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    return std::clamp(v.toInt(), 0, 100);
+}
 
 LigneHistorique litLigne(const QSqlQuery& q) {
     LigneHistorique l;
@@ -144,6 +167,9 @@ LigneHistorique litLigne(const QSqlQuery& q) {
     l.reponses = q.value(9).toInt();
     l.mots = q.value(10).toInt();
     l.interrompu = q.value(11).toBool();
+    l.mode = litMode(q.value(12).toString());
+    l.note = litNote(q.value(13));
+    l.criteres = LitJsonCriteres(utf8(q.value(14).toString()));
     return l;
 }
 
@@ -152,7 +178,54 @@ int versionDe(const QSqlDatabase& db) {
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-void metAJourOuLeve(const QSqlDatabase& db, int cible) {
+constexpr int kVersionCoach = 4;  // the first that keeps the coach's assessments
+
+// The interview's note and criteria, both NULL without an assessment.
+void lieResume(QSqlQuery& q, const std::vector<Evaluation>& evaluations) {
+    const ResumeCoach resume = Resume(evaluations);
+    q.addBindValue(resume.note ? QVariant(*resume.note) : QVariant(QMetaType(QMetaType::Int)));
+    q.addBindValue(resume.note ? QVariant(utf8(JsonCriteres(resume.criteres)))
+                               : QVariant(QMetaType(QMetaType::QString)));
+}
+
+void noteEntretien(const QSqlDatabase& db, qint64 id, const std::vector<Evaluation>& evaluations) {
+    QSqlQuery u = prepare(db, QStringLiteral("UPDATE entretiens SET note = ?, criteres = ? WHERE id = ?"));
+    lieResume(u, evaluations);
+    u.addBindValue(id);
+    execute(u);
+}
+
+// The answers kept without an assessment, assessed now, interview by interview.
+void noteLesAnciens(const QSqlDatabase& db, const BaseHistorique::Evaluateur& evalue) {
+    std::vector<qint64> ids;
+    QSqlQuery q = execute(db, QStringLiteral("SELECT id FROM entretiens WHERE note IS NULL ORDER BY id"));
+    while (q.next()) ids.push_back(q.value(0).toLongLong());
+    QSqlQuery r = prepare(
+        db,
+        QStringLiteral("SELECT numero, question, reponse FROM reponses WHERE entretien = ? ORDER BY numero"));
+    QSqlQuery u =
+        prepare(db, QStringLiteral("UPDATE reponses SET evaluation = ? WHERE entretien = ? AND numero = ?"));
+    for (const qint64 id : ids) {
+        r.addBindValue(id);
+        execute(r);
+        std::vector<std::pair<int, Evaluation>> evaluations;
+        while (r.next())
+            evaluations.emplace_back(r.value(0).toInt(), evalue(fromQString(r.value(1).toString()),
+                                                                fromQString(r.value(2).toString())));
+        r.finish();
+        std::vector<Evaluation> seules;
+        for (auto& [numero, evaluation] : evaluations) {
+            u.addBindValue(utf8(EvaluationJson(evaluation)));
+            u.addBindValue(id);
+            u.addBindValue(numero);
+            execute(u);
+            seules.push_back(std::move(evaluation));
+        }
+        if (!seules.empty()) noteEntretien(db, id, seules);
+    }
+}
+
+void metAJourOuLeve(const QSqlDatabase& db, int cible, const BaseHistorique::Evaluateur* evalue = nullptr) {
     // Read first without the write lock, so that a file already up to date
     // opens while another program writes to it.
     if (const int v = versionDe(db); v > BaseHistorique::kVersion)
@@ -164,6 +237,8 @@ void metAJourOuLeve(const QSqlDatabase& db, int cible) {
         if (version > BaseHistorique::kVersion) throw Echec{Echec::Recente, 0, {}};
         for (int v = version; v < cible; ++v)
             for (const char* sql : etapes()[static_cast<size_t>(v)]) execute(db, QString::fromLatin1(sql));
+        if (evalue && *evalue && version < kVersionCoach && cible >= kVersionCoach)
+            noteLesAnciens(db, *evalue);
         if (cible > version) execute(db, QStringLiteral("PRAGMA user_version = %1").arg(cible));
     });
 }
@@ -214,7 +289,7 @@ void BaseHistorique::ouvre() {
     // A file of another kind fails here, at the first statement that reads it.
     execute(db_, QStringLiteral("PRAGMA journal_mode = WAL"));
     execute(db_, QStringLiteral("PRAGMA foreign_keys = ON"));
-    metAJourOuLeve(db_, kVersion);
+    metAJourOuLeve(db_, kVersion, &evaluateur_);
 }
 
 void BaseHistorique::ferme() {
@@ -274,10 +349,11 @@ void BaseHistorique::enregistre(const EntretienTermine& e) {
           [&] {
               transaction(db_, [&] {
                   QSqlQuery q = prepare(
-                      db_, QStringLiteral(
-                               "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
-                               "score, reponses, mots, interrompu, mots_positifs) VALUES "
-                               "(?,?,?,?,?,?,?,?,?,?,?,?)"));
+                      db_,
+                      QStringLiteral(
+                          "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
+                          "score, reponses, mots, interrompu, mots_positifs, mode, note, criteres) VALUES "
+                          "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
                   q.addBindValue(utf8(TexteIso(VersDateHeure(maintenant_()))));
                   q.addBindValue(toQString(e.nom));
                   q.addBindValue(toQString(e.prenom));
@@ -290,6 +366,10 @@ void BaseHistorique::enregistre(const EntretienTermine& e) {
                   q.addBindValue(e.moyenneMots);
                   q.addBindValue(e.interrompu ? 1 : 0);
                   q.addBindValue(utf8(JsonTextes(e.script.motsPositifs)));
+                  q.addBindValue(QString::fromLatin1(codeMode(e.mode)));
+                  // An assessment per answer, or none: a partial one would give a wrong note.
+                  const bool evaluees = !e.evaluations.empty() && e.evaluations.size() == e.analyses.size();
+                  lieResume(q, evaluees ? e.evaluations : std::vector<Evaluation>{});
                   execute(q);
                   const qint64 id = q.lastInsertId().toLongLong();
                   QSqlQuery t =
@@ -301,8 +381,9 @@ void BaseHistorique::enregistre(const EntretienTermine& e) {
                       db_, QStringLiteral(
                                "INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
                                "points_longueur, positifs, negatifs, mots, ecart, score, suite, mots_cles, "
-                               "replique) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-                  for (const AnalyseReponse& a : e.analyses) {
+                               "replique, evaluation) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+                  for (size_t i = 0; i < e.analyses.size(); ++i) {
+                      const AnalyseReponse& a = e.analyses[i];
                       r.addBindValue(id);
                       r.addBindValue(a.numero);
                       r.addBindValue(toQString(a.question));
@@ -317,6 +398,8 @@ void BaseHistorique::enregistre(const EntretienTermine& e) {
                       r.addBindValue(QString::fromLatin1(CodeSuite(a.suite)));
                       r.addBindValue(utf8(JsonTextes(a.motsCles)));
                       r.addBindValue(toQString(a.replique));
+                      r.addBindValue(evaluees ? QVariant(utf8(EvaluationJson(e.evaluations[i])))
+                                              : QVariant(QMetaType(QMetaType::QString)));
                       execute(r);
                   }
               });
@@ -363,7 +446,7 @@ std::optional<EntretienTermine> BaseHistorique::entretien(qint64 id) {
         garde.reset();
         QSqlQuery q = prepare(
             db_, QStringLiteral("SELECT date, nom, prenom, titre, script, qualite, sha256, score, reponses, "
-                                "mots, interrompu, coalesce(mots_positifs, '[]'), coalesce(texte, '') "
+                                "mots, interrompu, coalesce(mots_positifs, '[]'), coalesce(texte, ''), mode "
                                 "FROM entretiens LEFT JOIN transcripts ON entretien = id WHERE id = ?"));
         q.addBindValue(id);
         execute(q);
@@ -382,13 +465,22 @@ std::optional<EntretienTermine> BaseHistorique::entretien(qint64 id) {
         e.interrompu = q.value(10).toBool();
         e.script.motsPositifs = LitJsonTextes(utf8(q.value(11).toString()));
         e.transcript = lignesDe(q.value(12).toString());
+        e.mode = litMode(q.value(13).toString());
         QSqlQuery r =
             prepare(db_, QStringLiteral("SELECT numero, question, reponse, longueur, points_longueur, "
-                                        "positifs, negatifs, mots, ecart, score, suite, mots_cles, replique "
-                                        "FROM reponses WHERE entretien = ? ORDER BY numero"));
+                                        "positifs, negatifs, mots, ecart, score, suite, mots_cles, replique, "
+                                        "evaluation FROM reponses WHERE entretien = ? ORDER BY numero"));
         r.addBindValue(id);
         execute(r);
-        while (r.next()) e.analyses.push_back(litReponse(r));
+        std::vector<std::optional<Evaluation>> evaluations;
+        while (r.next()) {
+            e.analyses.push_back(litReponse(r));
+            evaluations.push_back(r.value(13).isNull() ? std::nullopt
+                                                       : LitEvaluationJson(utf8(r.value(13).toString())));
+        }
+        // All or none, as they were kept.
+        if (std::all_of(evaluations.begin(), evaluations.end(), [](const auto& v) { return v.has_value(); }))
+            for (auto& v : evaluations) e.evaluations.push_back(std::move(*v));
         garde = std::move(e);
     });
     return garde;

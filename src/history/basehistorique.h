@@ -11,8 +11,10 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "history/resumecoach.h"
 #include "interview/entretientermine.h"
 #include "text/linelist.h"
 
@@ -27,6 +29,9 @@ struct LigneHistorique {
     int reponses = 0;
     int mots = 0;  // mean words per answer
     bool interrompu = false;
+    ModeEntretien mode = ModeEntretien::Classique;
+    std::optional<int> note;  // the coach's, when the history has its assessments
+    std::vector<PointsCritere> criteres;
 
     QString candidat() const;   // "Prénom Nom"
     QString nomScript() const;  // the file name without its folder
@@ -34,10 +39,12 @@ struct LigneHistorique {
 
 class BaseHistorique {
 public:
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
     using Maintenant = std::function<QDateTime()>;
     // Tells the user, once, that a damaged file was moved aside and a new one begun.
     using Avis = std::function<void(const QString& texte)>;
+    // The coach's assessment of an answer to a question (Windows-1252 texts).
+    using Evaluateur = std::function<Evaluation(std::string_view question, std::string_view reponse)>;
 
     // The clock dates the interviews as they are kept and the name of a
     // damaged file moved aside. attenteMs is how long a writer waits for
@@ -48,6 +55,13 @@ public:
     BaseHistorique& operator=(const BaseHistorique&) = delete;
 
     const QString& fichier() const { return fichier_; }
+
+    // The answers of a file kept before the coach's assessments were (version
+    // 3 and before) are assessed once, as the file is brought up to date: the
+    // coach is deterministic and the answers and questions are kept, so the
+    // past interviews take their place in the coach's progress. Without it
+    // they stay without a note.
+    void noteLesAnciensAvec(Evaluateur evaluateur) { evaluateur_ = std::move(evaluateur); }
 
     // Each operation throws VocarelError with one French message naming the
     // file, saying what became of the operation and what the user can do. A
@@ -75,6 +89,7 @@ private:
     QString fichier_;
     Maintenant maintenant_;
     Avis avis_;
+    Evaluateur evaluateur_;
     int attenteMs_;
     QString connexion_;
     QSqlDatabase db_;

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <map>
 
+#include "history/axedates.h"
+#include "history/courbesprogres.h"
 #include "history/entretienpasse.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"
@@ -31,10 +34,30 @@
 
 namespace {
 
-enum Colonne { CDate, CCandidat, CScript, CScore, CReponses, CMots, CEtat, kColonnes };
+enum Colonne { CDate, CCandidat, CScript, CScore, CReponses, CMots, CEtat, CNote, kColonnes };
 constexpr int kRoleTri = Qt::UserRole;
 
 QString texteDate(const QDateTime& date) { return date.toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
+
+// Ten colours told apart on screen and by most colour-blind eyes; a chart
+// cycles through them only past ten series.
+const QColor& couleur(size_t rang) {
+    static const QColor palette[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e),
+                                     QColor(0x2c, 0xa0, 0x2c), QColor(0xd6, 0x27, 0x28),
+                                     QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                     QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f),
+                                     QColor(0xbc, 0xbd, 0x22), QColor(0x17, 0xbe, 0xcf)};
+    return palette[rang % std::size(palette)];
+}
+
+EntretienProgres progresDe(const LigneHistorique& l) {
+    return {fromQString(l.candidat()),
+            fromQString(l.nomScript()),
+            l.date.toMSecsSinceEpoch(),
+            l.interrompu,
+            l.note,
+            l.criteres};
+}
 
 }  // namespace
 
@@ -49,18 +72,19 @@ public:
         lignes_ = std::move(lignes);
         candidats_.clear();
         scripts_.clear();
-        instants_.clear();
+        progres_.clear();
         for (const auto& l : lignes_) {
             candidats_.push_back(l.candidat());
             scripts_.push_back(l.nomScript());
-            instants_.push_back(l.date.toMSecsSinceEpoch());
+            progres_.push_back(progresDe(l));
         }
         endResetModel();
     }
     const std::vector<LigneHistorique>& lignes() const { return lignes_; }
     const QString& candidat(size_t rang) const { return candidats_[rang]; }
     const QString& script(size_t rang) const { return scripts_[rang]; }
-    qint64 instant(size_t rang) const { return instants_[rang]; }
+    qint64 instant(size_t rang) const { return progres_[rang].instant; }
+    const std::vector<EntretienProgres>& progres() const { return progres_; }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
@@ -70,7 +94,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         static const char* const titres[] = {"Date",     "Candidat",         "Script", "Score",
-                                             "Réponses", "Mots par réponse", "État"};
+                                             "Réponses", "Mots par réponse", "État",   "Note du coach"};
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColonnes)
             return {};
         return QString::fromUtf8(titres[section]);
@@ -86,7 +110,7 @@ public:
         if (role != Qt::DisplayRole && role != kRoleTri) return {};
         switch (index.column()) {
             case CDate:
-                return role == kRoleTri ? QVariant(instants_[rang]) : QVariant(texteDate(l.date));
+                return role == kRoleTri ? QVariant(instant(rang)) : QVariant(texteDate(l.date));
             case CCandidat:
                 return candidats_[rang];
             case CScript:
@@ -99,6 +123,9 @@ public:
                 return l.mots;
             case CEtat:
                 return l.interrompu ? QStringLiteral("Interrompu") : QStringLiteral("Terminé");
+            case CNote:  // sorted below every note when there is none
+                if (!l.note) return role == kRoleTri ? QVariant(-1) : QVariant(QStringLiteral("—"));
+                return *l.note;
         }
         return {};
     }
@@ -106,7 +133,7 @@ public:
 private:
     std::vector<LigneHistorique> lignes_;
     std::vector<QString> candidats_, scripts_;
-    std::vector<qint64> instants_;
+    std::vector<EntretienProgres> progres_;
 };
 
 // Sorts on the raw values and keeps the rows of the chosen candidate and script.
@@ -118,19 +145,12 @@ public:
         setSortRole(kRoleTri);
         setSortLocaleAware(true);
     }
-    enum class Etat { Tous, Termines, Interrompus };
-    void choisit(const QString& candidat, const QString& script, Etat etat) {
-        candidat_ = candidat;
-        script_ = script;
-        etat_ = etat;
+    void choisit(SelectionProgres selection) {
+        selection_ = std::move(selection);
         invalidateFilter();
     }
-    bool garde(size_t rang) const {
-        const bool interrompu = modele_->lignes()[rang].interrompu;
-        return (candidat_.isEmpty() || modele_->candidat(rang) == candidat_) &&
-               (script_.isEmpty() || modele_->script(rang) == script_) &&
-               (etat_ == Etat::Tous || interrompu == (etat_ == Etat::Interrompus));
-    }
+    const SelectionProgres& selection() const { return selection_; }
+    bool garde(size_t rang) const { return Garde(modele_->progres()[rang], selection_); }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
@@ -139,8 +159,7 @@ protected:
 
 private:
     ModeleEntretiens* modele_;
-    QString candidat_, script_;
-    Etat etat_ = Etat::Tous;
+    SelectionProgres selection_;
 };
 
 TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base, Exporteur exporteur,
@@ -163,19 +182,36 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     auto* etiquetteEtat = new QLabel(QStringLiteral("Ét&at :"), this);
     FiltreEtat = new QComboBox(this);
     FiltreEtat->setObjectName("FiltreEtat");
-    // In the order of FiltreEntretiens::Etat.
+    // In the order of SelectionProgres::Etat.
     FiltreEtat->addItems({QStringLiteral("Tous"), QStringLiteral("Terminés"), QStringLiteral("Interrompus")});
     etiquetteEtat->setBuddy(FiltreEtat);
     MotsBox = new QCheckBox(QStringLiteral("&Mots par réponse"), this);
     MotsBox->setObjectName("MotsBox");
 
-    Graphique = new QChart;
-    Graphique->legend()->setAlignment(Qt::AlignBottom);
-    Graphique->setMargins(QMargins(4, 4, 4, 4));
-    GraphiqueVue = new QChartView(Graphique);
-    GraphiqueVue->setObjectName("GraphiqueVue");
-    GraphiqueVue->setRenderHint(QPainter::Antialiasing);
-    GraphiqueVue->setMinimumHeight(220);
+    const auto graphique = [](QChart*& chart, QChartView*& vue, const char* nom) {
+        chart = new QChart;
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        vue = new QChartView(chart);
+        vue->setObjectName(nom);
+        vue->setRenderHint(QPainter::Antialiasing);
+        vue->setMinimumHeight(220);
+    };
+    graphique(GraphiqueCoach, GraphiqueCoachVue, "GraphiqueCoachVue");
+    graphique(Graphique, GraphiqueVue, "GraphiqueVue");
+    Evolutions = new QLabel(this);
+    Evolutions->setObjectName("Evolutions");
+    Evolutions->setTextFormat(Qt::PlainText);
+    Evolutions->setWordWrap(true);
+    auto* pageCoach = new QWidget;
+    auto* pageCoachLayout = new QVBoxLayout(pageCoach);
+    pageCoachLayout->setContentsMargins(0, 0, 0, 0);
+    pageCoachLayout->addWidget(GraphiqueCoachVue, 1);
+    pageCoachLayout->addWidget(Evolutions);
+    Vues = new QTabWidget(this);
+    Vues->setObjectName("Vues");
+    Vues->addTab(pageCoach, QStringLiteral("&Note du coach"));
+    Vues->addTab(GraphiqueVue, QStringLiteral("Sco&re"));
 
     Survol = new QLabel(this);
     Survol->setObjectName("Survol");
@@ -197,12 +233,13 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     Table->setColumnWidth(CDate, 130);
     Table->setColumnWidth(CCandidat, 200);
     Table->setColumnWidth(CScript, 200);
+    Table->setColumnWidth(CEtat, 100);
 
     auto* partage = new QSplitter(Qt::Vertical, this);
     auto* haut = new QWidget;
     auto* hautLayout = new QVBoxLayout(haut);
     hautLayout->setContentsMargins(0, 0, 0, 0);
-    hautLayout->addWidget(GraphiqueVue, 1);
+    hautLayout->addWidget(Vues, 1);
     hautLayout->addWidget(Survol);
     partage->addWidget(haut);
     partage->addWidget(Table);
@@ -243,6 +280,9 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
 
     EntretienPasse = new TEntretienPasse(messages_, std::move(exporteur), this);
 
+    // A wider or narrower chart holds more or fewer date labels.
+    GraphiqueCoachVue->installEventFilter(this);
+    GraphiqueVue->installEventFilter(this);
     connect(FermerBtn, &QPushButton::clicked, this, &QDialog::accept);
     connectGuarded(messages_, FiltreCandidat, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
     connectGuarded(messages_, FiltreScript, &QComboBox::currentIndexChanged, this, &TProgres::FiltreChange);
@@ -298,28 +338,129 @@ void TProgres::RemplitFiltres() {
         candidats.insert(modele_->candidat(i));
         scripts.insert(modele_->script(i));
     }
-    remplit(FiltreCandidat, QStringLiteral("Tous"), candidats);
-    remplit(FiltreScript, QStringLiteral("Tous"), scripts);
+    remplit(FiltreCandidat, QStringLiteral("Tous les candidats"), candidats);
+    remplit(FiltreScript, QStringLiteral("Tous les scripts"), scripts);
 }
 
 void TProgres::FiltreChange() {
-    filtre_->choisit(FiltreCandidat->currentIndex() > 0 ? FiltreCandidat->currentText() : QString(),
-                     FiltreScript->currentIndex() > 0 ? FiltreScript->currentText() : QString(),
-                     static_cast<FiltreEntretiens::Etat>(std::max(0, FiltreEtat->currentIndex())));
+    filtre_->choisit({FiltreCandidat->currentIndex() > 0 ? fromQString(FiltreCandidat->currentText()) : "",
+                      FiltreScript->currentIndex() > 0 ? fromQString(FiltreScript->currentText()) : "",
+                      static_cast<SelectionProgres::Etat>(std::max(0, FiltreEtat->currentIndex()))});
     RemplitGraphique();
     MetAJourBoutons();
+}
+
+namespace {
+
+void vide(QChart* graphique) {
+    graphique->removeAllSeries();
+    for (QAbstractAxis* axe : graphique->axes()) {
+        graphique->removeAxis(axe);
+        delete axe;
+    }
+}
+
+// A margin on both sides keeps the first and last points off the frame, and
+// a single interview still gets a width.
+void bornes(QDateTimeAxis* axe, qint64 premier, qint64 dernier) {
+    constexpr qint64 kHeure = 3600LL * 1000;
+    const qint64 marge = std::max(kHeure, (dernier - premier) / 25);
+    axe->setRange(QDateTime::fromMSecsSinceEpoch(premier - marge),
+                  QDateTime::fromMSecsSinceEpoch(dernier + marge));
+}
+
+// As many date labels as the chart's width holds (about one per 110 pixels,
+// "dd/MM HH:mm" being the widest), in the format of the span shown.
+void graduations(QChartView* vue) {
+    const auto axes = vue->chart()->axes(Qt::Horizontal);
+    auto* axe = axes.isEmpty() ? nullptr : qobject_cast<QDateTimeAxis*>(axes.first());
+    if (!axe) return;
+    const QDateTime de = axe->min(), a = axe->max();
+    const GraduationDates g = GraduationsPour(de.toMSecsSinceEpoch(), a.toMSecsSinceEpoch(),
+                                              std::clamp(vue->width() / 110, 3, 9), de.date() == a.date());
+    axe->setTickCount(g.graduations);
+    axe->setFormat(QString::fromLatin1(g.format));
+}
+
+}  // namespace
+
+bool TProgres::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Resize)
+        if (auto* vue = qobject_cast<QChartView*>(objet))
+            guarded(messages_, this, [vue] { graduations(vue); });
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void TProgres::RemplitGraphique() {
     Survol->clear();
     courbes_.clear();
-    Graphique->removeAllSeries();
-    for (QAbstractAxis* axe : Graphique->axes()) {
-        Graphique->removeAxis(axe);
-        delete axe;
-    }
+    RemplitNotes();
+    RemplitScores();
+}
 
-    // One series per script, its points in date order as the file gives them.
+QXYSeries* TProgres::ajouteSerie(QChart* graphique, const QString& nom, const std::vector<size_t>& rangs,
+                                 Courbe::Valeur valeur, QDateTimeAxis* axeDates, QValueAxis* axe) {
+    const auto& lignes = modele_->lignes();
+    auto* serie = new QLineSeries;
+    serie->setName(escapedHtml(nom));  // the legend reads HTML
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(rangs.size()));
+    for (size_t rang : rangs) {
+        const LigneHistorique& l = lignes[rang];
+        const int y = valeur == Courbe::Valeur::Mots   ? l.mots
+                      : valeur == Courbe::Valeur::Note ? l.note.value_or(0)
+                                                       : l.score;
+        points.append(QPointF(static_cast<qreal>(modele_->instant(rang)), y));
+    }
+    serie->replace(points);
+    // Marks on every point help to aim at one, until there are too many to see.
+    serie->setPointsVisible(rangs.size() <= 200);
+    graphique->addSeries(serie);
+    serie->attachAxis(axeDates);
+    serie->attachAxis(axe);
+    connect(serie, &QXYSeries::hovered, this,
+            [this, serie](const QPointF& point, bool dessus) { Survole(serie, point, dessus); });
+    courbes_.push_back({serie, valeur, rangs});
+    return serie;
+}
+
+// One line per candidate: a line joins the interviews of one person only.
+void TProgres::RemplitNotes() {
+    vide(GraphiqueCoach);
+    const auto& progres = modele_->progres();
+    const std::vector<CourbeCandidat> courbes = CourbesParCandidat(progres, filtre_->selection());
+    QStringList textes;
+    for (const std::string& t : TextesEvolutions(progres, courbes)) textes << QString::fromStdString(t);
+    Evolutions->setText(courbes.empty()
+                            ? QStringLiteral("Aucun entretien noté par le coach parmi ceux choisis.")
+                            : textes.join(QLatin1Char('\n')));
+    if (courbes.empty()) return;
+
+    auto* axeDates = new QDateTimeAxis;
+    axeDates->setTitleText(QStringLiteral("Date"));
+    auto* axeNote = new QValueAxis;
+    axeNote->setTitleText(QStringLiteral("Note du coach"));
+    axeNote->setLabelFormat(QStringLiteral("%d"));
+    axeNote->setRange(0, 100);
+    axeNote->setTickCount(6);
+    GraphiqueCoach->addAxis(axeDates, Qt::AlignBottom);
+    GraphiqueCoach->addAxis(axeNote, Qt::AlignLeft);
+    qint64 premier = std::numeric_limits<qint64>::max(), dernier = std::numeric_limits<qint64>::min();
+    for (size_t i = 0; i < courbes.size(); ++i) {
+        premier = std::min(premier, progres[courbes[i].rangs.front()].instant);
+        dernier = std::max(dernier, progres[courbes[i].rangs.back()].instant);
+        QXYSeries* serie = ajouteSerie(GraphiqueCoach, toQString(courbes[i].candidat), courbes[i].rangs,
+                                       Courbe::Valeur::Note, axeDates, axeNote);
+        serie->setPen(QPen(couleur(i), 2));
+        serie->setColor(couleur(i));
+    }
+    bornes(axeDates, premier, dernier);
+    graduations(GraphiqueCoachVue);
+}
+
+// One series per script, its points in date order as the file gives them.
+void TProgres::RemplitScores() {
+    vide(Graphique);
     const auto& lignes = modele_->lignes();
     std::map<QString, std::vector<size_t>> parScript;
     for (size_t i = 0; i < lignes.size(); ++i)
@@ -331,7 +472,6 @@ void TProgres::RemplitGraphique() {
     GraphiqueVue->setRenderHint(QPainter::Antialiasing, nombrePoints <= 2000);
 
     auto* axeDates = new QDateTimeAxis;
-    axeDates->setFormat(QStringLiteral("dd/MM/yy"));
     axeDates->setTitleText(QStringLiteral("Date"));
     auto* axeScore = new QValueAxis;
     axeScore->setTitleText(QStringLiteral("Score"));
@@ -348,31 +488,7 @@ void TProgres::RemplitGraphique() {
 
     qint64 premier = std::numeric_limits<qint64>::max(), dernier = std::numeric_limits<qint64>::min();
     int scoreMin = std::numeric_limits<int>::max(), scoreMax = std::numeric_limits<int>::min(), motsMax = 0;
-    const auto ajoute = [&](const QString& nom, const std::vector<size_t>& rangs, bool mots, QValueAxis* axe,
-                            const QColor& couleur) {
-        auto* serie = new QLineSeries;
-        serie->setName(escapedHtml(nom));  // the legend reads HTML
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(rangs.size()));
-        for (size_t rang : rangs) {
-            const LigneHistorique& l = lignes[rang];
-            points.append(QPointF(static_cast<qreal>(modele_->instant(rang)), mots ? l.mots : l.score));
-        }
-        serie->replace(points);
-        // Marks on every point help to aim at one, until there are too many to see.
-        serie->setPointsVisible(rangs.size() <= 200);
-        Graphique->addSeries(serie);
-        serie->attachAxis(axeDates);
-        serie->attachAxis(axe);
-        if (couleur.isValid()) {
-            QPen crayon(couleur, 1.5, Qt::DashLine);
-            serie->setPen(crayon);
-        }
-        connect(serie, &QXYSeries::hovered, this,
-                [this, serie](const QPointF& point, bool dessus) { Survole(serie, point, dessus); });
-        courbes_.push_back({serie, mots, rangs});
-        return serie;
-    };
+    size_t rangSerie = 0;
     for (const auto& [script, rangs] : parScript) {
         for (size_t rang : rangs) {
             const LigneHistorique& l = lignes[rang];
@@ -382,17 +498,19 @@ void TProgres::RemplitGraphique() {
             scoreMax = std::max(scoreMax, l.score);
             motsMax = std::max(motsMax, l.mots);
         }
-        QLineSeries* score = ajoute(script, rangs, false, axeScore, QColor());
-        if (axeMots) ajoute(script + QStringLiteral(" (mots)"), rangs, true, axeMots, score->color());
+        const QColor& c = couleur(rangSerie++);
+        QXYSeries* score = ajouteSerie(Graphique, script, rangs, Courbe::Valeur::Score, axeDates, axeScore);
+        score->setPen(QPen(c, 2));
+        score->setColor(c);
+        if (axeMots) {
+            QXYSeries* mots = ajouteSerie(Graphique, script + QStringLiteral(" (mots)"), rangs,
+                                          Courbe::Valeur::Mots, axeDates, axeMots);
+            mots->setPen(QPen(c, 1.5, Qt::DashLine));
+        }
     }
 
-    // A margin on both sides keeps the first and last points off the frame,
-    // and a single day still gets a width.
-    constexpr qint64 kDemiJour = 12LL * 3600 * 1000;
-    const qint64 marge = std::max(kDemiJour, (dernier - premier) / 25);
-    premier -= marge;
-    dernier += marge;
-    axeDates->setRange(QDateTime::fromMSecsSinceEpoch(premier), QDateTime::fromMSecsSinceEpoch(dernier));
+    bornes(axeDates, premier, dernier);
+    graduations(GraphiqueVue);
     axeScore->setRange(scoreMin - 10, scoreMax + 10);
     axeScore->applyNiceNumbers();
     if (axeMots) {
@@ -411,11 +529,12 @@ QString TProgres::texteSurvol(const QXYSeries* serie, QPointF point) const {
     const auto place = std::lower_bound(points.begin(), points.end(), point.x(),
                                         [](const QPointF& p, qreal x) { return p.x() < x; }) -
                        points.begin();
-    const QPointF vise = Graphique->mapToPosition(point, const_cast<QXYSeries*>(serie));
+    QChart* graphique = courbe->valeur == Courbe::Valeur::Note ? GraphiqueCoach : Graphique;
+    const QPointF vise = graphique->mapToPosition(point, const_cast<QXYSeries*>(serie));
     qsizetype meilleur = -1;
     qreal distance = 0;
     for (qsizetype i = std::max<qsizetype>(0, place - 8); i < std::min(points.size(), place + 8); ++i) {
-        const QPointF ecart = Graphique->mapToPosition(points[i], const_cast<QXYSeries*>(serie)) - vise;
+        const QPointF ecart = graphique->mapToPosition(points[i], const_cast<QXYSeries*>(serie)) - vise;
         const qreal d = QPointF::dotProduct(ecart, ecart);
         if (meilleur < 0 || d < distance) {
             meilleur = i;
@@ -425,8 +544,11 @@ QString TProgres::texteSurvol(const QXYSeries* serie, QPointF point) const {
     if (meilleur < 0) return {};
     const size_t rang = courbe->lignes[static_cast<size_t>(meilleur)];
     const LigneHistorique& l = modele_->lignes()[rang];
-    const QString valeur = courbe->mots ? QStringLiteral("%1 mots par réponse").arg(l.mots)
-                                        : QStringLiteral("%1 points").arg(l.score);
+    const QString valeur = courbe->valeur == Courbe::Valeur::Mots
+                               ? QStringLiteral("%1 mots par réponse").arg(l.mots)
+                           : courbe->valeur == Courbe::Valeur::Note
+                               ? QStringLiteral("note du coach %1/100").arg(l.note.value_or(0))
+                               : QStringLiteral("%1 points").arg(l.score);
     return QStringLiteral("%1 — %2 — %3 — %4")
         .arg(texteDate(l.date), valeur, modele_->script(rang), modele_->candidat(rang));
 }
@@ -439,7 +561,8 @@ void TProgres::Survole(const QXYSeries* serie, QPointF point, bool dessus) {
     }
     const QString texte = texteSurvol(serie, point);
     Survol->setText(texte);
-    QToolTip::showText(QCursor::pos(), plainAsRichText(texte), GraphiqueVue);
+    QToolTip::showText(QCursor::pos(), plainAsRichText(texte),
+                       Vues->currentIndex() == 0 ? GraphiqueCoachVue : GraphiqueVue);
 }
 
 void TProgres::MetAJourBoutons() {

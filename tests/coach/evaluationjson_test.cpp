@@ -38,4 +38,39 @@ TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
               "{\"note\":0,\"mots\":0,\"secondes\":0,\"criteres\":[],\"conseils\":[]}");
 }
 
+// What the history keeps comes back whole; what it cannot trust is left out.
+TEST(EvaluationJson, ReadBackAsWritten) {
+    Evaluation e;
+    e.note = 58;
+    e.mots = 12;
+    e.secondes = 5;
+    e.criteres.push_back({"concret",
+                          "Concret",
+                          6,
+                          15,
+                          Cp1252::fromUtf8("« trois » clients."),
+                          {{3, 5, "trois"}, {12, 4, "20 %"}},
+                          Cp1252::fromUtf8("Situez l'exemple : où, quand.")});
+    e.criteres.push_back({"pertinence", "Pertinence", 0, 0, "", {}, "\"guillemets\"\n\\"});
+    e.conseils = {Cp1252::fromUtf8("Situez l'exemple : où, quand.")};
+    EXPECT_EQ(LitEvaluationJson(EvaluationJson(e)), e);
+    EXPECT_EQ(LitEvaluationJson(EvaluationJson(Evaluation{})), Evaluation{});
+
+    for (const char* faux : {"", "[]", "{", "null", "\"note\""})
+        EXPECT_FALSE(LitEvaluationJson(faux)) << faux;
+    // Fields of another type read as empty; evidence whose length is not its text's is dropped.
+    const auto lu = LitEvaluationJson(
+        "{\"note\":\"beaucoup\",\"criteres\":[{\"id\":\"ton\",\"points\":1e300,"
+        "\"preuves\":[{\"debut\":2,\"longueur\":9,\"texte\":\"vir\\u00e9\"},"
+        "{\"debut\":-1,\"longueur\":1,\"texte\":\"x\"},{\"debut\":4,\"longueur\":4,\"texte\":\"vir\\u00e9\"}]"
+        "},7],"
+        "\"conseils\":[3,\"Bien.\"]}");
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->note, 0);
+    ASSERT_EQ(lu->criteres.size(), 1u);
+    EXPECT_EQ(lu->criteres[0].points, 0);
+    EXPECT_EQ(lu->criteres[0].preuves, (std::vector<Preuve>{{4, 4, Cp1252::fromUtf8("viré")}}));
+    EXPECT_EQ(lu->conseils, std::vector<std::string>{"Bien."});
+}
+
 }  // namespace

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <random>
 
 #include "history/enregistreur.h"
@@ -75,7 +78,7 @@ TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
                     "reponses, "
                     "mots, transcript) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
                     "'Recruteur', '', 130, 3, 7, 'Paul Ancien')")));
-            } else if (version == 2) {  // the transcripts in a table of their own
+            } else if (version >= 2) {  // the transcripts in a table of their own
                 ASSERT_TRUE(brute.execute(QStringLiteral(
                     "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, score, "
                     "reponses, mots) VALUES ('2025-01-31T08:00:00', 'Ancien', 'Paul', '', 'Recrut.scp', "
@@ -121,6 +124,17 @@ TEST_F(BaseHistoriqueTest, AnInterviewIsReadBackAsItWasWritten) {
     e.analyses[1].motsCles = {"salaire", Cp1252::fromUtf8("équipe")};
     e.analyses[2].suite = SuiteReponse::Conclusion;
     e.transcript.push_back("");  // a last empty line stays a line
+    e.mode = ModeEntretien::Guide;
+    for (int note : {30, 61, 45}) {
+        Evaluation v;
+        v.note = note;
+        v.mots = 3;
+        v.criteres.push_back(
+            {"concret", "Concret", note / 5, 15, "Un constat.", {{3, 6, "motiv\xE9"}}, "Un conseil."});
+        v.criteres.push_back({"pertinence", "Pertinence", 0, 0, "", {}, ""});
+        v.conseils = {"Un conseil."};
+        e.evaluations.push_back(v);
+    }
     ASSERT_EQ(echec([&] { base.enregistre(e); }), QString());
 
     const auto lignes = base.lignes();
@@ -137,6 +151,10 @@ TEST_F(BaseHistoriqueTest, AnInterviewIsReadBackAsItWasWritten) {
     EXPECT_EQ(l.score, 130);
     EXPECT_EQ(l.reponses, 3);
     EXPECT_EQ(l.mots, 3);
+    EXPECT_EQ(l.mode, ModeEntretien::Guide);
+    EXPECT_EQ(l.note, 45);  // (30 + 61 + 45) / 3
+    EXPECT_EQ(l.criteres, (std::vector<PointsCritere>{{"concret", "Concret", 6 + 12 + 9, 45, 3},
+                                                      {"pertinence", "Pertinence", 0, 0, 0}}));
 
     const auto garde = base.entretien(l.id);
     ASSERT_TRUE(garde);
@@ -147,6 +165,14 @@ TEST_F(BaseHistoriqueTest, AnInterviewIsReadBackAsItWasWritten) {
     attendu.date = DateHeure{2026, 3, 2, 9, 30, 0, l.date.offsetFromUtc()};
     EXPECT_EQ(*garde, attendu);
     EXPECT_FALSE(base.entretien(l.id + 1));
+
+    // Without the coach's assessments (or with some missing), no note and none read back.
+    e.evaluations.pop_back();
+    ASSERT_EQ(echec([&] { base.enregistre(e); }), QString());
+    const auto sans = base.lignes().back();
+    EXPECT_EQ(sans.note, std::nullopt);
+    EXPECT_TRUE(sans.criteres.empty());
+    EXPECT_TRUE(base.entretien(sans.id)->evaluations.empty());
 }
 
 TEST_F(BaseHistoriqueTest, DeletesOneInterviewWithItsAnswersThenAll) {
@@ -376,6 +402,125 @@ TEST_F(BaseHistoriqueTest, AFileOfTheProgramBeforeIsMigratedInPlaceAndLosesNothi
     EXPECT_EQ(
         QDir(QFileInfo(fichier()).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("endommage")),
         QStringList());
+}
+
+// Every row of every table of a file, as text, in the columns it had: what a
+// migration must keep.
+QStringList contenu(const QString& fichier, const std::map<QString, QStringList>& colonnes) {
+    ConnexionBrute brute(fichier);
+    QStringList lignes;
+    for (const auto& [table, noms] : colonnes) {
+        QSqlQuery q(brute.db());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(noms.join(','), table)));
+        while (q.next()) {
+            QStringList valeurs{table};
+            for (int i = 0; i < noms.size(); ++i)
+                valeurs << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            lignes << valeurs.join(QLatin1Char('|'));
+        }
+    }
+    return lignes;
+}
+
+std::map<QString, QStringList> colonnesDe(const QString& fichier) {
+    ConnexionBrute brute(fichier);
+    std::map<QString, QStringList> colonnes;
+    for (const QString table : {"entretiens", "reponses", "transcripts"}) {
+        QSqlQuery q(brute.db());
+        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)));
+        while (q.next()) colonnes[table] << q.value(1).toString();
+    }
+    return colonnes;
+}
+
+// Files written by the program at versions 2 and 3 (the second by today's
+// program under Xvfb, two candidates, one interview left by quitting):
+// brought up to date in place, every value of every row kept, the new
+// columns empty or at their default when there is no coach to assess the
+// answers, and filled by it when there is one.
+TEST_F(BaseHistoriqueTest, FilesOfEarlierProgramsKeepEveryRowAndGainTheCoachsNotes) {
+    struct Cas {
+        const char* fichier;
+        int version, entretiens, reponses;
+    };
+    for (const Cas& c : {Cas{"historique-v2.sqlite", 2, 2, 3}, Cas{"historique-v3.sqlite", 3, 3, 9}}) {
+        for (const bool avecCoach : {false, true}) {
+            SCOPED_TRACE(std::string(c.fichier) + (avecCoach ? " avec le coach" : " sans le coach"));
+            QTemporaryDir copie;
+            const QString f = copie.filePath(QStringLiteral("historique.sqlite"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VOCAREL_TEST_DATA "/") + QLatin1String(c.fichier), f));
+            ASSERT_TRUE(QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner));
+            const auto colonnes = colonnesDe(f);
+            const QStringList avant = contenu(f, colonnes);
+            {
+                ConnexionBrute brute(f);
+                ASSERT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), c.version);
+            }
+            ASSERT_EQ(avant.filter(QRegularExpression(QStringLiteral("^reponses\\|"))).size(), c.reponses);
+
+            std::vector<std::pair<std::string, std::string>> evaluees;
+            BaseHistorique base(f, std::ref(horloge), std::ref(avis));
+            // A stand-in coach: the note is the answer's length, one criterion.
+            if (avecCoach)
+                base.noteLesAnciensAvec([&evaluees](std::string_view question, std::string_view reponse) {
+                    evaluees.emplace_back(question, reponse);
+                    Evaluation e;
+                    e.note = static_cast<int>(std::min<size_t>(reponse.size(), 100));
+                    e.criteres.push_back({"longueur", "Longueur", e.note / 10, 10, "", {}, ""});
+                    return e;
+                });
+            const auto lignes = base.lignes();
+            ASSERT_EQ(lignes.size(), static_cast<size_t>(c.entretiens));
+            EXPECT_EQ(contenu(f, colonnes), avant);  // nothing lost, nothing changed
+
+            ConnexionBrute brute(f);
+            EXPECT_EQ(brute.valeur(QStringLiteral("PRAGMA user_version")).toInt(), BaseHistorique::kVersion);
+            EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM entretiens WHERE mode = 'classique'"))
+                          .toInt(),
+                      c.entretiens);
+            EXPECT_EQ(evaluees.size(), avecCoach ? static_cast<size_t>(c.reponses) : 0u);
+            EXPECT_EQ(brute.valeur(QStringLiteral("SELECT count(*) FROM reponses WHERE evaluation IS NULL"))
+                          .toInt(),
+                      avecCoach ? 0 : c.reponses);
+            for (const LigneHistorique& l : lignes) {
+                EXPECT_EQ(l.mode, ModeEntretien::Classique);
+                const auto garde = base.entretien(l.id);
+                ASSERT_TRUE(garde);
+                EXPECT_EQ(garde->analyses.size(), static_cast<size_t>(l.reponses));
+                if (!avecCoach) {
+                    EXPECT_EQ(l.note, std::nullopt);
+                    EXPECT_TRUE(l.criteres.empty());
+                    EXPECT_TRUE(garde->evaluations.empty());
+                    continue;
+                }
+                // Each answer assessed against its own question, the interview noted by their mean.
+                ASSERT_EQ(garde->evaluations.size(), garde->analyses.size());
+                int somme = 0;
+                for (size_t i = 0; i < garde->analyses.size(); ++i) {
+                    EXPECT_EQ(garde->evaluations[i].note,
+                              static_cast<int>(std::min<size_t>(garde->analyses[i].reponse.size(), 100)));
+                    EXPECT_NE(std::find(evaluees.begin(), evaluees.end(),
+                                        std::pair{garde->analyses[i].question, garde->analyses[i].reponse}),
+                              evaluees.end());
+                    somme += garde->evaluations[i].note;
+                }
+                EXPECT_EQ(l.note,
+                          static_cast<int>(std::lround(double(somme) / double(garde->analyses.size()))));
+                ASSERT_EQ(l.criteres.size(), 1u);
+                EXPECT_EQ(l.criteres[0].reponses, l.reponses);
+            }
+            // Once up to date, a file is not assessed again.
+            BaseHistorique encore(f, std::ref(horloge), std::ref(avis));
+            int appels = 0;
+            encore.noteLesAnciensAvec([&appels](std::string_view, std::string_view) {
+                ++appels;
+                return Evaluation{};
+            });
+            EXPECT_EQ(encore.lignes().size(), lignes.size());
+            EXPECT_EQ(appels, 0);
+        }
+    }
+    EXPECT_TRUE(avis.textes.isEmpty());
 }
 
 // Names and transcripts: a new history is the user's alone, one that exists keeps its mode.

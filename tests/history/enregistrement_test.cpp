@@ -155,6 +155,14 @@ TEST_F(EnregistrementTest, AnInterviewEndedByTerminerIsKeptOnceAndOneWithoutAnsw
     ASSERT_EQ(garde->analyses.size(), 2u);
     EXPECT_EQ(toQString(garde->analyses[1].reponse), QStringLiteral("Je n'aime pas la paresse"));
     EXPECT_EQ(garde->analyses[1].score, l[0].score);
+    // The coach's assessment of each answer, as the window made it, and the interview's note, their mean.
+    ASSERT_EQ(garde->evaluations.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(garde->evaluations[i],
+                  coach.evalue(garde->analyses[i].question, garde->analyses[i].reponse));
+    EXPECT_EQ(l[0].note, (garde->evaluations[0].note + garde->evaluations[1].note + 1) / 2);
+    EXPECT_FALSE(l[0].criteres.empty());
+    EXPECT_EQ(garde->mode, ModeEntretien::Classique);
     // With the score lines of the first Terminer, not those of the second.
     EXPECT_EQ(lignesQt(garde->transcript), transcript);
     EXPECT_EQ(garde->transcript[garde->transcript.size() - 3], "Votre score");

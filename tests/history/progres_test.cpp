@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -11,6 +12,7 @@
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
@@ -128,6 +130,7 @@ TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
     horloge.date = jour(9);
     base.enregistre(entretien(nom, QStringLiteral("/d/") + script, 1));
     ASSERT_TRUE(progres.Charge());
+    progres.findChild<QTabWidget*>("Vues")->setCurrentIndex(1);  // Score, where the scripts are the series
     progres.resize(900, 640);
     progres.show();
     QApplication::processEvents();
@@ -276,6 +279,143 @@ TEST_F(ProgresTest, AnUnreadableFileIsToldAndTheWindowNotFilled) {
     ASSERT_EQ(messages.informations().size(), 1);
     EXPECT_TRUE(
         messages.informations()[0].contains(QStringLiteral("Les progrès ne peuvent pas être affichés.")));
+}
+
+// Interviews assessed by the coach: each answer noted `note`, Concret earning
+// `concret` points out of 15.
+EntretienTermine note(const char* nom, const char* script, int note, int concret) {
+    EntretienTermine e = entretien(nom, QString::fromLatin1(script), 2);
+    for (size_t i = 0; i < e.analyses.size(); ++i) {
+        Evaluation v;
+        v.note = note;
+        v.criteres.push_back({"concret", "Concret", concret, 15, "", {}, ""});
+        v.criteres.push_back({"aisance", "Aisance", 10 - concret / 3, 10, "", {}, ""});
+        e.evaluations.push_back(v);
+    }
+    return e;
+}
+
+// The labels a date axis shows, one per graduation, as Qt spreads them.
+QStringList etiquettes(const QDateTimeAxis* axe) {
+    QStringList out;
+    const qint64 de = axe->min().toMSecsSinceEpoch(), a = axe->max().toMSecsSinceEpoch();
+    for (int i = 0; i < axe->tickCount(); ++i)
+        out << QDateTime::fromMSecsSinceEpoch(de + (a - de) * i / (axe->tickCount() - 1))
+                   .toString(axe->format());
+    return out;
+}
+
+// Two candidates on the same days and scripts: one line each, named after
+// them, in colours of their own; the script filter keeps its interviews; the
+// date labels never repeat; the criteria that moved are said under the chart.
+TEST(ProgresCoach, OneLinePerCandidateWithTheirCriteria) {
+    QTemporaryDir dir;
+    HorlogeManuelle horloge;
+    AvisNotes avis;
+    BaseHistorique base{dir.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge), std::ref(avis)};
+    struct Ligne {
+        int jour, heure;
+        const char* nom;
+        const char* script;
+        int note, concret;
+    };
+    for (const Ligne& l :
+         {Ligne{1, 9, "Martin", "/a/Recrut.scp", 30, 3}, Ligne{1, 10, "Durand", "/a/Recrut.scp", 55, 9},
+          Ligne{4, 9, "Martin", "/b/Banque.scp", 42, 6}, Ligne{9, 9, "Durand", "/a/Recrut.scp", 50, 6},
+          Ligne{9, 11, "Martin", "/a/Recrut.scp", 64, 12}}) {
+        horloge.date = jour(l.jour, l.heure);
+        ASSERT_EQ(echec([&] { base.enregistre(note(l.nom, l.script, l.note, l.concret)); }), QString());
+    }
+    horloge.date = jour(10);
+    ASSERT_EQ(echec([&] { base.enregistre(entretien("Martin", QStringLiteral("/a/Recrut.scp"))); }),
+              QString());
+
+    FakeMessages messages;
+    FakeModalRunner modals;
+    TProgres progres{messages, modals, base};
+    ASSERT_TRUE(progres.Charge());
+    auto* vue = progres.findChild<QChartView*>("GraphiqueCoachVue");
+    auto* evolutions = progres.findChild<QLabel*>("Evolutions");
+    auto* script = progres.findChild<QComboBox*>("FiltreScript");
+    ASSERT_TRUE(vue && evolutions && script);
+    const auto lignes = [&] {
+        std::vector<std::pair<QString, QList<QPointF>>> out;
+        for (QAbstractSeries* s : vue->chart()->series())
+            out.emplace_back(s->name(), static_cast<QXYSeries*>(s)->points());
+        return out;
+    };
+    const auto p = [](int d, int h, int y) {
+        return QPointF(static_cast<qreal>(jour(d, h).toMSecsSinceEpoch()), y);
+    };
+    using Serie = std::pair<QString, QList<QPointF>>;
+    // The interview of day 10, kept without the coach, draws no point.
+    EXPECT_EQ(lignes(),
+              (std::vector<Serie>{{QStringLiteral("Zoé Durand"), {p(1, 10, 55), p(9, 9, 50)}},
+                                  {QStringLiteral("Zoé Martin"), {p(1, 9, 30), p(4, 9, 42), p(9, 11, 64)}}}));
+    QSet<QRgb> couleurs;
+    for (QAbstractSeries* s : vue->chart()->series())
+        couleurs << static_cast<QXYSeries*>(s)->pen().color().rgb();
+    EXPECT_EQ(couleurs.size(), 2);
+    EXPECT_EQ(evolutions->text(),
+              QStringLiteral(
+                  "Zoé Durand (2 entretiens, du premier au dernier) : en progrès : Aisance 7 → 8 sur 10 ; "
+                  "en recul : Concret 9 → 6 sur 15.\n"
+                  "Zoé Martin (3 entretiens, du premier au dernier) : en progrès : Concret 3 → 12 sur 15 ; "
+                  "en recul : Aisance 9 → 6 sur 10."));
+    const auto* axe = qobject_cast<QDateTimeAxis*>(vue->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axe, nullptr);
+    const QStringList dates = etiquettes(axe);
+    EXPECT_EQ(QSet<QString>(dates.begin(), dates.end()).size(), dates.size())
+        << dates.join(' ').toStdString();
+
+    // The table gives each interview's note; the pointer on a point tells it.
+    auto* table = progres.findChild<QTableView*>("Table");
+    ASSERT_NE(table, nullptr);
+    QStringList notes;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        notes << table->model()->index(r, 7).data().toString();
+    EXPECT_EQ(notes, (QStringList{"—", "64", "50", "42", "55", "30"}));
+    progres.resize(900, 640);
+    progres.show();
+    QApplication::processEvents();
+    emit static_cast<QXYSeries*>(vue->chart()->series()[0])->hovered(p(9, 9, 51), true);
+    EXPECT_EQ(progres.findChild<QLabel*>("Survol")->text(),
+              QStringLiteral("09/03/2026 09:00 — note du coach 50/100 — Recrut.scp — Zoé Durand"));
+    takeToolTip();
+    // A wider window holds more date labels, still never twice the same.
+    const int avant = axe->tickCount();
+    progres.resize(1500, 640);
+    QApplication::processEvents();
+    EXPECT_GT(axe->tickCount(), avant);
+    const QStringList plus = etiquettes(axe);
+    EXPECT_EQ(QSet<QString>(plus.begin(), plus.end()).size(), plus.size()) << plus.join(' ').toStdString();
+    progres.close();
+
+    script->setCurrentText(QStringLiteral("Banque.scp"));
+    EXPECT_EQ(lignes(), (std::vector<Serie>{{QStringLiteral("Zoé Martin"), {p(4, 9, 42)}}}));
+    EXPECT_EQ(evolutions->text(),
+              QStringLiteral("Zoé Martin : un seul entretien noté, rien à comparer encore."));
+    EXPECT_EQ(script->itemText(0), QStringLiteral("Tous les scripts"));
+
+    // The interviews of one morning: hours, and still no label twice.
+    QTemporaryDir autre;
+    BaseHistorique matin{autre.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge),
+                         std::ref(avis)};
+    for (int minute : {0, 20, 45, 70, 130}) {
+        horloge.date = jour(2, 8).addSecs(minute * 60);
+        matin.enregistre(note(minute % 2 ? "Martin" : "Durand", "a.scp", 40 + minute / 10, 5));
+    }
+    TProgres fenetre{messages, modals, matin};
+    ASSERT_TRUE(fenetre.Charge());
+    const auto* axeMatin = qobject_cast<QDateTimeAxis*>(
+        fenetre.findChild<QChartView*>("GraphiqueCoachVue")->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axeMatin, nullptr);
+    EXPECT_EQ(axeMatin->format(), QStringLiteral("HH:mm"));
+    const QStringList heures = etiquettes(axeMatin);
+    EXPECT_EQ(QSet<QString>(heures.begin(), heures.end()).size(), heures.size())
+        << heures.join(' ').toStdString();
+    EXPECT_TRUE(messages.informations().isEmpty());
+    expectNoWindowLeftOpen();
 }
 
 }  // namespace
