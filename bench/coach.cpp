@@ -2,8 +2,9 @@
 // as the dialogue window would make it after each answer: a short answer, a
 // good one of about sixty words in the STAR shape, and a rambling one of about
 // 300 words. The goal is at most 50 µs an answer, so that the interview stays
-// instant. Building the coach (stemming every list entry) is measured apart:
-// it is done once.
+// instant. The coach keeps the stems it has taken, as it does over an
+// interview, where answers and questions say the same words again. Building
+// the coach (stemming every list entry) is measured apart: it is done once.
 #include "coach/coach.h"
 
 #include <benchmark/benchmark.h>

@@ -11,7 +11,8 @@
 
 // The coach: what a recruiter values in one answer, judged on nine criteria
 // and explained with the candidate's own words. Deterministic: the same
-// question, answer and lists always give the same assessment.
+// question, answer and lists always give the same assessment. One coach
+// serves one thread: it keeps the stems it has taken (Racineur).
 //
 // The note is the points earned over the points that apply, out of 100:
 //   Concret     15  figures (6, then 3 each, 9 at most) and an example, a moment or a task

@@ -35,6 +35,12 @@ Racineur::Racineur() : stemmer_(sb_stemmer_new("french", "ISO_8859_1")) {
 }
 
 std::string Racineur::racine(std::string_view mot) const {
+    if (const auto it = racines_.find(mot); it != racines_.end()) return it->second;
+    if (racines_.size() >= kRacinesGardees) racines_.clear();
+    return racines_.emplace(mot, calcule(mot)).first->second;
+}
+
+std::string Racineur::calcule(std::string_view mot) const {
     const std::string bas = minuscules(mot);
     // The stemmer leaves words of one or two letters as they are: "je", "de", "où".
     if (bas.size() <= 2) return Letters::fold(bas);

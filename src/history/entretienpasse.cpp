@@ -5,10 +5,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "interview/analysewindow.h"
 #include "interview/dateheureqt.h"
+#include "interview/rapport.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"
 
@@ -28,9 +30,13 @@ TEntretienPasse::TEntretienPasse(Messages& messages, Exporteur exporteur, QWidge
     Transcript->setObjectName("Transcript");
     Transcript->setReadOnly(true);
     Onglets->addTab(Transcript, QStringLiteral("Transcription"));
+    TexteBilan = new QTextBrowser;
+    TexteBilan->setObjectName("TexteBilan");
+    TexteBilan->setOpenLinks(false);
+    Onglets->addTab(TexteBilan, QStringLiteral("Bilan"));
     PageAnalyse = new TAnalyse;
     PageAnalyse->setObjectName("PageAnalyse");
-    // The summary is the export's: this window has no page of its own for it.
+    // The summary has its own tab here.
     PageAnalyse->SansBilan();
     Onglets->addTab(PageAnalyse, QStringLiteral("Analyse"));
 
@@ -72,7 +78,8 @@ void TEntretienPasse::Montre(const EntretienTermine& entretien) {
     QStringList lignes;
     for (const auto& ligne : entretien_.transcript) lignes << toQString(ligne);
     Transcript->setPlainText(lignes.join(QLatin1Char('\n')));
-    PageAnalyse->Met(entretien_.analyses);
+    TexteBilan->setHtml(QString::fromUtf8(BilanCompletHtml(entretien_)));
+    PageAnalyse->Met(entretien_.analyses, entretien_.evaluations);
     Onglets->setCurrentIndex(0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// One interview of the history, read-only: its transcript and the Analyse page
-// of the dialogue window (TAnalyse) over its answers. It holds a copy of the
-// ended interview it shows; the export takes that same value.
+// One interview of the history, read-only: its transcript, its summary with the
+// coach's advice as the summary page showed it (BilanCompletHtml) and the
+// Analyse page of the dialogue window (TAnalyse) over its answers. It holds a
+// copy of the ended interview it shows; the export takes that same value.
 
 #include <QDialog>
 #include <functional>
@@ -14,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTextBrowser;
 class TAnalyse;
 
 class TEntretienPasse : public QDialog {
@@ -32,6 +34,7 @@ private:
     QLabel* Entete;
     QTabWidget* Onglets;
     QPlainTextEdit* Transcript;
+    QTextBrowser* TexteBilan;
     TAnalyse* PageAnalyse;
     QPushButton *ExporterBtn, *FermerBtn;
 

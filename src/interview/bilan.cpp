@@ -18,10 +18,6 @@ std::string nombre(int n, std::string_view singulier, std::string_view pluriel) 
     return Text::toString(n) + " " + w(n > 1 ? pluriel : singulier);
 }
 
-bool contient(const std::vector<std::string>& liste, const std::string& mot) {
-    return std::find(liste.begin(), liste.end(), mot) != liste.end();
-}
-
 // The words of the typed answer around the first place where cherchee holds
 // motif; cherchee is the prepared answer or a letter-for-letter form of it.
 std::string tapes(const std::string& brute, const std::string& cherchee, std::string_view motif) {
@@ -124,23 +120,43 @@ std::string TexteSuite(const AnalyseReponse& a) {
     return {};
 }
 
-Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
-                int moyenneMots, std::span<const PalierLongueur> paliers) {
+namespace {
+
+// The best answer has the greatest key, the weakest the smallest, the earlier
+// of equal ones; the weakest is left out when its key's first part is the best's.
+template <typename Cle>
+void choisit(Bilan& b, size_t n, Cle cle) {
+    size_t meilleure = 0, plusFaible = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (cle(i) > cle(meilleure)) meilleure = i;
+        if (cle(i) < cle(plusFaible)) plusFaible = i;
+    }
+    b.meilleure = static_cast<int>(meilleure);
+    if (cle(plusFaible).first < cle(meilleure).first) b.plusFaible = static_cast<int>(plusFaible);
+}
+
+void meilleureEtPlusFaible(Bilan& b, const std::vector<AnalyseReponse>& analyses) {
+    if (b.notes.empty())
+        choisit(b, analyses.size(), [&](size_t x) { return std::pair(analyses[x].ecart, 0); });
+    else
+        choisit(b, analyses.size(), [&](size_t x) { return std::pair(b.notes[x], analyses[x].ecart); });
+}
+
+}  // namespace
+
+Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations,
+                int score, int moyenneMots, std::span<const PalierLongueur> paliers) {
     Bilan b;
     b.score = score;
     b.reponses = static_cast<int>(analyses.size());
     b.moyenneMots = moyenneMots;
     if (analyses.empty()) return b;
-
-    // Both give the first of equal answers.
-    const auto ecart = [](const AnalyseReponse& x, const AnalyseReponse& y) { return x.ecart < y.ecart; };
-    const auto meilleure = std::max_element(analyses.begin(), analyses.end(), ecart);
-    const auto plusFaible = std::min_element(analyses.begin(), analyses.end(), ecart);
-    b.meilleure = static_cast<int>(meilleure - analyses.begin());
-    if (plusFaible->ecart != meilleure->ecart) b.plusFaible = static_cast<int>(plusFaible - analyses.begin());
+    if (evaluations.size() == analyses.size())
+        for (const auto& e : evaluations) b.notes.push_back(e.note);
+    meilleureEtPlusFaible(b, analyses);
 
     // Négatif words by the form the candidate typed, one entry for each form.
-    std::vector<std::string> courtes, longues, listes, negatifs, formesNegatifs, positifsVus;
+    std::vector<std::string> courtes, longues, listes, negatifs, formesNegatifs;
     std::vector<int> fois;
     int pointsNegatifs = 0;
     for (const auto& a : analyses) {
@@ -149,8 +165,6 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
         const int positifs = static_cast<int>(a.positifs.size());
         if (positifs >= kListeMinimum && a.mots <= kMotsParMotListe * positifs)
             listes.push_back(Text::toString(a.numero));
-        for (const auto& mot : a.positifs)
-            if (!contient(positifsVus, mot.mot)) positifsVus.push_back(mot.mot);
         for (const auto& mot : a.negatifs) {
             pointsNegatifs += mot.points;
             const std::string tape = MotTape(a, mot.mot);
@@ -165,15 +179,6 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
             ++fois[static_cast<size_t>(place)];
         }
     }
-    // Positif words as the script writes them; the engine found them lowered.
-    std::vector<std::string> oublies, oubliesBas;
-    for (const auto& mot : motsPositifs) {
-        const std::string bas = Text::lowerAscii(mot);
-        if (bas.empty() || contient(positifsVus, bas) || contient(oubliesBas, bas)) continue;
-        oubliesBas.push_back(bas);
-        oublies.push_back(mot);
-    }
-
     const auto ajoute = [&b](Regle regle, std::string texte) {
         b.conseils.push_back({regle, std::move(texte)});
     };
@@ -213,17 +218,6 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
                    Text::enumerate(mots) + ", " + Text::toString(pointsNegatifs) +
                    w(" points en tout. Tournez ces idées de façon positive."));
     }
-    if (!oublies.empty()) {
-        std::vector<std::string> mots;
-        for (size_t i = 0; i < oublies.size() && i < static_cast<size_t>(kPositifsNommes); ++i)
-            mots.push_back(guillemets(oublies[i]));
-        const int autres = static_cast<int>(oublies.size()) - static_cast<int>(mots.size());
-        if (autres > 0) mots.push_back(nombre(autres, "autre", "autres"));
-        ajoute(Regle::PositifsOublies, w(oublies.size() > 1 ? "Mots positifs du script jamais employés : "
-                                                            : "Mot positif du script jamais employé : ") +
-                                           Text::enumerate(mots) +
-                                           w(". Chacun vaut 10 points, dans une vraie phrase."));
-    }
     if (!listes.empty())
         ajoute(Regle::Listes,
                reponses(listes) +
@@ -233,8 +227,6 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& mot
         ajoute(Regle::Moyenne, w("Vos réponses comptent en moyenne ") + nombre(b.moyenneMots, "mot", "mots") +
                                    w(" : visez deux ou trois phrases, de 12 à 30 mots."));
     if (b.conseils.empty())
-        ajoute(Regle::RienARedire,
-               w("Rien à redire : des réponses développées, sans mot négatif, qui emploient "
-                 "tous les mots positifs du script."));
+        ajoute(Regle::RienARedire, w("Rien à redire : des réponses développées, sans mot négatif."));
     return b;
 }

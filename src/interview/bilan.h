@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/evaluation.h"
 #include "interview/analyse.h"
 #include "interview/entretien.h"
 #include "text/linelist.h"
@@ -46,15 +47,15 @@ std::string CleTapee(const AnalyseReponse& analyse, const std::string& cle);
 std::string TexteSuite(const AnalyseReponse& analyse);
 
 // The advice rules, each with its own threshold; the help topic "bilan" says
-// the same in the user's words.
+// the same in the user's words. None urges the candidate to use the script's
+// words: the coach's advice says what a stronger answer holds.
 enum class Regle {
-    Courtes,          // answers in the -5 band
-    Longues,          // answers past the last band, which earn nothing for their length
-    Negatifs,         // Négatif words used, and how often
-    PositifsOublies,  // Positif words of the script never used
-    Listes,           // answers that are little more than a list of Positif words
-    Moyenne,          // a mean below kMoyenneConseillee words
-    RienARedire,      // none of the above
+    Courtes,      // answers in the -5 band
+    Longues,      // answers past the last band, which earn nothing for their length
+    Negatifs,     // Négatif words used, and how often
+    Listes,       // answers that are little more than a list of Positif words
+    Moyenne,      // a mean below kMoyenneConseillee words
+    RienARedire,  // none of the above
 };
 
 // An answer is "a list of words" when it holds at least kListeMinimum
@@ -62,8 +63,6 @@ enum class Regle {
 constexpr int kListeMinimum = 2;
 constexpr int kMotsParMotListe = 2;
 constexpr int kMoyenneConseillee = 10;
-// Words of the script named in the advice; the rest are counted.
-constexpr int kPositifsNommes = 10;
 
 struct Conseil {
     Regle regle;
@@ -72,17 +71,23 @@ struct Conseil {
     bool operator==(const Conseil&) const = default;
 };
 
+// The best and the weakest answers are those of the highest and the lowest
+// note of the coach; between equal notes, the larger change of score for the
+// best and the smaller for the weakest, then the earlier answer. Without the
+// coach's assessments (an interview the history kept without them), they are
+// those of the largest and the smallest change, the earlier of equal ones.
 struct Bilan {
     int score = 0;
     int reponses = 0;
     int moyenneMots = 0;
-    int meilleure = -1;   // place in the analyses of the largest change (the first one); -1 when none
-    int plusFaible = -1;  // of the smallest change; -1 when every change is the same
+    int meilleure = -1;      // place in the analyses; -1 when none
+    int plusFaible = -1;     // -1 when every answer is as good as the best
+    std::vector<int> notes;  // the coach's note of each analysis; empty: chosen by the change of score
     std::vector<Conseil> conseils;
 };
 
 // score and moyenneMots are the engine's, so that the summary says what the
-// transcript says; motsPositifs as the script writes them; the advice on
-// lengths quotes the engine's bands.
-Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const LineList& motsPositifs, int score,
-                int moyenneMots, std::span<const PalierLongueur> paliers = kPaliersLongueur);
+// transcript says; evaluations[i] assesses analyses[i] (ignored unless there
+// is one for each); the advice on lengths quotes the engine's bands.
+Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const std::vector<Evaluation>& evaluations,
+                int score, int moyenneMots, std::span<const PalierLongueur> paliers = kPaliersLongueur);

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "interview/analysewindow.h"
-#include "interview/coachhtml.h"
 #include "interview/rapport.h"
 
 TBilan::TBilan(QWidget* parent) : QWidget(parent) {
@@ -46,10 +45,7 @@ TBilan::TBilan(QWidget* parent) : QWidget(parent) {
     setFocusProxy(TexteBilan);
 }
 
-void TBilan::Met(const EntretienTermine& entretien, bool inscription,
-                 const std::vector<Evaluation>& evaluations) {
-    TexteBilan->setHtml(QString::fromUtf8(EnTeteHtml(entretien) +
-                                          BilanHtml(entretien.bilan(), entretien.analyses) +
-                                          ConseilsCoachHtml(entretien.analyses, evaluations)));
+void TBilan::Met(const EntretienTermine& entretien, bool inscription) {
+    TexteBilan->setHtml(QString::fromUtf8(EnTeteHtml(entretien) + BilanCompletHtml(entretien)));
     BoutonPalmares->setVisible(inscription);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 // The summary page of the dialogue window, shown when an interview ends: the
-// header and the summary of an ended interview (EnTeteHtml, BilanHtml), the
-// coach's advice over its answers (ConseilsCoachHtml) and the buttons
+// header and the summary of an ended interview with the coach's advice over
+// its answers (EnTeteHtml, BilanCompletHtml), and the buttons
 // that ask the dialogue window to enter the score, export, print or go back
 // to the interview page (also Escape).
 
 #include <QWidget>
-#include <vector>
-
-#include "coach/evaluation.h"
 
 class QPushButton;
 class QTextBrowser;
@@ -21,9 +18,7 @@ public:
     explicit TBilan(QWidget* parent = nullptr);
 
     // inscription: the score can still be offered to the best-scores table.
-    // evaluations[i] is the coach's assessment of the i-th analysis, if any.
-    void Met(const EntretienTermine& entretien, bool inscription,
-             const std::vector<Evaluation>& evaluations = {});
+    void Met(const EntretienTermine& entretien, bool inscription);
 
 signals:
     void inscrire();

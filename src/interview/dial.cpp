@@ -255,8 +255,7 @@ void TDial::Recap() { Notebook1->setCurrentIndex(1); }
 void TDial::Analyse() { Notebook1->setCurrentWidget(PageAnalyse); }
 
 void TDial::MontreBilan() {
-    PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue(),
-                   evaluations());
+    PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
     Notebook1->setCurrentWidget(PageBilan);
     PageBilan->setFocus();
 }

@@ -19,7 +19,7 @@ std::string EntretienTermine::scriptEtFichier() const {
     return script.qualite + " (" + Cp1252::fromUtf8(script.nomFichier()) + ")";
 }
 
-Bilan EntretienTermine::bilan() const { return FaitBilan(analyses, script.motsPositifs, score, moyenneMots); }
+Bilan EntretienTermine::bilan() const { return FaitBilan(analyses, evaluations, score, moyenneMots); }
 
 EntretienTermine Termine(const Entretien& entretien, ScriptEntretien script, const DateHeure& debut,
                          LineList transcript, std::vector<Evaluation> evaluations, bool interrompu) {

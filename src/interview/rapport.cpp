@@ -1,5 +1,6 @@
 #include "interview/rapport.h"
 
+#include "interview/coachhtml.h"
 #include "text/cp1252.h"
 #include "text/text.h"
 
@@ -23,9 +24,12 @@ std::string mots(const AnalyseReponse& a) {
     return MorceauxHtml(morceaux);
 }
 
-std::string reponseCitee(const std::vector<AnalyseReponse>& analyses, int place) {
-    const AnalyseReponse& a = analyses[static_cast<size_t>(place)];
-    return "n&deg; " + n(a.numero) + " (" + Signe(a.ecart) + ") : &laquo;&nbsp;" +
+// With the coach's note when the coach chose it.
+std::string reponseCitee(const Bilan& b, const std::vector<AnalyseReponse>& analyses, int place) {
+    const auto i = static_cast<size_t>(place);
+    const AnalyseReponse& a = analyses[i];
+    const std::string note = b.notes.empty() ? std::string() : "coach " + n(b.notes[i]) + "/100, ";
+    return "n&deg; " + n(a.numero) + " (" + note + Signe(a.ecart) + ") : &laquo;&nbsp;" +
            MorceauxHtml(ReponseMarquee(a)) + "&nbsp;&raquo;";
 }
 
@@ -49,13 +53,21 @@ std::string BilanHtml(const Bilan& b, const std::vector<AnalyseReponse>& analyse
     out += "R&eacute;ponses : <b>" + n(b.reponses) + "</b><br>\n";
     out += "Longueur moyenne d'une r&eacute;ponse : <b>" + n(b.moyenneMots) + "</b> mots</p>\n";
     if (analyses.empty()) return out + "<p>Aucune r&eacute;ponse n'a &eacute;t&eacute; compt&eacute;e.</p>\n";
+    const std::string selon =
+        b.notes.empty() ? " (selon l'&eacute;cart de score, sans note du coach)" : " selon le coach";
     if (b.meilleure >= 0)
-        out += "<p>Meilleure r&eacute;ponse : " + reponseCitee(analyses, b.meilleure) + "</p>\n";
+        out +=
+            "<p>Meilleure r&eacute;ponse" + selon + " : " + reponseCitee(b, analyses, b.meilleure) + "</p>\n";
     if (b.plusFaible >= 0)
-        out += "<p>R&eacute;ponse la plus faible : " + reponseCitee(analyses, b.plusFaible) + "</p>\n";
+        out += "<p>R&eacute;ponse la plus faible" + selon + " : " + reponseCitee(b, analyses, b.plusFaible) +
+               "</p>\n";
     out += "<h3>Conseils</h3>\n<ul>\n";
     for (const auto& conseil : b.conseils) out += "<li>" + h(conseil.texte) + "</li>\n";
     return out + "</ul>\n";
+}
+
+std::string BilanCompletHtml(const EntretienTermine& r) {
+    return BilanHtml(r.bilan(), r.analyses) + ConseilsCoachHtml(r.analyses, r.evaluations);
 }
 
 std::string AnalyseHtml(const AnalyseReponse& a) {
@@ -82,7 +94,7 @@ std::string RapportHtml(const EntretienTermine& r) {
     out += "<title>Bilan d'entretien &ndash; " + h(r.candidat()) + "</title>\n";
     out +=
         "<style>body { font-family: sans-serif; } td, th { vertical-align: top; }</style>\n</head>\n<body>\n";
-    out += EnTeteHtml(r) + BilanHtml(r.bilan(), r.analyses);
+    out += EnTeteHtml(r) + BilanCompletHtml(r);
 
     out += "<h2>Analyse des r&eacute;ponses</h2>\n";
     out +=

@@ -18,6 +18,11 @@ std::string MorceauxHtml(const std::vector<Morceau>& morceaux);
 // The summary: score, answers, mean, best and weakest answers, advice.
 std::string BilanHtml(const Bilan& bilan, const std::vector<AnalyseReponse>& analyses);
 
+// The summary of an ended interview with « Les conseils du coach » after it:
+// what the summary page, the export, the printed pages and the past-interview
+// window all show, from the one value.
+std::string BilanCompletHtml(const EntretienTermine& entretien);
+
 // One answer in full: the question, the answer with its words marked, the
 // points and what the recruiter did next.
 std::string AnalyseHtml(const AnalyseReponse& analyse);
@@ -25,5 +30,6 @@ std::string AnalyseHtml(const AnalyseReponse& analyse);
 // The title, the candidate, the date and the script.
 std::string EnTeteHtml(const EntretienTermine& entretien);
 
-// A whole page: header, summary, the table of analyses and the transcript.
+// A whole page: header, summary with the coach's advice, the table of analyses
+// and the transcript.
 std::string RapportHtml(const EntretienTermine& entretien);

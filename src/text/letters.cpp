@@ -35,17 +35,27 @@ Table makeTable() {
     return t;
 }
 
-}  // namespace
-
-std::string_view fold(unsigned char c) {
+const Table& table() {
     static const Table table = makeTable();
-    return table[c];
+    return table;
 }
 
+}  // namespace
+
+std::string_view fold(unsigned char c) { return table()[c]; }
+
 std::string fold(std::string_view text) {
+    const Table& t = table();
     std::string out;
     out.reserve(text.size());
-    for (char c : text) out += fold(static_cast<unsigned char>(c));
+    // Nearly every character folds to one: pushed as such, it costs no string append.
+    for (char c : text) {
+        const std::string& f = t[static_cast<unsigned char>(c)];
+        if (f.size() == 1)
+            out.push_back(f[0]);
+        else
+            out += f;
+    }
     return out;
 }
 

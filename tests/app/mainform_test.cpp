@@ -188,6 +188,10 @@ TEST_F(MainFormTest, AnEndedInterviewEntersTheTopTenAndIsReadBackAtTheNextStart)
 TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     interview(QStringLiteral("Dupont"), 2);
     action("Terminerdialogue1")->trigger();
+    const QString direct = dir.filePath(QStringLiteral("direct.html"));
+    files.saveAnswers.push_back(direct);
+    action("Exporterbilan1")->trigger();
+    const QString htmlDirect = QString::fromUtf8(TextFile::readBytes(direct.toStdString()));
     app->MainForm->close();
     app.reset();
     start();
@@ -220,8 +224,11 @@ TEST_F(MainFormTest, AnEndedInterviewIsInProgresAfterTheNextStart) {
     const QString html = QString::fromUtf8(TextFile::readBytes(page.toStdString()));
     EXPECT_TRUE(html.contains(QStringLiteral("Candidat : <b>Dupont</b>")));
     EXPECT_TRUE(html.contains(QStringLiteral("15 décembre 2026, 14:05")));
-    // The best answer, two rows of the table and two lines of the transcript.
-    EXPECT_EQ(html.count(QStringLiteral("Une réponse assez longue")), 5);
+    // The answers where the live export shows them: summary, coach's advice, table and transcript.
+    EXPECT_TRUE(html.contains(QStringLiteral("Les conseils du coach")));
+    EXPECT_GE(htmlDirect.count(QStringLiteral("Une réponse assez longue")), 5);
+    EXPECT_EQ(html.count(QStringLiteral("Une réponse assez longue")),
+              htmlDirect.count(QStringLiteral("Une réponse assez longue")));
     EXPECT_TRUE(messages.informations().isEmpty());
     EXPECT_TRUE(messages.errors().isEmpty());
 }

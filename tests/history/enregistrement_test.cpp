@@ -228,7 +228,7 @@ TEST_F(EnregistrementTest, AnInterviewLeftBeforeItsEndIsKeptInterrupted) {
 }
 
 // The summary of a past interview, exported from the history, gives the same
-// advice as the window gave at its end, the words of the script never used included.
+// advice as the window gave at its end.
 TEST_F(EnregistrementTest, APastInterviewExportedGivesAllItsAdvice) {
     commence(QStringLiteral("Martin"));
     repond(QStringLiteral("Je n'aime pas la paresse, vraiment pas du tout"));
@@ -246,9 +246,7 @@ TEST_F(EnregistrementTest, APastInterviewExportedGivesAllItsAdvice) {
         return debut == std::string::npos ? std::string()
                                           : page.substr(debut, page.find("</ul>", debut) - debut);
     };
-    EXPECT_NE(
-        conseils("passe.html").find("Mot positif du script jamais employ\xC3\xA9 : \xC2\xAB motiv \xC2\xBB"),
-        std::string::npos)
+    EXPECT_NE(conseils("passe.html").find("\xC2\xAB paresse \xC2\xBB (1 fois)"), std::string::npos)
         << conseils("passe.html");
     EXPECT_EQ(conseils("passe.html"), conseils("direct.html"));
 }

@@ -209,15 +209,15 @@ TEST_F(AnalyseTest, TheSummaryNamesWordsAsTypedAndTheScriptsAsWritten) {
     EXPECT_EQ(TexteSuite(analyses[1]), w("Mots-clés « références » et « collègues » : question appelée"));
 
     std::vector<std::string> conseils;
-    const Bilan bilan = FaitBilan(entretien.analyses(), entretien.listes().PositifsEcrits, entretien.Score,
-                                  entretien.MoyenneMots());
+    const Bilan bilan = FaitBilan(entretien.analyses(), {}, entretien.Score, entretien.MoyenneMots());
     for (const auto& c : bilan.conseils) conseils.push_back(c.texte);
     EXPECT_EQ(conseils[0],
               w("Mots négatifs employés : « ennuyais » (2 fois) et « ennuyeux » (1 fois), -30 points en "
                 "tout. Tournez ces idées de façon positive."));
-    EXPECT_EQ(conseils[1],
-              w("Mots positifs du script jamais employés : « Dynamisme » et « motiv ». Chacun vaut 10 "
-                "points, dans une vraie phrase."));
+    // No advice names the script's Positif words, those never used included.
+    for (const auto& c : conseils)
+        for (const char* mot : {"motiv", "Dynamisme", "responsabilit"})
+            EXPECT_EQ(c.find(mot), std::string::npos) << c;
     // The engine's own record is the script's words, lowered.
     EXPECT_EQ(analyses[0].positifs, (std::vector<MotTrouve>{{"responsabilit", 10}}));
     EXPECT_EQ(analyses[1].motsCles, (std::vector<std::string>{"references", "collegues"}));

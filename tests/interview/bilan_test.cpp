@@ -129,7 +129,6 @@ TEST(Bilan, AnswerWithItsWordsMarked) {
 }
 
 TEST(Bilan, AdviceRules) {
-    const LineList positifs{"motiv", w("équipe"), "dynamique", "", "motiv"};
     struct Cas {
         const char* nom;
         std::vector<AnalyseReponse> analyses;
@@ -140,10 +139,7 @@ TEST(Bilan, AdviceRules) {
         {"nothing to say",
          {reponse(1, 80, 20, {motiv, equipe}, {}, 14), reponse(2, 60, 15, {dynam}, {}, 10)},
          12,
-         {{Regle::RienARedire,
-           "Rien à redire : des réponses développées, sans mot négatif, qui emploient tous les mots positifs "
-           "du "
-           "script."}}},
+         {{Regle::RienARedire, "Rien à redire : des réponses développées, sans mot négatif."}}},
         {"short answers and a low mean",
          {reponse(1, 2, -5, {}, {}, 0), reponse(2, 80, 20, {motiv, equipe, dynam}, {}, 14),
           reponse(3, 9, -5, {}, {}, 2)},
@@ -169,13 +165,11 @@ TEST(Bilan, AdviceRules) {
            "Mots négatifs employés : « paresse » (2 fois) et « jamais » (1 fois), -40 points en tout. "
            "Tournez "
            "ces idées de façon positive."}}},
-        {"positive words never used, each named once",
+        // The script's Positif words a candidate did not use are no advice.
+        {"positive words never used",
          {reponse(1, 80, 20, {equipe}, {}, 14)},
          14,
-         {{Regle::PositifsOublies,
-           "Mots positifs du script jamais employés : « motiv » et « dynamique ». Chacun vaut 10 points, "
-           "dans une "
-           "vraie phrase."}}},
+         {{Regle::RienARedire, "Rien à redire : des réponses développées, sans mot négatif."}}},
         {"a list of words and a monologue",
          {reponse(1, 30, 5, {motiv, equipe, dynam}, {}, 3), reponse(2, 1200, 0, {motiv}, {}, 200),
           reponse(3, 40, 10, {motiv, equipe}, {}, 5)},
@@ -190,7 +184,7 @@ TEST(Bilan, AdviceRules) {
            "des exemples."}}},
     };
     for (const auto& c : cas) {
-        const Bilan b = FaitBilan(c.analyses, positifs, 150, c.moyenne);
+        const Bilan b = FaitBilan(c.analyses, {}, 150, c.moyenne);
         std::vector<Conseil> attendus;
         for (const auto& [regle, texte] : c.conseils) attendus.push_back({regle, w(texte)});
         EXPECT_EQ(b.conseils, attendus) << c.nom;
@@ -223,36 +217,88 @@ TEST(Bilan, LengthAdviceFollowsTheEnginesBands) {
     EXPECT_EQ(EcartLongueur(998 + kCadreReponse), kPointsAuDela);
 }
 
-TEST(Bilan, ManyForgottenWordsAreCounted) {
-    LineList positifs;
-    for (char c = 'a'; c <= 'l'; ++c) positifs.push_back(std::string(3, c));
-    const Bilan b = FaitBilan({reponse(1, 80, 20, {}, {}, 14)}, positifs, 120, 14);
-    ASSERT_EQ(b.conseils.size(), 1u);
-    EXPECT_EQ(
-        b.conseils[0].texte,
-        w("Mots positifs du script jamais employés : « aaa », « bbb », « ccc », « ddd », « eee », « fff », "
-          "« ggg », « hhh », « iii », « jjj » et 2 autres. Chacun vaut 10 points, dans une vraie phrase."));
+// Analyses with these changes of score, and assessments with these notes.
+std::vector<AnalyseReponse> ecarts(const std::vector<int>& valeurs) {
+    std::vector<AnalyseReponse> analyses;
+    for (const int e : valeurs) {
+        analyses.push_back(reponse(static_cast<int>(analyses.size()) + 1, 20, 0, {}, {}, 12));
+        analyses.back().ecart = e;
+    }
+    return analyses;
 }
 
-TEST(Bilan, BestAndWeakestAnswersByChange) {
+std::vector<Evaluation> notes(const std::vector<int>& valeurs) {
+    std::vector<Evaluation> evaluations(valeurs.size());
+    for (size_t i = 0; i < valeurs.size(); ++i) evaluations[i].note = valeurs[i];
+    return evaluations;
+}
+
+// The coach's note chooses; equal notes go to the larger change for the best,
+// the smaller for the weakest, then to the earlier answer.
+TEST(Bilan, BestAndWeakestAnswersByTheCoachsNote) {
     struct Cas {
-        std::vector<int> ecarts;
+        const char* nom;
+        std::vector<int> notes, ecarts;
         int meilleure, plusFaible;
     };
     const Cas cas[] = {
-        {{}, -1, -1}, {{5}, 0, -1}, {{10, 10, 10}, 0, -1}, {{-5, 20, 20, -5}, 1, 0}, {{0, -15, 35, 5}, 2, 1},
+        {"no answer", {}, {}, -1, -1},
+        {"one answer", {50}, {5}, 0, -1},
+        {"the note, not the change", {40, 80, 60}, {30, -5, 10}, 1, 0},
+        {"a list that scored most is the weakest", {85, 12, 64}, {20, 40, 15}, 0, 1},
+        {"equal notes: the change decides", {70, 70, 30, 30}, {10, 25, 0, -5}, 1, 3},
+        {"equal notes and changes: the earlier", {20, 90, 20}, {0, 0, 0}, 1, 0},
+        {"every note equal: no weakest, whatever the changes", {60, 60, 60}, {5, 20, -5}, 1, -1},
     };
     for (const auto& c : cas) {
-        std::vector<AnalyseReponse> analyses;
-        for (const int e : c.ecarts) {
-            analyses.push_back(reponse(static_cast<int>(analyses.size()) + 1, 20, 0, {}, {}, 12));
-            analyses.back().ecart = e;
-        }
-        const Bilan b = FaitBilan(analyses, {}, 100, 12);
+        const Bilan b = FaitBilan(ecarts(c.ecarts), notes(c.notes), 100, 12);
+        EXPECT_EQ(b.meilleure, c.meilleure) << c.nom;
+        EXPECT_EQ(b.plusFaible, c.plusFaible) << c.nom;
+        EXPECT_EQ(b.notes, c.notes) << c.nom;
+    }
+}
+
+// Without an assessment for each answer (an interview kept without them), the
+// change of score chooses, the earlier of equal ones, and the summary says so.
+TEST(Bilan, BestAndWeakestAnswersByChangeWithoutTheCoach) {
+    struct Cas {
+        std::vector<int> ecarts, notes;
+        int meilleure, plusFaible;
+    };
+    const Cas cas[] = {
+        {{}, {}, -1, -1},
+        {{5}, {}, 0, -1},
+        {{10, 10, 10}, {}, 0, -1},
+        {{-5, 20, 20, -5}, {}, 1, 0},
+        {{0, -15, 35, 5}, {}, 2, 1},
+        {{5, 20}, {90}, 1, 0},  // one note for two answers: not the coach's choice
+    };
+    for (const auto& c : cas) {
+        const auto analyses = ecarts(c.ecarts);
+        const Bilan b = FaitBilan(analyses, notes(c.notes), 100, 12);
         EXPECT_EQ(b.meilleure, c.meilleure) << ::testing::PrintToString(c.ecarts);
         EXPECT_EQ(b.plusFaible, c.plusFaible) << ::testing::PrintToString(c.ecarts);
+        EXPECT_TRUE(b.notes.empty());
         EXPECT_EQ(b.conseils.empty(), c.ecarts.empty());
+        if (analyses.empty()) continue;
+        const std::string html = BilanHtml(b, analyses);
+        EXPECT_NE(html.find("Meilleure r&eacute;ponse (selon l'&eacute;cart de score, sans note du coach) : "
+                            "n&deg; " +
+                            std::to_string(c.meilleure + 1) + " ("),
+                  std::string::npos)
+            << html;
     }
+}
+
+TEST(Rapport, TheCoachsChoiceShowsItsNote) {
+    const auto analyses = ecarts({30, -5});
+    const std::string html = BilanHtml(FaitBilan(analyses, notes({41, 77}), 125, 12), analyses);
+    EXPECT_NE(html.find("Meilleure r&eacute;ponse selon le coach : n&deg; 2 (coach 77/100, -5) : "),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("R&eacute;ponse la plus faible selon le coach : n&deg; 1 (coach 41/100, +30) : "),
+              std::string::npos)
+        << html;
 }
 
 TEST(Rapport, APageHoldsEverythingEscapedInUtf8) {

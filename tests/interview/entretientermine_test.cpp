@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "coach/coach_fixture.h"
 #include "interview/empreinte.h"
 #include "interview/muted.h"
+#include "interview/rapport.h"
 #include "text/cp1252.h"
 
 namespace {
@@ -48,18 +50,54 @@ TEST(EntretienTermine, MadeFromTheEngineWithTheScriptsPositiveWords) {
     EXPECT_EQ(e.transcript, LineList{"une ligne"});
     EXPECT_EQ(e.analyses, entretien.analyses());
 
-    // The summary names the Positif word never used, and the Négatif one.
+    // The summary names the Négatif word as typed.
     const Bilan b = e.bilan();
     EXPECT_EQ(b.score, e.score);
-    const auto conseil = [&b](Regle regle) {
-        for (const auto& c : b.conseils)
-            if (c.regle == regle) return c.texte;
-        return std::string();
-    };
-    EXPECT_EQ(conseil(Regle::PositifsOublies),
-              w("Mot positif du script jamais employé : « dynami ». Chacun vaut 10 points, dans une vraie "
-                "phrase."));
-    EXPECT_NE(conseil(Regle::Negatifs).find("paresse"), std::string::npos);
+    ASSERT_FALSE(b.conseils.empty());
+    EXPECT_EQ(b.conseils.front().regle, Regle::Negatifs);
+    EXPECT_NE(b.conseils.front().texte.find("paresse"), std::string::npos);
+}
+
+// The page without its tags: the text a reader sees, in UTF-8.
+std::string texte(const std::string& html) {
+    std::string out;
+    bool balise = false;
+    for (char c : html) {
+        if (c == '<' || c == '>')
+            balise = c == '<';
+        else if (!balise)
+            out += c;
+    }
+    return out;
+}
+
+// The summary, live or exported, never urges the script's words on the
+// candidate and never shows a stem: « dynami », never typed, is nowhere;
+// « motiv » only inside « motivé » as typed.
+TEST(EntretienTermine, TheSummaryShowsNoStemAndNoListedWordAdvice) {
+    HasardZero hasard;
+    VueMuette vue;
+    OffreMuette offre;
+    Entretien entretien(hasard, vue, offre);
+    ASSERT_TRUE(entretien.Prepare(kScript));
+    ASSERT_TRUE(entretien.Commence("Martin", w("Zoé"), "Madame", kScript));
+    const char* const reponses[] = {"Je suis motivé et je n'aime pas la paresse", "Oui."};
+    std::vector<Evaluation> evaluations;
+    for (const char* r : reponses) {
+        entretien.Repond(w(r));
+        const auto& a = entretien.analyses().back();
+        evaluations.push_back(CoachDuDepot().evalue(a.question, a.reponse));
+    }
+    const EntretienTermine e = Termine(entretien, ScriptDe(kScript, "Recrut.scp"), {}, {}, evaluations);
+    for (const std::string& page : {BilanCompletHtml(e), RapportHtml(e)}) {
+        const std::string vu = texte(page);
+        EXPECT_NE(vu.find("Les conseils du coach"), std::string::npos) << vu;
+        EXPECT_EQ(vu.find("dynami"), std::string::npos) << vu;
+        for (size_t at = vu.find("motiv"); at != std::string::npos; at = vu.find("motiv", at + 1))
+            EXPECT_EQ(vu.substr(at, 7), "motiv\xC3\xA9") << vu;
+        for (const char* conseil : {"Mot positif", "Mots positifs", "jamais employ", "Chacun vaut"})
+            EXPECT_EQ(vu.find(conseil), std::string::npos) << conseil << "\n" << vu;
+    }
 }
 
 TEST(EntretienTermine, TheCandidateWithoutAFirstName) {

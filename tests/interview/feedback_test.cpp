@@ -429,6 +429,21 @@ TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
     };
     EXPECT_TRUE(cite("Aisance", 3)) << bilan.toStdString();
     EXPECT_TRUE(cite("Liste", 2)) << bilan.toStdString();
+    // The coach's note names the best and the weakest answers, not the score.
+    EXPECT_TRUE(bilan.contains(QString::fromUtf8("Meilleure réponse selon le coach : n° 1 (coach ")))
+        << bilan.toStdString();
+    EXPECT_TRUE(bilan.contains(QString::fromUtf8("Réponse la plus faible selon le coach : n° 2 (coach ")))
+        << bilan.toStdString();
+
+    // The exported page (which the PDF and the printer lay out) carries the same section.
+    files.saveAnswers = {dir.filePath("bilan.html")};
+    dial.ExporterBilan();
+    QFile html(dir.filePath("bilan.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    QTextDocument exporte;
+    exporte.setHtml(QString::fromUtf8(html.readAll()));
+    const QString conseils = bilan.mid(section).trimmed();
+    EXPECT_TRUE(exporte.toPlainText().contains(conseils)) << exporte.toPlainText().toStdString();
 }
 
 TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
