@@ -5,11 +5,28 @@
 #include "interview/answer.h"
 #include "interview/entretien.h"
 #include "text/cp1252.h"
+#include "text/letters.h"
 #include "text/text.h"
 
 namespace {
 
 std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
+
+bool lettre(char c) {
+    const auto octet = static_cast<unsigned char>(c);
+    if (octet < 0x80) return (octet | 0x20) >= 'a' && (octet | 0x20) <= 'z';
+    return Letters::fold(octet) != std::string_view(&c, 1);
+}
+
+// A mark spreads to the letters around it, up to the ends of the typed word.
+void EtendAuxMots(const std::string& brute, std::vector<int>& marques) {
+    const auto etend = [&](size_t vers, size_t depuis) {
+        if (marques[vers] == 0 && marques[depuis] != 0 && lettre(brute[vers]) && lettre(brute[depuis]))
+            marques[vers] = marques[depuis];
+    };
+    for (size_t i = 1; i < brute.size(); ++i) etend(i, i - 1);
+    for (size_t i = brute.size(); i-- > 1;) etend(i - 1, i);
+}
 
 std::string guillemets(const std::string& mot) { return w("« ") + mot + w(" »"); }
 
@@ -91,6 +108,7 @@ std::vector<Morceau> ReponseMarquee(const AnalyseReponse& a) {
                         if (marque >= 0) marque = mot.points;
                     }
             }
+        EtendAuxMots(brute, marques);
     }
     std::vector<Morceau> out;
     for (size_t i = 0; i < brute.size(); ++i) {

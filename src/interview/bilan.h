@@ -30,9 +30,10 @@ std::string Signe(int n);
 // found as marked pieces.
 std::vector<Morceau> LigneRetour(const AnalyseReponse& analyse);
 
-// The answer as typed, cut where its found score words begin and end. The
-// words were found in the prepared answer, which keeps the typed answer's
-// places once trimmed; a character inside both kinds of word is marked Négatif.
+// The answer as typed, cut around the typed words that hold a found score
+// word: « motivée » whole for « motiv », so that no stem is shown. The words
+// were found in the prepared answer, which keeps the typed answer's places
+// once trimmed; a character inside both kinds of word is marked Négatif.
 std::vector<Morceau> ReponseMarquee(const AnalyseReponse& analyse);
 
 // The words of the answer as the candidate typed them, whole, where the

@@ -95,8 +95,9 @@ TEST(Bilan, FoundWordsAreShownAsTyped) {
     }
 }
 
-// The found words are marked in the answer as typed: case, accents, signs
-// and the blanks around it are those the candidate typed.
+// The found words are marked in the answer as typed, whole, never as the
+// stems the script lists: case, accents, signs and the blanks around them
+// are those the candidate typed.
 TEST(Bilan, AnswerWithItsWordsMarked) {
     struct Cas {
         std::string reponse;
@@ -107,10 +108,12 @@ TEST(Bilan, AnswerWithItsWordsMarked) {
         {"  Très MOTIVÉ,motivée ",
          {motiv},
          {},
-         {{"  Très ", 0}, {"MOTIV", 10}, {"É,", 0}, {"motiv", 10}, {"ée ", 0}}},
+         {{"  Très ", 0}, {"MOTIVÉ", 10}, {",", 0}, {"motivée", 10}, {" ", 0}}},
         // Overlapping words; a character in both kinds is Négatif.
         {"je paresse", {{"pare", 10}}, {paresse}, {{"je ", 0}, {"paresse", -10}}},
         {"jamais! jamais", {}, {jamais}, {{"jamais", -10}, {"! ", 0}, {"jamais", -10}}},
+        // Found inside a longer word: the whole word, both ways.
+        {"je répare", {{"pare", 10}}, {}, {{"je ", 0}, {"répare", 10}}},
         // A word made of two words, across a sign turned to a blank.
         {"Esprit,d'équipe", {{w("esprit d"), 10}}, {}, {{"Esprit,d", 10}, {"'équipe", 0}}},
         {"", {}, {}, {}},
@@ -325,8 +328,8 @@ TEST(Rapport, APageHoldsEverythingEscapedInUtf8) {
               std::string::npos);
     EXPECT_NE(html.find("Bonjour &lt;b&gt;"), std::string::npos);
     EXPECT_EQ(html.find("Bonjour <b>"), std::string::npos);
-    EXPECT_NE(html.find("Tr\xC3\xA8s <span style=\"color:#1a7f37; font-weight:bold\">motiv</span>"
-                        "\xC3\xA9 &quot;vraiment&quot;"),
+    EXPECT_NE(html.find("Tr\xC3\xA8s <span style=\"color:#1a7f37; font-weight:bold\">motiv\xC3\xA9</span>"
+                        " &quot;vraiment&quot;"),
               std::string::npos);
     EXPECT_NE(html.find("Score final : <b>105</b>"), std::string::npos);
     for (const char* dehors : {"src=", "href=", "http", "<script"})
