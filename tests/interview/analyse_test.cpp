@@ -12,6 +12,7 @@
 #include "interview/entretientermine.h"
 #include "interview/muted.h"
 #include "interview/plain_rules.h"
+#include "interview/vue_enregistree.h"
 #include "text/cp1252.h"
 
 namespace {
@@ -28,16 +29,6 @@ public:
         valeurs.pop_front();
         return v;
     }
-};
-
-class VueEnregistree : public VueEntretien {
-public:
-    std::string recruteur;
-    LineList transcript;
-    void AfficheRecruteur(const std::string& phrase) override { recruteur = phrase; }
-    void AfficheEcho(const std::string&) override {}
-    void VideTranscript() override { transcript.clear(); }
-    void AjouteTranscript(const std::string& ligne) override { transcript.push_back(ligne); }
 };
 
 const std::string M = "\\*";

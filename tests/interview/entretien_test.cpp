@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "interview/answer.h"
+#include "interview/vue_enregistree.h"
 #include "text/cp1252.h"
 #include "text/error.h"
 
@@ -28,21 +29,6 @@ public:
         valeurs.pop_front();
         return v;
     }
-};
-
-class VueEnregistree : public VueEntretien {
-public:
-    std::string recruteur, echo;
-    LineList transcript;
-    int vidages = 0;
-
-    void AfficheRecruteur(const std::string& phrase) override { recruteur = phrase; }
-    void AfficheEcho(const std::string& reponse) override { echo = reponse; }
-    void VideTranscript() override {
-        transcript.clear();
-        ++vidages;
-    }
-    void AjouteTranscript(const std::string& ligne) override { transcript.push_back(ligne); }
 };
 
 class OffreEnregistree : public OffreScore {

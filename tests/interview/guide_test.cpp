@@ -9,22 +9,13 @@
 #include "interview/entretientermine.h"
 #include "interview/essaiguide.h"
 #include "interview/minuteur.h"
+#include "interview/vue_enregistree.h"
 #include "text/cp1252.h"
 #include "text/error.h"
 
 namespace {
 
 std::string w(std::string_view utf8) { return Cp1252::fromUtf8(utf8); }
-
-class VueTranscript : public VueEntretien {
-public:
-    std::string recruteur;
-    LineList transcript;
-    void AfficheRecruteur(const std::string& phrase) override { recruteur = phrase; }
-    void AfficheEcho(const std::string&) override {}
-    void VideTranscript() override { transcript.clear(); }
-    void AjouteTranscript(const std::string& ligne) override { transcript.push_back(ligne); }
-};
 
 class OffreComptee : public OffreScore {
 public:
@@ -81,7 +72,7 @@ protected:
 
     const Guide guide{CoachDuDepot()};
     HasardHorloge hasard{1};
-    VueTranscript vue;
+    VueEnregistree vue;
     OffreComptee offre;
     Entretien entretien{hasard, vue, offre};
 };
