@@ -70,7 +70,8 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
       maintenant_(std::move(maintenant)),
       editeur_(std::move(editeur)),
       historique_(historique),
-      coach_(coach) {
+      coach_(coach),
+      PageAnalyse([this] { return creePageAnalyse(); }) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName("Notebook1");
@@ -126,15 +127,12 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     tic_->setInterval(1000);
     connect(tic_, &QTimer::timeout, this, &TDial::MetMinuteur);
     connect(Memo2, &QPlainTextEdit::textChanged, this, &TDial::MetMinuteur);
-    PageAnalyse = new TAnalyse;
-    PageAnalyse->setObjectName("PageAnalyse");
     PageBilan = new TBilan;
     PageBilan->setObjectName("PageBilan");
 
     Notebook1->addWidget(page0);
     Notebook1->addWidget(page1);
     Notebook1->addWidget(page2);
-    Notebook1->addWidget(PageAnalyse);
     Notebook1->addWidget(PageBilan);
 
     Memo2->installEventFilter(this);
@@ -148,7 +146,6 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     });
     connect(Memo2, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
     connect(Memo4, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
-    connect(PageAnalyse, &TAnalyse::bilanDemande, this, &TDial::MontreBilan);
     connectGuarded(messages_, PageBilan, &TBilan::inscrire, this, &TDial::Terminer);
     connectGuarded(messages_, PageBilan, &TBilan::exporter, this, &TDial::ExporterBilan);
     connectGuarded(messages_, PageBilan, &TBilan::imprimer, this, &TDial::ImprimerBilan);
@@ -158,10 +155,22 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     MetRetour();
 }
 
+TDial::~TDial() = default;
+
 void TDial::setScriptText(const LineList& script) {
     script_ = script;
     Memo5->setPlainText(texteDe(script_));
-    PageAnalyse->MetConseils(ConseilsParQuestion(script_));
+    if (PageAnalyse.isBuilt()) PageAnalyse->MetConseils(ConseilsParQuestion(script_));
+}
+
+TAnalyse* TDial::creePageAnalyse() {
+    auto* page = new TAnalyse;
+    page->setObjectName("PageAnalyse");
+    Notebook1->addWidget(page);
+    connect(page, &TAnalyse::bilanDemande, this, &TDial::MontreBilan);
+    page->MetConseils(ConseilsParQuestion(script_));
+    page->Met(entretien_.analyses(), evaluations());
+    return page;
 }
 
 LineList TDial::transcript() const {
@@ -252,7 +261,7 @@ void TDial::Quitte() {
 
 void TDial::Dialogue() { Notebook1->setCurrentIndex(0); }
 void TDial::Recap() { Notebook1->setCurrentIndex(1); }
-void TDial::Analyse() { Notebook1->setCurrentWidget(PageAnalyse); }
+void TDial::Analyse() { Notebook1->setCurrentWidget(&*PageAnalyse); }
 
 void TDial::MontreBilan() {
     PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
@@ -298,7 +307,7 @@ void TDial::MetRetour() {
                      .arg(entretien_.Score);
     Retour->setText(texte);
     Memo2->setPlaceholderText(fini ? QStringLiteral("L'entretien est terminé.") : QString());
-    PageAnalyse->Met(analyses, evaluations);
+    if (PageAnalyse.isBuilt()) PageAnalyse->Met(analyses, evaluations);
     MetMinuteur();
 }
 

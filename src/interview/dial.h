@@ -6,7 +6,8 @@
 // Under the boxes, Retour explains the last answer's score and gives the
 // coach's note and first advice; the Analyse page (TAnalyse) and the summary
 // page (TBilan) show the engine's analyses, the Analyse page with the coach's
-// assessments. In a guided interview (TNouveau's choice) the engine consults
+// assessments; the Analyse page is built when first shown, which start-up
+// does not pay for. In a guided interview (TNouveau's choice) the engine consults
 // a Guide made from the coach; a strip under the boxes then tells which
 // question this is and, when the interview is timed, the answer's timer,
 // read from `maintenant` and refreshed every second and at each key.
@@ -57,6 +58,7 @@ public:
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
           HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent = nullptr);
+    ~TDial() override;
 
     void FormShow();
     void Nouveaudial();
@@ -119,6 +121,7 @@ private:
     void MetRetour();
     // The question counter and the timer, shown when the interview asks for them.
     void MetMinuteur();
+    TAnalyse* creePageAnalyse();
     // The coach's assessment of each analysis, those of answers not yet seen made now.
     const std::vector<Evaluation>& evaluations() const;
     EntretienTermine entretienTermine(bool interrompu = false) const;
@@ -135,7 +138,6 @@ private:
     QPlainTextEdit *Memo1, *Memo3, *Memo5;
     Cp1252PlainTextEdit *Memo2, *Memo4;
     QLabel* Retour;
-    TAnalyse* PageAnalyse;
     TBilan* PageBilan;
 
     Messages& messages_;
@@ -149,7 +151,8 @@ private:
     HistoriqueEntretiens& historique_;
     const Coach& coach_;
     const Guide guide_{coach_};
-    ChoixEntretien choix_;  // of the interview started last
+    LazyWindow<TAnalyse> PageAnalyse;  // in the notebook once built
+    ChoixEntretien choix_;             // of the interview started last
     QLabel *Compteur, *Chrono;
     QTimer* tic_;
     QDateTime debutReponse_;  // when the recruiter's phrase being answered appeared
