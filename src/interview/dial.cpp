@@ -59,7 +59,7 @@ QString texteDe(const LineList& lines) {
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
              LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-             HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent)
+             HistoriqueEntretiens& historique, LeCoach coach, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
@@ -70,7 +70,7 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
       maintenant_(std::move(maintenant)),
       editeur_(std::move(editeur)),
       historique_(historique),
-      coach_(coach),
+      coach_(std::move(coach)),
       PageAnalyse([this] { return creePageAnalyse(); }) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
@@ -221,7 +221,8 @@ void TDial::Nouveaudial() {
     if (nom.empty()) return;
     commence_ = true;
     choix_ = nouveau_->Choix();
-    entretien_.Guidage(choix_.guide ? &guide_ : nullptr);
+    if (choix_.guide && !guide_) guide_.emplace(coach_());
+    entretien_.Guidage(choix_.guide ? &*guide_ : nullptr);
     scriptEntretien_ = ScriptDe(script_, FichierScript.toStdString());
     debut_ = VersDateHeure(maintenant_());
     setWindowTitle(toQString(prenom + " " + nom));
@@ -346,7 +347,7 @@ const std::vector<Evaluation>& TDial::evaluations() const {
     evaluations_.resize(garde);
     for (size_t i = garde; i < analyses.size(); ++i) {
         evaluees_.emplace_back(analyses[i].question, analyses[i].reponse);
-        evaluations_.push_back(coach_.evalue(analyses[i].question, analyses[i].reponse));
+        evaluations_.push_back(coach_().evalue(analyses[i].question, analyses[i].reponse));
     }
     return evaluations_;
 }

@@ -50,6 +50,9 @@ public:
     using Editeur = std::function<bool(LineList& script)>;
     // The local date and time, which dates each interview.
     using Maintenant = std::function<QDateTime()>;
+    // The coach, asked for at the first answer assessed or guided interview:
+    // the caller may build it then, which start-up does not pay for.
+    using LeCoach = std::function<const Coach&()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
     // Each interview with an answer goes to historique as it ends or,
@@ -57,7 +60,7 @@ public:
     // is counted.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-          HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent = nullptr);
+          HistoriqueEntretiens& historique, LeCoach coach, QWidget* parent = nullptr);
     ~TDial() override;
 
     void FormShow();
@@ -149,8 +152,8 @@ private:
     const Maintenant maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens& historique_;
-    const Coach& coach_;
-    const Guide guide_{coach_};
+    const LeCoach coach_;
+    std::optional<Guide> guide_;       // made from the coach for the first guided interview
     LazyWindow<TAnalyse> PageAnalyse;  // in the notebook once built
     ChoixEntretien choix_;             // of the interview started last
     QLabel *Compteur, *Chrono;

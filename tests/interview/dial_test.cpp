@@ -72,11 +72,17 @@ protected:
     HasardConstant hasard;
     OffreEnregistree offre;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{
-        messages,       files,          modals,
-        hasard,         offre,          nouveau,
-        parole,         maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
-        sansHistorique, coach};
+    TDial dial{messages,
+               files,
+               modals,
+               hasard,
+               offre,
+               nouveau,
+               parole,
+               maintenantFixe,
+               [this](LineList& script) { return editeur && editeur(script); },
+               sansHistorique,
+               [&]() -> const Coach& { return coach; }};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {

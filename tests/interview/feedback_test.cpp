@@ -100,8 +100,17 @@ protected:
     ScopedCurrentFolder dir;
     HasardZero hasard;
     OffreEnregistree offre;
-    TDial dial{messages, files,          modals,      hasard,         offre, nouveau,
-               parole,   maintenantFixe, EditeurMuet, sansHistorique, coach};
+    TDial dial{messages,
+               files,
+               modals,
+               hasard,
+               offre,
+               nouveau,
+               parole,
+               maintenantFixe,
+               EditeurMuet,
+               sansHistorique,
+               [&]() -> const Coach& { return coach; }};
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
