@@ -50,9 +50,10 @@ QGroupBox* groupe(const char* name, const QString& title, QWidget* content, QWid
 }
 
 QString texteDe(const LineList& lines) {
-    QStringList out;
-    for (const auto& line : lines) out << toQString(line);
-    return out.join(QLatin1Char('\n'));
+    std::string out;
+    for (const auto& line : lines) out.append(line).push_back('\n');
+    if (!out.empty()) out.pop_back();
+    return toQString(out);
 }
 
 }  // namespace
