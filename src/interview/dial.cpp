@@ -160,7 +160,8 @@ TDial::~TDial() = default;
 
 void TDial::setScriptText(const LineList& script) {
     script_ = script;
-    Memo5->setPlainText(texteDe(script_));
+    memo5AJour_ = false;
+    MetMemo5();
     if (PageAnalyse.isBuilt()) PageAnalyse->MetConseils(ConseilsParQuestion(script_));
 }
 
@@ -355,6 +356,13 @@ const std::vector<Evaluation>& TDial::evaluations() const {
 
 void TDial::Notebook1PageChanged(int page) {
     if (page == 0) Memo2->setFocus();
+    MetMemo5();
+}
+
+void TDial::MetMemo5() {
+    if (memo5AJour_ || Notebook1->currentWidget() != Memo5->parentWidget()) return;
+    Memo5->setPlainText(texteDe(script_));
+    memo5AJour_ = true;
 }
 
 void TDial::Ouvrir(const QString& fichier) {

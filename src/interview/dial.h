@@ -115,6 +115,9 @@ private:
     void FormResize();
     bool Memo2KeyPress(QChar key);
     void Notebook1PageChanged(int page);
+    // The script's page (Memo5) shows the script when it is shown: laying out
+    // a hidden text costs start-up.
+    void MetMemo5();
     void soumetReponse();
     void metCaptionRecruteur();
     // No script to run: offers to open one among the job scripts; true when one was opened.
@@ -167,6 +170,7 @@ private:
     bool aGarder_ = false;
     LineList script_{""};
     bool scriptModifie_ = false;
+    bool memo5AJour_ = true;
     bool transcriptModifie_ = false;
     bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
     // A box shows no difference between no line and one empty line.

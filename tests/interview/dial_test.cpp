@@ -325,6 +325,20 @@ TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
     EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
 }
 
+// The script's page, filled when it is shown, holds the script of then,
+// and follows the script while it stays shown.
+TEST_F(DialTest, TheScriptPageShowsTheScriptLoaded) {
+    writeScript("premier.scp", {"Chef de projet", "\\*"});
+    writeScript("second.scp", {w("Secrétaire médicale"), "0 - Bonjour.", "\\*"});
+    dial.Ouvrir(path("premier.scp"));
+    dial.Ouvrir(path("second.scp"));
+    auto& page = enfant<QPlainTextEdit>(dial, "Memo5");
+    enfant<QStackedWidget>(dial, "Notebook1").setCurrentWidget(page.parentWidget());
+    EXPECT_EQ(page.toPlainText(), QString::fromUtf8("Secrétaire médicale\n0 - Bonjour.\n\\*"));
+    dial.Ouvrir(path("premier.scp"));
+    EXPECT_EQ(page.toPlainText(), QStringLiteral("Chef de projet\n\\*"));
+}
+
 TEST_F(DialTest, SavesOnlyModifiedTextsToTheirNames) {
     writeScript("Recrut.scp");
     dial.FormShow();
