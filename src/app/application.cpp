@@ -37,13 +37,13 @@ std::function<QDateTime()> maintenantDe(ClockReader& clock) {
 
 Application::Application(const Services& services)
     : s_(services),
+      dossierDepart_(QDir::currentPath()),
       Historique(std::make_unique<BaseHistorique>(
           s_.historique, maintenantDe(s_.clock),
           [this](const QString& avis) { s_.messages.information(MainForm.get(), avis); })),
       Enregistreur(std::make_unique<EnregistreurHistorique>(*Historique, s_.messages,
                                                             [this] { return MainForm.get(); })),
       lecteur(std::make_unique<Lecteur>(s_.synthese)),
-      coach(std::make_unique<const Coach>(ChargeListesCoach(QDir::currentPath()))),
       AboutBox([this] { return new TAboutBox(MainForm.get()); }),
       Nouveau([this] { return new TNouveau(s_.messages, MainForm.get()); }),
       EditScp([this] {
@@ -70,7 +70,7 @@ Application::Application(const Services& services)
       Verification([this] { return new TVerification(s_.messages, MainForm.get()); }) {
     initResources();
     Historique->noteLesAnciensAvec([this](std::string_view question, std::string_view reponse) {
-        return coach->evalue(question, reponse);
+        return coach().evalue(question, reponse);
     });
     Dial = new TDial(
         s_.messages, s_.files, s_.modals, s_.hasard, palmares, Nouveau, *lecteur, maintenantDe(s_.clock),
@@ -79,7 +79,7 @@ Application::Application(const Services& services)
             s_.modals.run(*EditScp);
             return EditScp->Result(script);
         },
-        *Enregistreur, *coach);
+        *Enregistreur, [this]() -> const Coach& { return coach(); });
     MainForm = std::make_unique<TMainForm>(
         s_.messages, s_.files, s_.modals, s_.help, s_.clock, palmares,
         TMainForm::Fenetres{*Dial, *lecteur, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, Progres,
@@ -87,3 +87,8 @@ Application::Application(const Services& services)
 }
 
 Application::~Application() = default;
+
+const Coach& Application::coach() {
+    if (!coach_) coach_ = std::make_unique<const Coach>(ChargeListesCoach(dossierDepart_));
+    return *coach_;
+}

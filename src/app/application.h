@@ -51,6 +51,8 @@ public:
 
 private:
     const Services s_;  // kept: the windows built on first use take theirs then
+    const QString dossierDepart_;
+    std::unique_ptr<const Coach> coach_;
 
 public:
     // Declared before the windows that use them, so that they outlive them.
@@ -58,8 +60,10 @@ public:
     std::unique_ptr<BaseHistorique> Historique;
     std::unique_ptr<EnregistreurHistorique> Enregistreur;
     std::unique_ptr<Lecteur> lecteur;  // reading aloud
-    // Its lists are read once, from the folder the program starts in first.
-    std::unique_ptr<const Coach> coach;
+    // Its lists are read once, from the folder the program starts in first,
+    // when it is first asked for (the first answer assessed): start-up does not
+    // pay for them.
+    const Coach& coach();
 
     // Built on first use, as the frame's children.
     LazyWindow<QDialog> AboutBox;

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/iconesvg.h"
 #include "app/integrity.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
@@ -212,8 +213,8 @@ QToolButton* TMainForm::outil(const char* name, const QString& hint, const QStri
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
     button->setIconSize(QSize(24, 24));
+    button->setIcon(IconeSvg(QStringLiteral(":/icons/%1.svg").arg(icon), button->iconSize(), *button));
     button->setFocusPolicy(Qt::NoFocus);
     applyHint(button, hint);
     connectGuarded(messages_, button, &QToolButton::clicked, this, handler);
@@ -251,7 +252,7 @@ void TMainForm::creeOutils() {
     gap();
     // The button is the menu command itself: its check mark, state and hints follow the command's.
     QAction* lire = findChild<QAction*>("Lireavoixhaute1");
-    lire->setIcon(QIcon(QStringLiteral(":/icons/voix.svg")));
+    lire->setIcon(IconeSvg(QStringLiteral(":/icons/voix.svg"), QSize(24, 24), *this));
     lire->setIconVisibleInMenu(false);
     auto* parler = new QToolButton(this);
     parler->setObjectName("SpeedButton6");

@@ -50,16 +50,17 @@ QGroupBox* groupe(const char* name, const QString& title, QWidget* content, QWid
 }
 
 QString texteDe(const LineList& lines) {
-    QStringList out;
-    for (const auto& line : lines) out << toQString(line);
-    return out.join(QLatin1Char('\n'));
+    std::string out;
+    for (const auto& line : lines) out.append(line).push_back('\n');
+    if (!out.empty()) out.pop_back();
+    return toQString(out);
 }
 
 }  // namespace
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
              LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-             HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent)
+             HistoriqueEntretiens& historique, LeCoach coach, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
@@ -70,7 +71,8 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
       maintenant_(std::move(maintenant)),
       editeur_(std::move(editeur)),
       historique_(historique),
-      coach_(coach) {
+      coach_(std::move(coach)),
+      PageAnalyse([this] { return creePageAnalyse(); }) {
     setObjectName("Dial");
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName("Notebook1");
@@ -126,15 +128,12 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     tic_->setInterval(1000);
     connect(tic_, &QTimer::timeout, this, &TDial::MetMinuteur);
     connect(Memo2, &QPlainTextEdit::textChanged, this, &TDial::MetMinuteur);
-    PageAnalyse = new TAnalyse;
-    PageAnalyse->setObjectName("PageAnalyse");
     PageBilan = new TBilan;
     PageBilan->setObjectName("PageBilan");
 
     Notebook1->addWidget(page0);
     Notebook1->addWidget(page1);
     Notebook1->addWidget(page2);
-    Notebook1->addWidget(PageAnalyse);
     Notebook1->addWidget(PageBilan);
 
     Memo2->installEventFilter(this);
@@ -148,7 +147,6 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     });
     connect(Memo2, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
     connect(Memo4, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
-    connect(PageAnalyse, &TAnalyse::bilanDemande, this, &TDial::MontreBilan);
     connectGuarded(messages_, PageBilan, &TBilan::inscrire, this, &TDial::Terminer);
     connectGuarded(messages_, PageBilan, &TBilan::exporter, this, &TDial::ExporterBilan);
     connectGuarded(messages_, PageBilan, &TBilan::imprimer, this, &TDial::ImprimerBilan);
@@ -158,10 +156,23 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     MetRetour();
 }
 
+TDial::~TDial() = default;
+
 void TDial::setScriptText(const LineList& script) {
     script_ = script;
-    Memo5->setPlainText(texteDe(script_));
-    PageAnalyse->MetConseils(ConseilsParQuestion(script_));
+    memo5AJour_ = false;
+    MetMemo5();
+    if (PageAnalyse.isBuilt()) PageAnalyse->MetConseils(ConseilsParQuestion(script_));
+}
+
+TAnalyse* TDial::creePageAnalyse() {
+    auto* page = new TAnalyse;
+    page->setObjectName("PageAnalyse");
+    Notebook1->addWidget(page);
+    connect(page, &TAnalyse::bilanDemande, this, &TDial::MontreBilan);
+    page->MetConseils(ConseilsParQuestion(script_));
+    page->Met(entretien_.analyses(), evaluations());
+    return page;
 }
 
 LineList TDial::transcript() const {
@@ -212,7 +223,8 @@ void TDial::Nouveaudial() {
     if (nom.empty()) return;
     commence_ = true;
     choix_ = nouveau_->Choix();
-    entretien_.Guidage(choix_.guide ? &guide_ : nullptr);
+    if (choix_.guide && !guide_) guide_.emplace(coach_());
+    entretien_.Guidage(choix_.guide ? &*guide_ : nullptr);
     scriptEntretien_ = ScriptDe(script_, FichierScript.toStdString());
     debut_ = VersDateHeure(maintenant_());
     setWindowTitle(toQString(prenom + " " + nom));
@@ -252,7 +264,7 @@ void TDial::Quitte() {
 
 void TDial::Dialogue() { Notebook1->setCurrentIndex(0); }
 void TDial::Recap() { Notebook1->setCurrentIndex(1); }
-void TDial::Analyse() { Notebook1->setCurrentWidget(PageAnalyse); }
+void TDial::Analyse() { Notebook1->setCurrentWidget(&*PageAnalyse); }
 
 void TDial::MontreBilan() {
     PageBilan->Met(entretienTermine(), entretien_.etat() == Entretien::Etat::Clos && entretien_.offreDue());
@@ -298,7 +310,7 @@ void TDial::MetRetour() {
                      .arg(entretien_.Score);
     Retour->setText(texte);
     Memo2->setPlaceholderText(fini ? QStringLiteral("L'entretien est terminé.") : QString());
-    PageAnalyse->Met(analyses, evaluations);
+    if (PageAnalyse.isBuilt()) PageAnalyse->Met(analyses, evaluations);
     MetMinuteur();
 }
 
@@ -337,13 +349,20 @@ const std::vector<Evaluation>& TDial::evaluations() const {
     evaluations_.resize(garde);
     for (size_t i = garde; i < analyses.size(); ++i) {
         evaluees_.emplace_back(analyses[i].question, analyses[i].reponse);
-        evaluations_.push_back(coach_.evalue(analyses[i].question, analyses[i].reponse));
+        evaluations_.push_back(coach_().evalue(analyses[i].question, analyses[i].reponse));
     }
     return evaluations_;
 }
 
 void TDial::Notebook1PageChanged(int page) {
     if (page == 0) Memo2->setFocus();
+    MetMemo5();
+}
+
+void TDial::MetMemo5() {
+    if (memo5AJour_ || Notebook1->currentWidget() != Memo5->parentWidget()) return;
+    Memo5->setPlainText(texteDe(script_));
+    memo5AJour_ = true;
 }
 
 void TDial::Ouvrir(const QString& fichier) {

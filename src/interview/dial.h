@@ -6,7 +6,8 @@
 // Under the boxes, Retour explains the last answer's score and gives the
 // coach's note and first advice; the Analyse page (TAnalyse) and the summary
 // page (TBilan) show the engine's analyses, the Analyse page with the coach's
-// assessments. In a guided interview (TNouveau's choice) the engine consults
+// assessments; the Analyse page is built when first shown, which start-up
+// does not pay for. In a guided interview (TNouveau's choice) the engine consults
 // a Guide made from the coach; a strip under the boxes then tells which
 // question this is and, when the interview is timed, the answer's timer,
 // read from `maintenant` and refreshed every second and at each key.
@@ -49,6 +50,9 @@ public:
     using Editeur = std::function<bool(LineList& script)>;
     // The local date and time, which dates each interview.
     using Maintenant = std::function<QDateTime()>;
+    // The coach, asked for at the first answer assessed or guided interview:
+    // the caller may build it then, which start-up does not pay for.
+    using LeCoach = std::function<const Coach&()>;
 
     // Every phrase shown in the recruiter box is given to parole as it appears.
     // Each interview with an answer goes to historique as it ends or,
@@ -56,7 +60,8 @@ public:
     // is counted.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-          HistoriqueEntretiens& historique, const Coach& coach, QWidget* parent = nullptr);
+          HistoriqueEntretiens& historique, LeCoach coach, QWidget* parent = nullptr);
+    ~TDial() override;
 
     void FormShow();
     void Nouveaudial();
@@ -110,6 +115,9 @@ private:
     void FormResize();
     bool Memo2KeyPress(QChar key);
     void Notebook1PageChanged(int page);
+    // The script's page (Memo5) shows the script when it is shown: laying out
+    // a hidden text costs start-up.
+    void MetMemo5();
     void soumetReponse();
     void metCaptionRecruteur();
     // No script to run: offers to open one among the job scripts; true when one was opened.
@@ -119,6 +127,7 @@ private:
     void MetRetour();
     // The question counter and the timer, shown when the interview asks for them.
     void MetMinuteur();
+    TAnalyse* creePageAnalyse();
     // The coach's assessment of each analysis, those of answers not yet seen made now.
     const std::vector<Evaluation>& evaluations() const;
     EntretienTermine entretienTermine(bool interrompu = false) const;
@@ -135,7 +144,6 @@ private:
     QPlainTextEdit *Memo1, *Memo3, *Memo5;
     Cp1252PlainTextEdit *Memo2, *Memo4;
     QLabel* Retour;
-    TAnalyse* PageAnalyse;
     TBilan* PageBilan;
 
     Messages& messages_;
@@ -147,9 +155,10 @@ private:
     const Maintenant maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens& historique_;
-    const Coach& coach_;
-    const Guide guide_{coach_};
-    ChoixEntretien choix_;  // of the interview started last
+    const LeCoach coach_;
+    std::optional<Guide> guide_;       // made from the coach for the first guided interview
+    LazyWindow<TAnalyse> PageAnalyse;  // in the notebook once built
+    ChoixEntretien choix_;             // of the interview started last
     QLabel *Compteur, *Chrono;
     QTimer* tic_;
     QDateTime debutReponse_;  // when the recruiter's phrase being answered appeared
@@ -161,6 +170,7 @@ private:
     bool aGarder_ = false;
     LineList script_{""};
     bool scriptModifie_ = false;
+    bool memo5AJour_ = true;
     bool transcriptModifie_ = false;
     bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
     // A box shows no difference between no line and one empty line.

@@ -22,9 +22,10 @@ bool eachCodePoint(const QString& text, F f) {
 }  // namespace
 
 QString toQString(const std::string& cp1252) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (unsigned char c : cp1252) out.append(QChar(static_cast<char16_t>(Cp1252::toUnicode(c))));
+    // Written in place, ASCII as it is: a whole script is shown at start.
+    QString out(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (unsigned char c : cp1252) *d++ = QChar(static_cast<char16_t>(c < 0x80 ? c : Cp1252::toUnicode(c)));
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -8,17 +10,22 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/listescoach.h"
 #include "app/mainform.h"
 #include "app/programme.h"
+#include "coach/coach.h"
 #include "help/helpfile.h"
 #include "interview/analysewindow.h"
 #include "interview/bilanwindow.h"
+#include "interview/coachhtml.h"
 #include "interview/dial.h"
 #include "interview/nouveau.h"
 #include "shell/cp1252edit.h"
 #include "shell/enfant.h"
 #include "shell/fakes.h"
+#include "shell/qtext.h"
 #include "speech/fake_synthese.h"
+#include "text/cp1252.h"
 #include "text/textfile.h"
 #include "utilities/clock_fakes.h"
 
@@ -78,6 +85,27 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
     const HelpFile shipped = loadHelpFile(VOCAREL_SOURCE_DATA "/Vocarel.hlp");
     ASSERT_NE(shipped.byContext(kContexteAnalyse), nullptr);
     EXPECT_EQ(shipped.byContext(kContexteAnalyse)->Id, "bilan");
+}
+
+// The coach is built at the first answer assessed, with the lists of the
+// folder the program started in, wherever the current folder is by then.
+TEST_F(FeedbackAppTest, TheCoachTakesTheListsOfTheFolderTheProgramStartedIn) {
+    TextFile::writeLines("verbes-action.txt", {"analyser", "proposer", "organiser"});
+    restart();
+    const QString depart = QDir::currentPath();
+    ScopedCurrentFolder ailleurs;
+    commence();
+    const std::string question = fromQString(enfant<QPlainTextEdit>(app->Dial, "Memo1").toPlainText());
+    const std::string reponse = Cp1252::fromUtf8(
+        "L'an dernier, un client voulait partir. J'ai analysé ses commandes sur trois ans, j'ai proposé un "
+        "contrat de deux ans et j'ai organisé une visite. Au final, nous avons gardé le client.");
+    repond(toQString(reponse));
+
+    const Evaluation locale = Coach(ChargeListesCoach(depart)).evalue(question, reponse);
+    const Evaluation installee = Coach(ChargeListesCoach(ailleurs.path())).evalue(question, reponse);
+    ASSERT_NE(locale.note, installee.note) << "the start folder's list must count";
+    const QString retour = enfant<QLabel>(app->Dial, "Retour").text();
+    EXPECT_TRUE(retour.contains(QString::fromUtf8(LigneCoachHtml(locale)))) << retour.toStdString();
 }
 
 TEST_F(FeedbackAppTest, InscrireAuPalmaresAfterTheClosingEntersTheTableOnce) {

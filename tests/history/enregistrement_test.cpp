@@ -80,8 +80,17 @@ protected:
                         std::ref(avis)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
     Relais historique{&enregistreur};
-    TDial dial{messages, files,          modals,      hasard,     offre, nouveau,
-               parole,   maintenantFixe, EditeurMuet, historique, coach};
+    TDial dial{messages,
+               files,
+               modals,
+               hasard,
+               offre,
+               nouveau,
+               parole,
+               maintenantFixe,
+               EditeurMuet,
+               historique,
+               [&]() -> const Coach& { return coach; }};
 };
 
 // MaxReponses is 15: the sixteenth answer closes the interview, which is kept

@@ -72,11 +72,17 @@ protected:
     HasardConstant hasard;
     OffreEnregistree offre;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{
-        messages,       files,          modals,
-        hasard,         offre,          nouveau,
-        parole,         maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
-        sansHistorique, coach};
+    TDial dial{messages,
+               files,
+               modals,
+               hasard,
+               offre,
+               nouveau,
+               parole,
+               maintenantFixe,
+               [this](LineList& script) { return editeur && editeur(script); },
+               sansHistorique,
+               [&]() -> const Coach& { return coach; }};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {
@@ -317,6 +323,20 @@ TEST_F(DialTest, OpensTranscriptsAndScriptsByTheirExtension) {
         EXPECT_EQ(toQString(e.what()), QStringLiteral("Ne peut ouvrir le fichier ") + path("absent.dia"));
     }
     EXPECT_EQ(dial.FichierDialogue, path("a.b/entretien.Dia"));
+}
+
+// The script's page, filled when it is shown, holds the script of then,
+// and follows the script while it stays shown.
+TEST_F(DialTest, TheScriptPageShowsTheScriptLoaded) {
+    writeScript("premier.scp", {"Chef de projet", "\\*"});
+    writeScript("second.scp", {w("Secrétaire médicale"), "0 - Bonjour.", "\\*"});
+    dial.Ouvrir(path("premier.scp"));
+    dial.Ouvrir(path("second.scp"));
+    auto& page = enfant<QPlainTextEdit>(dial, "Memo5");
+    enfant<QStackedWidget>(dial, "Notebook1").setCurrentWidget(page.parentWidget());
+    EXPECT_EQ(page.toPlainText(), QString::fromUtf8("Secrétaire médicale\n0 - Bonjour.\n\\*"));
+    dial.Ouvrir(path("premier.scp"));
+    EXPECT_EQ(page.toPlainText(), QStringLiteral("Chef de projet\n\\*"));
 }
 
 TEST_F(DialTest, SavesOnlyModifiedTextsToTheirNames) {

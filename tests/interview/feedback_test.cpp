@@ -100,8 +100,17 @@ protected:
     ScopedCurrentFolder dir;
     HasardZero hasard;
     OffreEnregistree offre;
-    TDial dial{messages, files,          modals,      hasard,         offre, nouveau,
-               parole,   maintenantFixe, EditeurMuet, sansHistorique, coach};
+    TDial dial{messages,
+               files,
+               modals,
+               hasard,
+               offre,
+               nouveau,
+               parole,
+               maintenantFixe,
+               EditeurMuet,
+               sansHistorique,
+               [&]() -> const Coach& { return coach; }};
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
@@ -137,6 +146,7 @@ TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {
 // the coach's evidence; a question without guidance says so, and a script
 // without any hides the pane.
 TEST_F(FeedbackTest, TheAnalysePageShowsTheGuidanceOfTheQuestionAnswered) {
+    dial.Analyse();  // the page is built when first shown
     auto* conseil = &enfant<QTextBrowser>(dial, "ConseilAnalyse");
     EXPECT_TRUE(conseil->isHidden()) << "Recrut.scp of this test has no guidance";
 
@@ -310,6 +320,7 @@ TEST_F(FeedbackTest, TheAnalysePageShowsTheCoachsCriteriaWithTheEvidenceAsTyped)
 
 // Markup typed by the candidate or written in a script is text like any other.
 TEST_F(FeedbackTest, TheAnalysePageTipsShowQuestionsAndAnswersAsWritten) {
+    dial.Analyse();
     const std::string textes[] = {
         "<h1><font color=red>Grand titre</font></h1><img src=\"photo.png\">",
         "a < b && c > d, \"cit\xE9\" <b>gras</b>",
@@ -396,6 +407,7 @@ TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
     ASSERT_GE(section, 0) << bilan.toStdString();
 
     // Points lost by each criterion over the three answers, in the coach's order.
+    dial.Analyse();
     std::vector<std::pair<QString, int>> pertes;
     for (int i = 0; i < 3; ++i) {
         const Evaluation e = coach.evalue(enfant<ModeleAnalyse>(dial, "Modele").ligne(i).question,

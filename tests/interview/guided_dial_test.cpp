@@ -107,9 +107,17 @@ protected:
     } hasard;
     OffreEnregistree offre;
     QDateTime maintenant = maintenantFixe();
-    TDial dial{messages,    files,          modals, hasard,
-               offre,       nouveau,        parole, [this] { return maintenant; },
-               EditeurMuet, sansHistorique, coach};
+    TDial dial{messages,
+               files,
+               modals,
+               hasard,
+               offre,
+               nouveau,
+               parole,
+               [this] { return maintenant; },
+               EditeurMuet,
+               sansHistorique,
+               [&]() -> const Coach& { return coach; }};
 };
 
 // The opening asks for a presentation: the drill and its two minutes, whatever

@@ -1,0 +1,13 @@
+#pragma once
+
+// A toolbar's icon drawn once from its SVG at the size it is shown, for the
+// screen of the widget: Qt's SVG icon engine reads each file three times
+// (twice to check it, once to draw it), a tenth of the frame's start-up.
+
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+QIcon IconeSvg(const QString& fichier, QSize taille, const QWidget& pour);
