@@ -12,6 +12,18 @@ namespace {
 // Windows-1252 text to escaped UTF-8.
 std::string h(std::string_view cp1252) { return Text::escapeHtml(Cp1252::toUtf8(cp1252)); }
 
+// The coach's sentences, kept from breaking between a figure and « % » or
+// inside guillemets, as French typography wants.
+std::string phrase(std::string_view cp1252) {
+    std::string t(cp1252);
+    for (const auto& [avant, apres] : {std::pair<std::string_view, std::string_view>{"\xAB ", "\xAB\xA0"},
+                                       {" \xBB", "\xA0\xBB"},
+                                       {" %", "\xA0%"}})
+        for (size_t at = t.find(avant); at != std::string::npos; at = t.find(avant, at + apres.size()))
+            t.replace(at, avant.size(), apres);
+    return h(t);
+}
+
 std::string n(int valeur) { return Text::toString(valeur); }
 
 // Which bytes of the answer some criterion took as evidence; evidence that
@@ -43,7 +55,7 @@ std::string reponseSoulignee(std::string_view reponse, const Evaluation& e) {
 std::string critereHtml(const Critere& k) {
     std::string out = "<li><b>" + h(k.nom) + "</b> : ";
     out += k.max == 0 ? std::string("ne s'applique pas") : n(k.points) + "/" + n(k.max);
-    if (!k.constat.empty()) out += " &ndash; " + h(k.constat);
+    if (!k.constat.empty()) out += " &ndash; " + phrase(k.constat);
     if (!k.preuves.empty()) {
         out += "<br>\n<i>Relev&eacute; :</i> ";
         for (size_t i = 0; i < k.preuves.size(); ++i)
@@ -56,7 +68,7 @@ std::string critereHtml(const Critere& k) {
 
 std::string LigneCoachHtml(const Evaluation& e) {
     std::string out = "Coach : <b>" + n(e.note) + "/100</b>";
-    if (!e.conseils.empty()) out += " &ndash; " + h(e.conseils.front());
+    if (!e.conseils.empty()) out += " &ndash; " + phrase(e.conseils.front());
     return out;
 }
 
@@ -68,7 +80,7 @@ std::string CoachHtml(std::string_view reponse, const Evaluation& e) {
     out += "</ul>\n";
     if (!e.conseils.empty()) {
         out += "<p><b>Conseils :</b></p>\n<ul>\n";
-        for (const auto& conseil : e.conseils) out += "<li>" + h(conseil) + "</li>\n";
+        for (const auto& conseil : e.conseils) out += "<li>" + phrase(conseil) + "</li>\n";
         out += "</ul>\n";
     }
     return out;
@@ -124,7 +136,8 @@ std::string ConseilsCoachHtml(const std::vector<AnalyseReponse>& analyses,
         const AnalyseReponse& a = analyses[p.pire];
         out += "<li><b>" + h(p.nom) + "</b> : " + n(p.perdus) + " points perdus sur " + n(p.max) +
                "<br>\nPar exemple, r&eacute;ponse " + n(a.numero) + " : &laquo;&nbsp;" + h(a.reponse) +
-               "&nbsp;&raquo;<br>\n<i>Pour une r&eacute;ponse plus forte :</i> " + h(p.conseil) + "</li>\n";
+               "&nbsp;&raquo;<br>\n<i>Pour une r&eacute;ponse plus forte :</i> " + phrase(p.conseil) +
+               "</li>\n";
     }
     return out + "</ul>\n";
 }
