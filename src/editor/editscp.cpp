@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -296,10 +297,19 @@ void TEditScp::CreeConseils(QVBoxLayout* colonne) {
     Edit10 = Ligne("Edit10", TabSheet2);
     Edit10->setToolTip(QStringLiteral("Ce que le recruteur cherche dans la réponse à cette question"));
     Edit10->setPlaceholderText(QStringLiteral("un exemple précis, un résultat chiffré..."));
-    Edit11 = Ligne("Edit11", TabSheet2);
+    Edit10->setStatusTip(Edit10->toolTip());
+    // A strong answer runs to a few sentences: a box that wraps them, two
+    // lines high so that the page keeps its size.
+    Edit11 = new Cp1252PlainTextEdit(TabSheet2);
+    Edit11->setObjectName(QStringLiteral("Edit11"));
+    Edit11->setTabChangesFocus(true);
     Edit11->setToolTip(QStringLiteral("Un exemple de réponse forte : situation, action, résultat"));
+    Edit11->setStatusTip(Edit11->toolTip());
     Edit11->setPlaceholderText(QStringLiteral("« En stage, j'ai... : résultat »"));
-    for (QLineEdit* edit : {Edit10, Edit11}) edit->setStatusTip(edit->toolTip());
+    const int marges = 2 * (Edit11->frameWidth() + static_cast<int>(Edit11->document()->documentMargin()));
+    Edit11->setFixedHeight(Edit11->fontMetrics().lineSpacing() * 2 + marges);
+    connect(Edit11, &Cp1252PlainTextEdit::refused, this,
+            [this](char32_t refuse) { explainRefusal(Edit11, refuse); });
     auto* grille = new QGridLayout;
     grille->addWidget(Etiquette(TabSheet2, QStringLiteral("Le recruteur cherche")), 0, 0);
     grille->addWidget(Edit10, 0, 1);
@@ -313,17 +323,21 @@ void TEditScp::MontreConseil() {
     const bool montre = Phrases::Entree(p.liste, p.pos) != nullptr;
     const ConseilQuestion conseil = montre ? conseils_[static_cast<size_t>(p.pos)] : ConseilQuestion();
     // Long texts are read from their start.
-    for (auto [edit, texte] : {std::pair{Edit10, &conseil.cherche}, std::pair{Edit11, &conseil.exemple}}) {
-        edit->setText(toQString(*texte));
-        edit->setCursorPosition(0);
-    }
+    Edit10->setText(toQString(conseil.cherche));
+    Edit10->setCursorPosition(0);
+    Edit11->setPlainText(toQString(conseil.exemple));
+}
+
+ConseilQuestion TEditScp::ConseilSaisi() const {
+    // The script holds one line an entry: the writer turns line breaks into blanks.
+    return {fromQString(Edit10->text()), fromQString(plainText(*Edit11))};
 }
 
 void TEditScp::StockeConseil() {
     // Only boxes that were given an entry of this opening hold its guidance.
     const PagePhrases& p = phrases_[Corps];
     if (!p.montree || !Phrases::Entree(p.liste, p.pos)) return;
-    conseils_[static_cast<size_t>(p.pos)] = {fromQString(Edit10->text()), fromQString(Edit11->text())};
+    conseils_[static_cast<size_t>(p.pos)] = ConseilSaisi();
 }
 
 void TEditScp::CreeConclusion() {

@@ -220,6 +220,8 @@ private:
     void CreeConseils(QVBoxLayout* colonne);
     void MontreConseil();
     void StockeConseil();
+    // The guidance as typed in its two boxes.
+    ConseilQuestion ConseilSaisi() const;
     // The pages' script with the entry shown on the current tab as its boxes
     // hold it, stored or not.
     ScriptEdition EditionCourante() const;
@@ -249,8 +251,8 @@ private:
     std::array<PageMots, NbListes> mots_;
     // conseils_[k] is the guidance of Dialogue entry k, as long as its list.
     std::vector<ConseilQuestion> conseils_;
-    QLineEdit* Edit10 = nullptr;  // what the recruiter looks for
-    QLineEdit* Edit11 = nullptr;  // an example of a strong answer
+    QLineEdit* Edit10 = nullptr;            // what the recruiter looks for
+    Cp1252PlainTextEdit* Edit11 = nullptr;  // an example of a strong answer
 
     // Set while the program itself changes the page or a list's selection,
     // which the user's handlers must not see.

@@ -79,8 +79,7 @@ ScriptEdition TEditScp::EditionCourante() const {
     const PagePhrases& corps = phrases_[Corps];
     if (corps.feuille == PageControl1->currentWidget() && Phrases::Entree(corps.liste, corps.pos)) {
         edition.Conseils = conseils_;
-        edition.Conseils[static_cast<size_t>(corps.pos)] = {fromQString(Edit10->text()),
-                                                            fromQString(Edit11->text())};
+        edition.Conseils[static_cast<size_t>(corps.pos)] = ConseilSaisi();
     }
     return edition;
 }

@@ -551,11 +551,11 @@ TEST_F(EditScpTest, GuidanceStaysWithItsQuestionThroughEditingAndSaving) {
                          M, "0 - Au revoir", M, M, M, "0 - Ce qu'il cherche/Un exemple : résultat 1",
                          "2 - Un chiffre/J'ai vendu 30 % de plus", M});
     auto* cherche = &enfant<QLineEdit>(EditScp, "Edit10");
-    auto* exemple = &enfant<QLineEdit>(EditScp, "Edit11");
+    auto* exemple = &enfant<QPlainTextEdit>(EditScp, "Edit11");
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(1);
         EXPECT_EQ(cherche->text(), Q("Ce qu'il cherche"));
-        EXPECT_EQ(exemple->text(), Q("Un exemple : résultat 1"));
+        EXPECT_EQ(exemple->toPlainText(), Q("Un exemple : résultat 1"));
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));  // entry 2 has none: the boxes empty
         EXPECT_EQ(cherche->text(), Q(""));
         Remplace(cherche, Q("La méthode et/ou l'outil"));
@@ -572,10 +572,10 @@ TEST_F(EditScpTest, GuidanceStaysWithItsQuestionThroughEditingAndSaving) {
         EXPECT_EQ(cherche->text(), Q("La méthode et/ou l'outil"));
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton9"));  // a new entry comes without guidance
         EXPECT_EQ(cherche->text(), Q(""));
-        EXPECT_EQ(exemple->text(), Q(""));
+        EXPECT_EQ(exemple->toPlainText(), Q(""));
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Une quatrième question assez longue ?"));
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton3"));
-        Remplace(exemple, Q("J'ai vendu 40 % de plus"));  // typed, then OK
+        Remplace(exemple, Q("J'ai vendu\n40 % de plus"));  // typed on two lines, then OK
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     const LineList attendu =
