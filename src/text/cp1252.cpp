@@ -30,7 +30,13 @@ std::optional<unsigned char> fromUnicode(char32_t code) {
 std::string toUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) Utf8::append(out, toUnicode(c));
+    for (unsigned char c : text) {
+        // Most text is ASCII, which is the same in both.
+        if (c < 0x80)
+            out.push_back(static_cast<char>(c));
+        else
+            Utf8::append(out, toUnicode(c));
+    }
     return out;
 }
 
