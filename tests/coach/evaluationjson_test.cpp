@@ -12,7 +12,8 @@ TEST(EvaluationJson, StringsAreEscapedAndWrittenInUtf8) {
     EXPECT_EQ(ChaineJson(""), "\"\"");
 }
 
-TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
+// An assessment with evidence, a criterion without any, and its advice.
+Evaluation Exemple() {
     Evaluation e;
     e.note = 42;
     e.mots = 7;
@@ -26,7 +27,11 @@ TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
                           "Situez votre exemple."});
     e.criteres.push_back({"ton", "Ton", 10, 10, "", {}, "Bien."});
     e.conseils = {"Situez votre exemple."};
-    EXPECT_EQ(EvaluationJson(e),
+    return e;
+}
+
+TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
+    EXPECT_EQ(EvaluationJson(Exemple()),
               "{\"note\":42,\"mots\":7,\"secondes\":3,\"criteres\":["
               "{\"id\":\"concret\",\"nom\":\"Concret\",\"points\":6,\"max\":15,\"constat\":\"1 chiffre.\","
               "\"preuves\":[{\"debut\":3,\"longueur\":5,\"texte\":\"trois\"},"
@@ -40,19 +45,10 @@ TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
 
 // What the history keeps comes back whole; what it cannot trust is left out.
 TEST(EvaluationJson, ReadBackAsWritten) {
-    Evaluation e;
-    e.note = 58;
-    e.mots = 12;
-    e.secondes = 5;
-    e.criteres.push_back({"concret",
-                          "Concret",
-                          6,
-                          15,
-                          Cp1252::fromUtf8("« trois » clients."),
-                          {{3, 5, "trois"}, {12, 4, "20 %"}},
-                          Cp1252::fromUtf8("Situez l'exemple : où, quand.")});
+    Evaluation e = Exemple();
+    // Texts with accents, and signs JSON escapes.
+    e.criteres[0].constat = Cp1252::fromUtf8("« trois » clients : où, quand.");
     e.criteres.push_back({"pertinence", "Pertinence", 0, 0, "", {}, "\"guillemets\"\n\\"});
-    e.conseils = {Cp1252::fromUtf8("Situez l'exemple : où, quand.")};
     EXPECT_EQ(LitEvaluationJson(EvaluationJson(e)), e);
     EXPECT_EQ(LitEvaluationJson(EvaluationJson(Evaluation{})), Evaluation{});
 
