@@ -11,6 +11,7 @@
 #include "app/mainform.h"
 #include "app/produit.h"
 #include "app/splash.h"
+#include "app/stylevocarel.h"
 #include "help/lazyhelp.h"
 #include "interview/hasard.h"
 #include "shell/french.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
+    QApplication::setStyle(new StyleVocarel(QApplication::style()));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator qtFrench;
     if (loadQtFrench(qtFrench)) QApplication::installTranslator(&qtFrench);
