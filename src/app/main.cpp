@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (const auto sortie = LigneDeCommande(argc, argv)) return *sortie;
     QApplication app(argc, argv);
+    initResources();  // before the style, which starts drawing one
     QApplication::setStyle(new StyleVocarel(QApplication::style()));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator qtFrench;
@@ -35,7 +36,6 @@ int main(int argc, char** argv) {
     // Started from the menu: the user's own folder, made and seeded on first start.
     if (DepuisLeBureau(QApplication::arguments())) guarded(messages, nullptr, EntreDansDossierUtilisateur);
 
-    initResources();
     auto splash = std::make_unique<TSplash>();
     splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());
     splash->show();

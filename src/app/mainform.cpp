@@ -145,7 +145,8 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
       modals_(modals),
       help_(help),
       horloge_(horloge),
-      fenetres_(fenetres) {
+      fenetres_(fenetres),
+      icones_(dessineOutils()) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("Vocarel"));
 
@@ -174,12 +175,8 @@ TMainForm::TMainForm(Messages& messages, FileDialogs& files, ModalRunner& modals
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     Timer1->start();
 
-    // FormCreate: hints reach the status bar; a changed program file is told
-    // once its check, started here, has read the whole file.
+    // FormCreate: hints reach the status bar.
     qApp->installEventFilter(this);
-    integrite_ = std::make_unique<IntegrityCheck>(
-        QCoreApplication::applicationFilePath(), this,
-        [this](const QString& warning) { messages_.information(this, warning); });
 }
 
 TMainForm::~TMainForm() = default;
@@ -208,13 +205,50 @@ void TMainForm::creeMenus() {
     }
 }
 
-QToolButton* TMainForm::outil(const char* name, const QString& hint, const QString& icon,
-                              void (TMainForm::*handler)()) {
+namespace {
+
+// The tool bar's buttons, in order; a null name leaves a gap.
+struct Outil {
+    const char* name;
+    const char* hint;
+    const char* icone;
+    void (TMainForm::*handler)();
+};
+
+// Then comes the button of the reading-aloud command, whose icon is the command's.
+const Outil kOutils[] = {
+    {"SpeedButton1", "Nouveau script", "nouveau", &TMainForm::Nouveau1Click},
+    {"OpenBtn", "Ouvrir|", "ouvrir", &TMainForm::OpenItemClick},
+    {"SaveBtn", "Enregistrer|", "enregistrer", &TMainForm::SaveItemClick},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"SpeedButton2", "Nouveau dialogue", "chrono", &TMainForm::Commencerdialogue1Click},
+    {"SpeedButton3", "Terminer dialogue", "porte", &TMainForm::Terminerdialogue1Click},
+    {"SpeedButton4", "Récapitulatif", "question", &TMainForm::Rcapitulatif1Click},
+    {"SpeedButton7", "Progrès", "progres", &TMainForm::Progres1Click},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"SpeedButton5", "Script", "script", &TMainForm::Script1Click},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+const QSize kTailleOutil(24, 24);
+
+}  // namespace
+
+std::unique_ptr<DessinsSvg> TMainForm::dessineOutils() const {
+    std::vector<DessinsSvg::Dessin> dessins;
+    const auto icone = [](const char* nom) {
+        return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(nom));
+    };
+    for (const Outil& o : kOutils)
+        if (o.name) dessins.push_back({icone(o.icone), kTailleOutil});
+    dessins.push_back({icone("voix"), kTailleOutil});
+    return std::make_unique<DessinsSvg>(std::move(dessins), devicePixelRatioF());
+}
+
+QToolButton* TMainForm::outil(const char* name, const QString& hint, void (TMainForm::*handler)()) {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIconSize(QSize(24, 24));
-    button->setIcon(IconeSvg(QStringLiteral(":/icons/%1.svg").arg(icon), button->iconSize(), *button));
+    button->setIconSize(kTailleOutil);
     button->setFocusPolicy(Qt::NoFocus);
     applyHint(button, hint);
     connectGuarded(messages_, button, &QToolButton::clicked, this, handler);
@@ -229,40 +263,37 @@ void TMainForm::creeOutils() {
     bar->toggleViewAction()->setVisible(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     SpeedPanel = bar;
-    const auto gap = [bar] {
-        auto* space = new QWidget(bar);
-        space->setFixedWidth(12);
-        bar->addWidget(space);
-    };
-    bar->addWidget(
-        outil("SpeedButton1", QStringLiteral("Nouveau script"), "nouveau", &TMainForm::Nouveau1Click));
-    bar->addWidget(outil("OpenBtn", QStringLiteral("Ouvrir|"), "ouvrir", &TMainForm::OpenItemClick));
-    bar->addWidget(
-        outil("SaveBtn", QStringLiteral("Enregistrer|"), "enregistrer", &TMainForm::SaveItemClick));
-    gap();
-    bar->addWidget(outil("SpeedButton2", QStringLiteral("Nouveau dialogue"), "chrono",
-                         &TMainForm::Commencerdialogue1Click));
-    bar->addWidget(outil("SpeedButton3", QStringLiteral("Terminer dialogue"), "porte",
-                         &TMainForm::Terminerdialogue1Click));
-    bar->addWidget(
-        outil("SpeedButton4", QStringLiteral("Récapitulatif"), "question", &TMainForm::Rcapitulatif1Click));
-    bar->addWidget(outil("SpeedButton7", QStringLiteral("Progrès"), "progres", &TMainForm::Progres1Click));
-    gap();
-    bar->addWidget(outil("SpeedButton5", QStringLiteral("Script"), "script", &TMainForm::Script1Click));
-    gap();
+    for (const Outil& o : kOutils) {
+        if (!o.name) {
+            auto* space = new QWidget(bar);
+            space->setFixedWidth(12);
+            bar->addWidget(space);
+            continue;
+        }
+        QToolButton* button = outil(o.name, QString::fromUtf8(o.hint), o.handler);
+        outils_.push_back(button);
+        bar->addWidget(button);
+    }
     // The button is the menu command itself: its check mark, state and hints follow the command's.
     QAction* lire = findChild<QAction*>("Lireavoixhaute1");
-    lire->setIcon(IconeSvg(QStringLiteral(":/icons/voix.svg"), QSize(24, 24), *this));
     lire->setIconVisibleInMenu(false);
     auto* parler = new QToolButton(this);
     parler->setObjectName("SpeedButton6");
     parler->setAutoRaise(true);
-    parler->setIconSize(QSize(24, 24));
+    parler->setIconSize(kTailleOutil);
     parler->setFocusPolicy(Qt::NoFocus);
     parler->setDefaultAction(lire);
     applyHint(parler, lire->toolTip() + QLatin1Char('|') + lire->statusTip());
     bar->addWidget(parler);
     addToolBar(Qt::TopToolBarArea, bar);
+}
+
+// The tool bar's icons, drawn while the frame was being built.
+void TMainForm::poseIcones() {
+    std::size_t n = 0;
+    for (QToolButton* button : outils_) button->setIcon(QIcon(icones_->pixmap(n++)));
+    findChild<QAction*>("Lireavoixhaute1")->setIcon(QIcon(icones_->pixmap(n)));
+    icones_.reset();
 }
 
 void TMainForm::placeDial() {
@@ -296,6 +327,7 @@ void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (shown_) return;
     shown_ = true;
+    poseIcones();
     FormShow();
 }
 
@@ -310,11 +342,17 @@ void TMainForm::FormShow() {
 }
 
 // What the frame does not show at once waits for its first paint: the icon,
-// drawn from its SVG at four sizes for the window manager, and the check of the
-// start script, told in the status bar (together a tenth of the start-up).
+// drawn from its SVG at four sizes for the window manager, the check of the
+// start script, told in the status bar (together a tenth of the start-up), and
+// the check of the program file.
 void TMainForm::apresPremierePeinture() {
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocarel.svg")));
     if (verifieAuDepart_) annonceErreurs();
+    // Told once the whole file is read, on a thread that would otherwise take
+    // a processor from the start-up.
+    integrite_ = std::make_unique<IntegrityCheck>(
+        QCoreApplication::applicationFilePath(), this,
+        [this](const QString& warning) { messages_.information(this, warning); });
 }
 
 void TMainForm::Chargeini() {

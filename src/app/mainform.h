@@ -8,10 +8,12 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "scores/palmares.h"
 #include "shell/lazywindow.h"
 
+class DessinsSvg;
 class FileDialogs;
 class HelpEngine;
 class IntegrityCheck;
@@ -104,8 +106,9 @@ protected:
 private:
     void creeMenus();
     void creeOutils();
-    QToolButton* outil(const char* name, const QString& hint, const QString& icon,
-                       void (TMainForm::*handler)());
+    std::unique_ptr<DessinsSvg> dessineOutils() const;
+    QToolButton* outil(const char* name, const QString& hint, void (TMainForm::*handler)());
+    void poseIcones();
     void montre(QDialog& fenetre);
     void placeDial();
     // The checker on the dialogue window's script: a status line when an
@@ -135,7 +138,9 @@ private:
     QString note_;     // shown where there is no hint: why reading aloud is unavailable
     QString fait_;     // the last save or export, told until the next one
     bool shown_ = false;
-    bool peinte_ = false;           // the frame's first paint, after which apresPremierePeinture runs
-    bool verifieAuDepart_ = false;  // the start script is checked then
+    bool peinte_ = false;                 // the frame's first paint, after which apresPremierePeinture runs
+    bool verifieAuDepart_ = false;        // the start script is checked then
+    std::vector<QToolButton*> outils_;    // the tool bar's buttons with an icon of their own
+    std::unique_ptr<DessinsSvg> icones_;  // theirs, drawn until the frame shows
     std::unique_ptr<IntegrityCheck> integrite_;  // last: its worker is joined before the rest goes
 };

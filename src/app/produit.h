@@ -10,7 +10,11 @@ class QLabel;
 // Registers the pictures compiled into the program; call before any is used.
 void initResources();
 
-// The product picture drawn into a label of the given size.
+inline const QString kProductPicture = QStringLiteral(":/produit.svg");
+
+// A label of the given size for the product picture, which it centres: empty,
+// for a picture drawn meanwhile (DessinsSvg), or with the picture drawn now.
+QLabel* productFrame(QWidget* parent, QSize size, const char* name);
 QLabel* productPicture(QWidget* parent, QSize size, const char* name);
 
 inline const QString kMakersNotice = QStringLiteral("© 2026 Les développeurs de Vocarel");

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "app/iconesvg.h"
 #include "app/produit.h"
 
 TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -19,7 +20,10 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
     (new QVBoxLayout(this))->addWidget(Panel1);
     layout()->setContentsMargins(0, 0, 0, 0);
 
-    Image1 = productPicture(Panel1, QSize(129, 113), "Image1");
+    const QSize taille(129, 113);
+    image_ = std::make_unique<DessinsSvg>(std::vector<DessinsSvg::Dessin>{{kProductPicture, taille}},
+                                          devicePixelRatioF());
+    Image1 = productFrame(Panel1, taille, "Image1");
     Label1 = new QLabel(QStringLiteral("Vocarel"), Panel1);
     Label1->setObjectName("Label1");
     QFont big(QStringLiteral("Arial"));
@@ -38,4 +42,13 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
     grid->addWidget(Label1, 0, 1, Qt::AlignBottom);
     grid->addWidget(Label2, 1, 1, Qt::AlignTop);
     grid->addWidget(Label3, 2, 0, 1, 2);
+}
+
+TSplash::~TSplash() = default;
+
+void TSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!image_) return;
+    Image1->setPixmap(image_->pixmap(0));
+    image_.reset();
 }

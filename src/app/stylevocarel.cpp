@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyleOption>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/iconesvg.h"
@@ -59,12 +60,13 @@ QIcon IconeDuStyle(const QStyle& style, QStyle::StandardPixmap icone, Qt::Layout
     }));
 }
 
-// Drawn at the size of a title-bar icon.
+// Drawn at the size of a title-bar icon, on a thread of its own from the
+// moment the style is made, long before a sub-window asks for it.
 QIcon IconeDuProgramme() {
-    return QIcon(new IconeDifferee([] {
-        return QIcon(
-            PixmapSvg(QStringLiteral(":/icons/vocarel.svg"), QSize(16, 16), qApp->devicePixelRatio()));
-    }));
+    auto dessin = std::make_shared<DessinsSvg>(
+        std::vector<DessinsSvg::Dessin>{{QStringLiteral(":/icons/vocarel.svg"), QSize(16, 16)}},
+        qApp->devicePixelRatio());
+    return QIcon(new IconeDifferee([dessin] { return QIcon(dessin->pixmap(0)); }));
 }
 
 }  // namespace

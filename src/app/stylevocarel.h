@@ -5,7 +5,8 @@
 // and sub-window ask for theirs when they are built, and the first image read
 // loads every image format plugin: start-up would pay a twentieth of its time
 // for icons that show only once a menu overflows or a system menu opens. A
-// sub-window's menu icon is the program's own, drawn from its SVG.
+// sub-window's menu icon is the program's own, drawn from its SVG: the
+// resources must be registered before the style is made.
 
 #include <QIcon>
 #include <QProxyStyle>

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/iconesvg.h"
 #include "app/programme.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
@@ -104,25 +105,32 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
         const char* name;
         const char* tooltip;
         const char* status;
+        const char* icon;
     };
-    const Row rows[] = {{"SpeedButton1", "Nouveau script", "Nouveau script"},
-                        {"OpenBtn", "Ouvrir", ""},
-                        {"SaveBtn", "Enregistrer", ""},
-                        {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue"},
-                        {"SpeedButton3", "Terminer dialogue", "Terminer dialogue"},
-                        {"SpeedButton4", "Récapitulatif", "Récapitulatif"},
-                        {"SpeedButton7", "Progrès", "Progrès"},
-                        {"SpeedButton5", "Script", "Script"}};
+    const Row rows[] = {{"SpeedButton1", "Nouveau script", "Nouveau script", "nouveau"},
+                        {"OpenBtn", "Ouvrir", "", "ouvrir"},
+                        {"SaveBtn", "Enregistrer", "", "enregistrer"},
+                        {"SpeedButton2", "Nouveau dialogue", "Nouveau dialogue", "chrono"},
+                        {"SpeedButton3", "Terminer dialogue", "Terminer dialogue", "porte"},
+                        {"SpeedButton4", "Récapitulatif", "Récapitulatif", "question"},
+                        {"SpeedButton7", "Progrès", "Progrès", "progres"},
+                        {"SpeedButton5", "Script", "Script", "script"}};
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(24, 24)).toImage(); };
     for (const Row& r : rows) {
         QToolButton* b = tool(r.name);
         ASSERT_TRUE(b) << r.name;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(r.tooltip));
+        // Drawn while the frame was built, each icon is its own SVG's.
+        const QString svg = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(r.icon));
+        EXPECT_EQ(image(b->icon()), image(IconeSvg(svg, QSize(24, 24), *b))) << r.name;
         enfant<QLabel>(app->MainForm, "StatusPanel0").setText(QStringLiteral("avant"));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(b, &enter);
         EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QString::fromUtf8(r.status))
             << r.name;
     }
+    EXPECT_EQ(image(tool("SpeedButton6")->icon()),
+              image(IconeSvg(QStringLiteral(":/icons/voix.svg"), QSize(24, 24), *tool("SpeedButton6"))));
     app->MainForm->Timer1Timer();
     EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel1").text(), QStringLiteral("14:05:09"));
 }
