@@ -11,7 +11,8 @@
 # times to mean much, count instead (needs valgrind):
 #   bench/startup.sh build instructions
 # the instructions of each program's main thread from launch until its event
-# loop starts, when its window is shown: the same for every load.
+# loop starts, when its window is shown: the same for every load; and those of
+# all its threads, for the work done beside the main thread meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -63,28 +64,35 @@ measure() {
 # Median of column $1.
 median() { cut -d' ' -f"$1" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : int((v[NR/2]+v[NR/2+1])/2)}'; }
 
-# The instructions of a program's main thread until it enters the event loop.
+# The instructions of a program's main thread (or, given "all", of all its
+# threads) until it enters the event loop.
 instructions() {
-  local program=$1 out=$work/callgrind.$2 pid
-  (cd "$work" && HOME="$work" exec valgrind --tool=callgrind --separate-threads=yes \
+  local program=$1 out=$work/callgrind.$2${3:-} pid dump threads=yes
+  if [ "${3:-}" = all ]; then threads=no; dump=$out.1; else dump=$out.1-01; fi
+  (cd "$work" && HOME="$work" exec valgrind --tool=callgrind --separate-threads=$threads \
     --dump-before='QApplication::exec()' --callgrind-out-file="$out" "$program" >/dev/null 2>&1) &
   pid=$!
-  until [ -s "$out.1-01" ] && grep -q '^totals:' "$out.1-01"; do
+  until [ -s "$dump" ] && grep -q '^totals:' "$dump"; do
     kill -0 "$pid" 2>/dev/null || { echo "$program stopped before its event loop" >&2; exit 1; }
     sleep 0.2
   done
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  sed -n 's/^totals: //p' "$out.1-01"
+  sed -n 's/^totals: //p' "$dump"
 }
 
 if [ "$runs" = instructions ]; then
   command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install valgrind)" >&2; exit 1; }
   splash=$(instructions "$PWD/$build/bench/bench_minimal_splash" splash)
   vocarel=$(instructions "$PWD/$build/vocarel" vocarel)
-  echo "instructions of the main thread until the event loop starts, in millions:"
-  awk -v s="$splash" -v v="$vocarel" 'BEGIN {
-    printf "minimal splash, then window  %8.1f\nVocarel frame                %8.1f\nratio %.2f\n", s / 1e6, v / 1e6, v / s }'
+  splash_all=$(instructions "$PWD/$build/bench/bench_minimal_splash" splash all)
+  vocarel_all=$(instructions "$PWD/$build/vocarel" vocarel all)
+  echo "instructions until the event loop starts, in millions:"
+  awk -v s="$splash" -v v="$vocarel" -v sa="$splash_all" -v va="$vocarel_all" 'BEGIN {
+    printf "%-28s %12s %12s\n", "", "main thread", "all threads"
+    printf "%-28s %12.1f %12.1f\n", "minimal splash, then window", s / 1e6, sa / 1e6
+    printf "%-28s %12.1f %12.1f\n", "Vocarel frame", v / 1e6, va / 1e6
+    printf "ratio %.2f (main thread), %.2f (all threads)\n", v / s, va / sa }'
   exit 0
 fi
 
