@@ -90,6 +90,7 @@ protected:
                maintenantFixe,
                EditeurMuet,
                historique,
+               bilan,
                [&]() -> const Coach& { return coach; }};
 };
 

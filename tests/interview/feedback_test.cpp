@@ -110,6 +110,7 @@ protected:
                maintenantFixe,
                EditeurMuet,
                sansHistorique,
+               bilan,
                [&]() -> const Coach& { return coach; }};
 };
 

@@ -117,6 +117,7 @@ protected:
                [this] { return maintenant; },
                EditeurMuet,
                sansHistorique,
+               bilan,
                [&]() -> const Coach& { return coach; }};
 };
 

@@ -81,6 +81,7 @@ protected:
                maintenantFixe,
                [this](LineList& script) { return editeur && editeur(script); },
                sansHistorique,
+               bilan,
                [&]() -> const Coach& { return coach; }};
 };
 
