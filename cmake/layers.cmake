@@ -5,8 +5,9 @@
 # is a core leaf above text; app is the composition root.
 set(VOCAREL_LAYERS text:0 coach:1 shell:1 help:2 interview:3 editor:4 scores:4 utilities:4 history:4 speech:4 app:5)
 # Folders of windows only; every other folder is core but for the files its
-# CMakeLists gives to vocarel_shell.
+# CMakeLists gives to one of the libraries of windows.
 set(VOCAREL_WINDOW_LAYERS shell app)
+set(VOCAREL_WINDOW_TARGETS vocarel_shell vocarel_greffon)
 
 set(VOCAREL_AREAS "")
 foreach(layer IN LISTS VOCAREL_LAYERS)

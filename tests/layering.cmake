@@ -7,12 +7,13 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/layers.cmake)
 
 # The window files of a core folder are those its CMakeLists gives to
-# vocarel_shell (a header by its own name or by its .cpp); all others are core.
+# a library of windows (a header by its own name or by its .cpp); all others are core.
 function(window_files area out)
   set(names "")
   if(EXISTS ${SOURCE_DIR}/${area}/CMakeLists.txt)
     file(READ ${SOURCE_DIR}/${area}/CMakeLists.txt lists)
-    string(REGEX MATCHALL "target_sources\\(vocarel_shell PRIVATE[^)]*\\)" blocks "${lists}")
+    string(JOIN "|" targets ${VOCAREL_WINDOW_TARGETS})
+    string(REGEX MATCHALL "target_sources\\((${targets}) PRIVATE[^)]*\\)" blocks "${lists}")
     foreach(block IN LISTS blocks)
       string(REGEX MATCHALL "[A-Za-z0-9_]+\\.(cpp|h)" found "${block}")
       list(APPEND names ${found})

@@ -10,7 +10,9 @@ function(write_base root)
   file(WRITE ${root}/text/lines.h "#pragma once\n#include <string>\n")
   file(WRITE ${root}/text/lines.cpp "#include \"text/lines.h\"\n")
   file(WRITE ${root}/interview/CMakeLists.txt
-    "target_sources(vocarel_core PRIVATE engine.cpp)\ntarget_sources(vocarel_shell PRIVATE\n  window.cpp)\n")
+    "target_sources(vocarel_core PRIVATE engine.cpp)\ntarget_sources(vocarel_shell PRIVATE\n  window.cpp)\n"
+    "target_sources(vocarel_greffon PRIVATE store.cpp)\n")
+  file(WRITE ${root}/interview/store.cpp "#include <QSqlDatabase>\n#include \"interview/engine.h\"\n")
   file(WRITE ${root}/interview/engine.h "#pragma once\n#include \"text/lines.h\"\n")
   file(WRITE ${root}/interview/engine.cpp "#include \"engine.h\"\n")
   file(WRITE ${root}/interview/window.h "#pragma once\n#include <QWidget>\n#include \"interview/engine.h\"\n")

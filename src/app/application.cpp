@@ -9,11 +9,7 @@
 #include "coach/coach.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
-#include "history/basehistorique.h"
-#include "history/enregistreur.h"
-#include "history/progres.h"
 #include "interview/dial.h"
-#include "interview/exportbilan.h"
 #include "interview/nouveau.h"
 #include "scores/palmareswindow.h"
 #include "shell/services.h"
@@ -33,16 +29,33 @@ std::function<QDateTime()> maintenantDe(ClockReader& clock) {
     };
 }
 
+// The dialogue window's recorder, there from the start: the history is
+// reached at the first interview kept. A history that cannot be reached is
+// told in the standard error box, and the interview goes on without it.
+class EnregistreurDiffere : public HistoriqueEntretiens {
+public:
+    EnregistreurDiffere(Messages& messages, std::function<Greffon::Historique&()> historique,
+                        std::function<QWidget*()> parent)
+        : messages_(messages), historique_(std::move(historique)), parent_(std::move(parent)) {}
+
+    void Enregistre(const EntretienTermine& entretien) override {
+        guarded(messages_, parent_(), [&] { historique_().Enregistre(entretien); });
+    }
+
+private:
+    Messages& messages_;
+    std::function<Greffon::Historique&()> historique_;
+    std::function<QWidget*()> parent_;
+};
+
 }  // namespace
 
 Application::Application(const Services& services)
     : s_(services),
       dossierDepart_(QDir::currentPath()),
-      Historique(std::make_unique<BaseHistorique>(
-          s_.historique, maintenantDe(s_.clock),
-          [this](const QString& avis) { s_.messages.information(MainForm.get(), avis); })),
-      Enregistreur(std::make_unique<EnregistreurHistorique>(*Historique, s_.messages,
-                                                            [this] { return MainForm.get(); })),
+      Enregistreur(std::make_unique<EnregistreurDiffere>(
+          s_.messages, [this]() -> Greffon::Historique& { return historique(); },
+          [this]() -> QWidget* { return MainForm.get(); })),
       lecteur(std::make_unique<Lecteur>(s_.synthese)),
       AboutBox([this] { return new TAboutBox(MainForm.get()); }),
       Nouveau([this] { return new TNouveau(s_.messages, MainForm.get()); }),
@@ -60,18 +73,9 @@ Application::Application(const Services& services)
       Pocket([this] { return new TPocket(s_.messages, MainForm.get()); }),
       Meilleurs([this] { return new TMeilleurs(MainForm.get()); }),
       Voix([this] { return new TVoix(s_.messages, *lecteur, MainForm.get()); }),
-      Progres([this] {
-          FileDialogs& files = s_.files;
-          return new TProgres(
-              s_.messages, s_.modals, *Historique,
-              [&files](QWidget* parent, const EntretienTermine& e) { ExporteBilan(files, parent, e); },
-              MainForm.get());
-      }),
+      Progres([this] { return historique().progres(); }),
       Verification([this] { return new TVerification(s_.messages, MainForm.get()); }) {
     initResources();
-    Historique->noteLesAnciensAvec([this](std::string_view question, std::string_view reponse) {
-        return coach().evalue(question, reponse);
-    });
     Dial = new TDial(
         s_.messages, s_.files, s_.modals, s_.hasard, palmares, Nouveau, *lecteur, maintenantDe(s_.clock),
         [this](LineList& script) {
@@ -79,14 +83,26 @@ Application::Application(const Services& services)
             s_.modals.run(*EditScp);
             return EditScp->Result(script);
         },
-        *Enregistreur, [this]() -> const Coach& { return coach(); });
+        *Enregistreur, s_.greffon.bilan(), [this]() -> const Coach& { return coach(); });
     MainForm = std::make_unique<TMainForm>(
         s_.messages, s_.files, s_.modals, s_.help, s_.clock, palmares,
         TMainForm::Fenetres{*Dial, *lecteur, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, Progres,
-                            EditScp, Verification});
+                            [this] { return historique().chargeProgres(*Progres); }, EditScp, Verification});
 }
 
 Application::~Application() = default;
+
+Greffon::Historique& Application::historique() {
+    if (!historique_)
+        historique_ = s_.greffon.historique(
+            {s_.historique, maintenantDe(s_.clock),
+             [this](const QString& avis) { s_.messages.information(MainForm.get(), avis); },
+             [this](std::string_view question, std::string_view reponse) {
+                 return coach().evalue(question, reponse);
+             },
+             s_.messages, s_.files, s_.modals, [this]() -> QWidget* { return MainForm.get(); }});
+    return *historique_;
+}
 
 const Coach& Application::coach() {
     if (!coach_) coach_ = std::make_unique<const Coach>(ChargeListesCoach(dossierDepart_));

@@ -9,10 +9,10 @@
 #include <QString>
 #include <memory>
 
+#include "app/greffon.h"
 #include "scores/palmares.h"
 #include "shell/lazywindow.h"
 
-class BaseHistorique;
 class Coach;
 class ClockReader;
 class ClockSetter;
@@ -20,7 +20,6 @@ class FileDialogs;
 class Hasard;
 class HelpEngine;
 class Lecteur;
-class EnregistreurHistorique;
 class Messages;
 class ModalRunner;
 class Synthese;
@@ -29,7 +28,6 @@ class TEditScp;
 class TMainForm;
 class TMeilleurs;
 class TNouveau;
-class TProgres;
 class TVerification;
 
 struct Services {
@@ -42,6 +40,7 @@ struct Services {
     ClockSetter& clockSetter;
     Synthese& synthese;
     QString historique;  // the history file
+    Greffon& greffon;    // what is loaded on first use
 };
 
 class Application {
@@ -53,13 +52,16 @@ private:
     const Services s_;  // kept: the windows built on first use take theirs then
     const QString dossierDepart_;
     std::unique_ptr<const Coach> coach_;
+    std::unique_ptr<Greffon::Historique> historique_;
 
 public:
     // Declared before the windows that use them, so that they outlive them.
     Palmares palmares;  // the best scores, shown by the frame and offered each final score
-    std::unique_ptr<BaseHistorique> Historique;
-    std::unique_ptr<EnregistreurHistorique> Enregistreur;
-    std::unique_ptr<Lecteur> lecteur;  // reading aloud
+    // The history file with its recorder and Progrès, made from the module
+    // at the first interview kept or the first opening of Progrès.
+    Greffon::Historique& historique();
+    std::unique_ptr<HistoriqueEntretiens> Enregistreur;  // the dialogue window's, which reaches historique()
+    std::unique_ptr<Lecteur> lecteur;                    // reading aloud
     // Its lists are read once, from the folder the program starts in first,
     // when it is first asked for (the first answer assessed): start-up does not
     // pay for them.
@@ -74,7 +76,7 @@ public:
     LazyWindow<QDialog> Pocket;
     LazyWindow<TMeilleurs> Meilleurs;
     LazyWindow<QDialog> Voix;
-    LazyWindow<TProgres> Progres;
+    LazyWindow<QDialog> Progres;
     LazyWindow<TVerification> Verification;
 
     TDial* Dial;  // placed in the frame, which owns it

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "app/application.h"
+#include "app/chargeurgreffon.h"
 #include "app/dossierutilisateur.h"
 #include "app/lignecommande.h"
 #include "app/mainform.h"
@@ -16,7 +17,7 @@
 #include "interview/hasard.h"
 #include "shell/french.h"
 #include "shell/services.h"
-#include "speech/synthese_qt.h"
+#include "speech/synthesedifferee.h"
 #include "utilities/clock.h"
 #include "utilities/clocksetter.h"
 
@@ -49,11 +50,12 @@ int main(int argc, char** argv) {
     HasardHorloge hasard;
     SystemClockReader clock;
     SystemClockSetter clockSetter;
-    SyntheseQt synthese;
+    ChargeurGreffon greffon(ChargeurGreffon::Fichier());
+    SyntheseDifferee synthese([&greffon] { return greffon.synthese(); });
     const QString historique = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                QStringLiteral("/historique.sqlite");
     Application application(
-        {messages, files, modals, help, hasard, clock, clockSetter, synthese, historique});
+        {messages, files, modals, help, hasard, clock, clockSetter, synthese, historique, greffon});
 
     splash.reset();
     application.MainForm->show();

@@ -23,7 +23,6 @@
 #include "app/integrity.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
-#include "history/progres.h"
 #include "interview/dial.h"
 #include "interview/extension.h"
 #include "scores/palmareswindow.h"
@@ -491,7 +490,7 @@ void TMainForm::Top101Click() {
 }
 
 void TMainForm::Progres1Click() {
-    if (!fenetres_.Progres->Charge()) return;
+    if (!fenetres_.ChargeProgres()) return;
     montre(*fenetres_.Progres);
 }
 

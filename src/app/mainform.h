@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,7 +32,6 @@ class TDial;
 class TEditScp;
 class TVerification;
 class TMeilleurs;
-class TProgres;
 class ClockReader;
 
 class TMainForm : public QMainWindow {
@@ -49,7 +49,9 @@ public:
         LazyWindow<QDialog>& Pocket;
         LazyWindow<TMeilleurs>& Meilleurs;
         LazyWindow<QDialog>& Voix;
-        LazyWindow<TProgres>& Progres;
+        LazyWindow<QDialog>& Progres;
+        // Reads the history again into Progres; false, after its message, when it cannot.
+        std::function<bool()> ChargeProgres;
         LazyWindow<TEditScp>& EditScp;
         LazyWindow<TVerification>& Verification;
     };

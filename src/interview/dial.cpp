@@ -17,7 +17,6 @@
 #include "interview/complet.h"
 #include "interview/dateheureqt.h"
 #include "interview/dossierscripts.h"
-#include "interview/exportbilan.h"
 #include "interview/extension.h"
 #include "interview/minuteur.h"
 #include "interview/nouveau.h"
@@ -60,7 +59,7 @@ QString texteDe(const LineList& lines) {
 
 TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
              LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-             HistoriqueEntretiens& historique, LeCoach coach, QWidget* parent)
+             HistoriqueEntretiens& historique, SortieBilan& bilan, LeCoach coach, QWidget* parent)
     : QWidget(parent),
       messages_(messages),
       files_(files),
@@ -71,6 +70,7 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
       maintenant_(std::move(maintenant)),
       editeur_(std::move(editeur)),
       historique_(historique),
+      bilan_(bilan),
       coach_(std::move(coach)),
       PageAnalyse([this] { return creePageAnalyse(); }) {
     setObjectName("Dial");
@@ -281,7 +281,7 @@ void TDial::ExporterBilan() {
         messages_.information(this, QStringLiteral("Aucun entretien à exporter : commencez-en un (F2)."));
         return;
     }
-    if (const auto fichier = ExporteBilan(files_, this, entretienTermine()))
+    if (const auto fichier = bilan_.exporte(files_, this, entretienTermine()))
         emit compteRendu(QStringLiteral("Bilan exporté dans %1").arg(QFileInfo(*fichier).absoluteFilePath()));
 }
 
@@ -290,7 +290,7 @@ void TDial::ImprimerBilan() {
         messages_.information(this, QStringLiteral("Aucun entretien à imprimer : commencez-en un (F2)."));
         return;
     }
-    ImprimeBilan(modals_, this, entretienTermine());
+    bilan_.imprime(modals_, this, entretienTermine());
 }
 
 void TDial::MetRetour() {

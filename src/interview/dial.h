@@ -25,6 +25,7 @@
 #include "interview/guide.h"
 #include "interview/historique.h"
 #include "interview/nouveau.h"
+#include "interview/sortiebilan.h"
 #include "shell/lazywindow.h"
 #include "text/linelist.h"
 
@@ -57,10 +58,10 @@ public:
     // Every phrase shown in the recruiter box is given to parole as it appears.
     // Each interview with an answer goes to historique as it ends or,
     // interrupted, as it is left. The coach assesses each answer once, as it
-    // is counted.
+    // is counted. The summary is exported and printed through bilan.
     TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard& hasard, OffreScore& offre,
           LazyWindow<TNouveau>& nouveau, Parole& parole, Maintenant maintenant, Editeur editeur,
-          HistoriqueEntretiens& historique, LeCoach coach, QWidget* parent = nullptr);
+          HistoriqueEntretiens& historique, SortieBilan& bilan, LeCoach coach, QWidget* parent = nullptr);
     ~TDial() override;
 
     void FormShow();
@@ -155,6 +156,7 @@ private:
     const Maintenant maintenant_;
     const Editeur editeur_;
     HistoriqueEntretiens& historique_;
+    SortieBilan& bilan_;  // export and printing of the summary
     const LeCoach coach_;
     std::optional<Guide> guide_;       // made from the coach for the first guided interview
     LazyWindow<TAnalyse> PageAnalyse;  // in the notebook once built

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "interview/sortiebilan.h"
+
 class FileDialogs;
 class ModalRunner;
 class QWidget;
@@ -35,3 +37,15 @@ std::optional<QString> ExporteBilan(FileDialogs& files, QWidget* parent, const E
 // Shows the print dialog through the modal seam and prints when it is
 // accepted; throws VocarelError when the printer fails.
 void ImprimeBilan(ModalRunner& modals, QWidget* parent, const EntretienTermine& entretien);
+
+// The two above, as the dialogue window reaches them.
+class SortieBilanQt : public SortieBilan {
+public:
+    std::optional<QString> exporte(FileDialogs& files, QWidget* parent,
+                                   const EntretienTermine& entretien) override {
+        return ExporteBilan(files, parent, entretien);
+    }
+    void imprime(ModalRunner& modals, QWidget* parent, const EntretienTermine& entretien) override {
+        ImprimeBilan(modals, parent, entretien);
+    }
+};

@@ -534,8 +534,9 @@ TEST(ProgramEnd, ClosingTheFrameEndsTheProgramWhileHelpIsOpen) {
     FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
     RecordingClockSetter clockSetter;
     FakeSynthese synthese;
+    GreffonDirect greffon;
     Application app({messages, files, modals, help, hasard, clock, clockSetter, synthese,
-                     dir.filePath(QStringLiteral("historique.sqlite"))});
+                     dir.filePath(QStringLiteral("historique.sqlite")), greffon});
     app.MainForm->show();
     help.contents();
     ASSERT_TRUE(help.isVisible());

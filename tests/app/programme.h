@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/greffondirect.h"
 #include "app/mainform.h"
 #include "interview/dial.h"
 #include "interview/muted.h"
@@ -38,8 +39,8 @@ protected:
     // The script the program starts on, written before start().
     static void ecritScript(const LineList& script) { TextFile::writeLines("Recrut.scp", script); }
     void start() {
-        app = std::make_unique<Application>(
-            Services{messages, files, modals, help, hasard, clock, clockSetter, *moteur, historique});
+        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock,
+                                                     clockSetter, *moteur, historique, *greffon});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -95,5 +96,7 @@ protected:
     FakeClockReader clock{ClockTime{2026, 12, 15, 14, 5, 9}};
     RecordingClockSetter clockSetter;
     std::unique_ptr<FakeSynthese> moteur = std::make_unique<FakeSynthese>();
+    GreffonDirect direct;
+    Greffon* greffon = &direct;  // what is loaded on first use: linked in, unless a test gives its own
     std::unique_ptr<Application> app;
 };

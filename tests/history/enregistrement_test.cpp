@@ -80,17 +80,9 @@ protected:
                         std::ref(avis)};
     EnregistreurHistorique enregistreur{base, messages, [this] { return &dial; }};
     Relais historique{&enregistreur};
-    TDial dial{messages,
-               files,
-               modals,
-               hasard,
-               offre,
-               nouveau,
-               parole,
-               maintenantFixe,
-               EditeurMuet,
-               historique,
-               [&]() -> const Coach& { return coach; }};
+    TDial dial{messages,    files,      modals, hasard,
+               offre,       nouveau,    parole, maintenantFixe,
+               EditeurMuet, historique, bilan,  [&]() -> const Coach& { return coach; }};
 };
 
 // MaxReponses is 15: the sixteenth answer closes the interview, which is kept

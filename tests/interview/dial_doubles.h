@@ -11,6 +11,7 @@
 
 #include "coach/coach_fixture.h"
 #include "interview/entretien.h"
+#include "interview/exportbilan.h"
 #include "interview/nouveau.h"
 #include "shell/fakes.h"
 #include "text/cp1252.h"
@@ -34,6 +35,7 @@ struct ServicesDial {
     LazyWindow<TNouveau> nouveau{[this] { return new TNouveau(messages); }};
     FakeParole parole;
     HistoriqueMuet sansHistorique;
+    SortieBilanQt bilan;  // export and printing as the program does them
     const Coach& coach = CoachDuDepot();
 };
 

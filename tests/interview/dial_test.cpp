@@ -72,17 +72,11 @@ protected:
     HasardConstant hasard;
     OffreEnregistree offre;
     TDial::Editeur editeur;  // what the tests' script editor does
-    TDial dial{messages,
-               files,
-               modals,
-               hasard,
-               offre,
-               nouveau,
-               parole,
-               maintenantFixe,
-               [this](LineList& script) { return editeur && editeur(script); },
-               sansHistorique,
-               [&]() -> const Coach& { return coach; }};
+    TDial dial{
+        messages,       files,          modals,
+        hasard,         offre,          nouveau,
+        parole,         maintenantFixe, [this](LineList& script) { return editeur && editeur(script); },
+        sansHistorique, bilan,          [&]() -> const Coach& { return coach; }};
 };
 
 TEST_F(DialTest, ShowLoadsTheDefaultScriptOfTheCurrentFolder) {

@@ -100,17 +100,9 @@ protected:
     ScopedCurrentFolder dir;
     HasardZero hasard;
     OffreEnregistree offre;
-    TDial dial{messages,
-               files,
-               modals,
-               hasard,
-               offre,
-               nouveau,
-               parole,
-               maintenantFixe,
-               EditeurMuet,
-               sansHistorique,
-               [&]() -> const Coach& { return coach; }};
+    TDial dial{messages,    files,          modals, hasard,
+               offre,       nouveau,        parole, maintenantFixe,
+               EditeurMuet, sansHistorique, bilan,  [&]() -> const Coach& { return coach; }};
 };
 
 TEST_F(FeedbackTest, TheLineUnderTheBoxesExplainsTheLastAnswer) {

@@ -107,17 +107,9 @@ protected:
     } hasard;
     OffreEnregistree offre;
     QDateTime maintenant = maintenantFixe();
-    TDial dial{messages,
-               files,
-               modals,
-               hasard,
-               offre,
-               nouveau,
-               parole,
-               [this] { return maintenant; },
-               EditeurMuet,
-               sansHistorique,
-               [&]() -> const Coach& { return coach; }};
+    TDial dial{messages,    files,          modals, hasard,
+               offre,       nouveau,        parole, [this] { return maintenant; },
+               EditeurMuet, sansHistorique, bilan,  [&]() -> const Coach& { return coach; }};
 };
 
 // The opening asks for a presentation: the drill and its two minutes, whatever
