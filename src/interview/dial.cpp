@@ -109,7 +109,6 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
 
     Retour = new QLabel(page0);
     Retour->setObjectName("Retour");
-    Retour->setTextFormat(Qt::RichText);
     Retour->setWordWrap(true);
     Retour->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont moyen = font();
@@ -308,6 +307,9 @@ void TDial::MetRetour() {
     if (fini)
         texte += QStringLiteral("<br>Entretien terminé : score final %1. F2 pour en commencer un autre.")
                      .arg(entretien_.Score);
+    // A document of its own only for the line that has markup: a plain label is
+    // laid out at a fraction of the cost, which the start-up pays once.
+    Retour->setTextFormat(analyses.empty() && !fini ? Qt::PlainText : Qt::RichText);
     Retour->setText(texte);
     Memo2->setPlaceholderText(fini ? QStringLiteral("L'entretien est terminé.") : QString());
     if (PageAnalyse.isBuilt()) PageAnalyse->Met(analyses, evaluations);
