@@ -21,10 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/vocarel/vocarel)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # The libraries come from the binary; Qt's plugins are loaded at run time, so
-# they are named: the SQLite driver of the history is needed, speech and Qt's
-# French words are not (reading aloud says when it cannot).
+# they are named: the SQLite driver of the history and the SVG plugins that draw
+# the pictures and icons are needed, speech and Qt's French words are not
+# (reading aloud says when it cannot).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-translations-l10n")
 include(CPack)

@@ -1,20 +1,19 @@
 #include "app/iconesvg.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QWidget>
 
+// Through Qt's SVG image plugin: the program does not load the SVG library
+// itself, the thread that draws first does.
 QImage ImageSvg(const QString& fichier, QSize taille, qreal ratio) {
-    QSvgRenderer renderer(fichier);
+    QImageReader lecteur(fichier, "svg");
     // Its proportions kept, as the SVG icon engine draws it.
-    QSize dessin = renderer.defaultSize();
+    QSize dessin = lecteur.size();
     if (!dessin.isNull()) dessin.scale(taille, Qt::KeepAspectRatio);
     if (dessin.isEmpty()) return {};
-    QImage image(dessin * ratio, QImage::Format_ARGB32_Premultiplied);
+    lecteur.setScaledSize(dessin * ratio);
+    QImage image = lecteur.read();
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(dessin)));
     return image;
 }
 
