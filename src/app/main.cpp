@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
     Application application(
         {messages, files, modals, help, hasard, clock, clockSetter, synthese, historique, greffon});
 
+    // The speech engine, made once the frame shows, tells at once what it lacks.
+    QObject::connect(application.MainForm.get(), &TMainForm::premierePeinture, &synthese,
+                     &SyntheseDifferee::prepare);
     splash.reset();
     application.MainForm->show();
     return app.exec();

@@ -352,6 +352,7 @@ void TMainForm::apresPremierePeinture() {
     integrite_ = std::make_unique<IntegrityCheck>(
         QCoreApplication::applicationFilePath(), this,
         [this](const QString& warning) { messages_.information(this, warning); });
+    emit premierePeinture();
 }
 
 void TMainForm::Chargeini() {

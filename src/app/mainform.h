@@ -98,6 +98,10 @@ public:
     QString RepDepart;
     Palmares& palmares;  // the best scores, kept by the composition root for the dialogue window too
 
+signals:
+    // Once the frame has been painted: what is made then costs the start nothing.
+    void premierePeinture();
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -21,26 +21,29 @@ bool SyntheseDifferee::parle() const { return moteur_ && moteur_->parle(); }
 
 QString SyntheseDifferee::sansSon() const { return moteur_ ? moteur_->sansSon() : QString(); }
 
-void SyntheseDifferee::demarre() {
-    if (!moteur_ && panne_.isEmpty()) {
-        try {
-            moteur_ = fabrique_();
-        } catch (const VocarelError& e) {
-            panne_ = toQString(e.message());
-            emit etatChange();
-            return;
-        }
-        connect(moteur_.get(), &Synthese::etatChange, this, &Synthese::etatChange);
-        connect(moteur_.get(), &Synthese::paroleChange, this, &Synthese::paroleChange);
-        moteur_->regle(reglages_);
-        // An engine may know at once that it cannot speak, and then says
-        // nothing more when started.
-        if (moteur_->etat() == Etat::EnPanne) {
-            emit etatChange();
-            return;
-        }
+bool SyntheseDifferee::fabrique() {
+    if (moteur_) return true;
+    if (!panne_.isEmpty()) return false;
+    try {
+        moteur_ = fabrique_();
+    } catch (const VocarelError& e) {
+        panne_ = toQString(e.message());
+        emit etatChange();
+        return false;
     }
-    if (moteur_) moteur_->demarre();
+    connect(moteur_.get(), &Synthese::etatChange, this, &Synthese::etatChange);
+    connect(moteur_.get(), &Synthese::paroleChange, this, &Synthese::paroleChange);
+    moteur_->regle(reglages_);
+    // An engine may know at once that it cannot speak, and then says nothing
+    // more when started.
+    if (moteur_->etat() != Etat::Arretee) emit etatChange();
+    return true;
+}
+
+void SyntheseDifferee::prepare() { fabrique(); }
+
+void SyntheseDifferee::demarre() {
+    if (fabrique()) moteur_->demarre();
 }
 
 void SyntheseDifferee::regle(const Reglages& reglages) {

@@ -83,4 +83,32 @@ TEST(SyntheseDifferee, AnEngineThatCannotBeMadeOrCannotSpeakIsEnPanne) {
     }
 }
 
+// Prepared once the frame shows, the engine is made but not started: what it
+// lacks is told before the user asks for speech, and the first start uses it.
+TEST(SyntheseDifferee, PreparedTheEngineTellsBeforeAnyStartWhatItLacks) {
+    for (const bool casse : {false, true}) {
+        FakeSynthese* moteur = nullptr;
+        int fabriques = 0;
+        SyntheseDifferee synthese([&] {
+            ++fabriques;
+            auto fait = std::make_unique<FakeSynthese>();
+            if (casse) fait->casse(QStringLiteral("pas de module"));
+            moteur = fait.get();
+            return fait;
+        });
+        Signaux signaux(synthese);
+        synthese.prepare();
+        ASSERT_EQ(fabriques, 1);
+        EXPECT_EQ(moteur->demarrages, 0);
+        EXPECT_EQ(synthese.etat(), casse ? Synthese::Etat::EnPanne : Synthese::Etat::Arretee);
+        EXPECT_EQ(synthese.panne(), casse ? QStringLiteral("pas de module") : QString());
+        EXPECT_EQ(signaux.etats, casse ? 1 : 0);
+
+        synthese.prepare();
+        synthese.demarre();
+        EXPECT_EQ(fabriques, 1);
+        EXPECT_EQ(moteur->demarrages, casse ? 0 : 1);
+    }
+}
+
 }  // namespace
