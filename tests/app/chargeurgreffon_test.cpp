@@ -8,17 +8,12 @@
 
 namespace {
 
-const LineList kScript{
-    "Recruteur", "0 - Bonjour [TITRE].",    "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
-    "\\*",       "0 - Au revoir et merci.", "\\*", "\\*",
-    "\\*"};
-
 // The program with a module that is not where it is looked for.
 class ModuleAbsentTest : public ProgrammeTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        ecritScript(kScript);
+        ecritScript(kScriptSimple);
         greffon = &chargeur;
         start();
     }

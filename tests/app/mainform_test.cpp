@@ -40,17 +40,12 @@
 
 namespace {
 
-const LineList kScript{
-    "Recruteur", "0 - Bonjour [TITRE].",    "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
-    "\\*",       "0 - Au revoir et merci.", "\\*", "\\*",
-    "\\*"};
-
 // The program keeping its history in the temporary folder.
 class MainFormTest : public ProgrammeTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        ecritScript(kScript);
+        ecritScript(kScriptSimple);
         historique = dir.filePath(QStringLiteral("donnees/historique.sqlite"));
         start();
     }
@@ -138,7 +133,7 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
 TEST_F(MainFormTest, ShowingRemembersTheStartFolderAndLoadsTheScript) {
     EXPECT_EQ(app->MainForm->RepDepart, QDir::currentPath());
     EXPECT_EQ(help.file, QDir(dir.path()).filePath("Vocarel.hlp"));
-    EXPECT_EQ(app->Dial->scriptText(), kScript);
+    EXPECT_EQ(app->Dial->scriptText(), kScriptSimple);
     EXPECT_TRUE(app->Dial->isVisible());
 }
 
@@ -298,7 +293,7 @@ TEST_F(MainFormTest, HelpForAnOpenMenuAndWordsForARefusedCharacter) {
 TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
     QDir(dir.path()).mkdir("ailleurs");
     const QString other = dir.filePath("ailleurs/autre.scp");
-    TextFile::writeLines(QFile::encodeName(other).toStdString(), kScript);
+    TextFile::writeLines(QFile::encodeName(other).toStdString(), kScriptSimple);
     files.openAnswers.push_back(other);
     action("OpenItem")->trigger();
     EXPECT_EQ(QDir::currentPath(), dir.filePath("ailleurs"));
@@ -317,7 +312,8 @@ TEST_F(MainFormTest, AScriptOpenedEditedAndSavedHoldsTheEdit) {
     const LineList saved = TextFile::readLines(QFile::encodeName(other).toStdString());
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved[0], "Chef du personnel");
-    EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString()), kScript);
+    EXPECT_EQ(TextFile::readLines(QFile::encodeName(dir.filePath("Recrut.scp")).toStdString()),
+              kScriptSimple);
 
     // Closing goes back to the start folder: a new score is written there.
     interview(QStringLiteral("Dupont"), 2);
@@ -395,7 +391,7 @@ TEST_F(MainFormTest, TheScriptCheckToldListedAndFollowedIntoTheEditor) {
     EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), annonce);
 
     // A script without error, opened, ends the telling.
-    TextFile::writeLines("bon.scp", kScript);
+    TextFile::writeLines("bon.scp", kScriptSimple);
     files.openAnswers.push_back(dir.filePath("bon.scp"));
     action("OpenItem")->trigger();
     EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QString());

@@ -29,6 +29,12 @@
 #include "text/textfile.h"
 #include "utilities/clock_fakes.h"
 
+// A recruiter with one keyword, an opening and a closing phrase.
+inline const LineList kScriptSimple{
+    "Recruteur", "0 - Bonjour [TITRE].",    "\\*", "0 - salaire/Quel salaire souhaitez-vous ?",
+    "\\*",       "0 - Au revoir et merci.", "\\*", "\\*",
+    "\\*"};
+
 class ProgrammeTest : public ::testing::Test {
 protected:
     void TearDown() override {
