@@ -19,7 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 #include "app/integrity.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"

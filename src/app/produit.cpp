@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 
 QLabel* productFrame(QWidget* parent, QSize size, const char* name) {
     auto* label = new QLabel(parent);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 #include "app/produit.h"
 
 TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 
 namespace {
 

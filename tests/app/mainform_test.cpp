@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/iconesvg.h"
 #include "app/programme.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
@@ -110,22 +109,23 @@ TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
                         {"SpeedButton4", "Récapitulatif", "Récapitulatif", "question"},
                         {"SpeedButton7", "Progrès", "Progrès", "progres"},
                         {"SpeedButton5", "Script", "Script", "script"}};
-    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(24, 24)).toImage(); };
+    const auto image = [](const QIcon& icon) {
+        return icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     for (const Row& r : rows) {
         QToolButton* b = tool(r.name);
         ASSERT_TRUE(b) << r.name;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(r.tooltip));
         // Drawn while the frame was built, each icon is its own SVG's.
         const QString svg = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(r.icon));
-        EXPECT_EQ(image(b->icon()), image(IconeSvg(svg, QSize(24, 24), *b))) << r.name;
+        EXPECT_EQ(image(b->icon()), image(QIcon(svg))) << r.name;
         enfant<QLabel>(app->MainForm, "StatusPanel0").setText(QStringLiteral("avant"));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(b, &enter);
         EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(), QString::fromUtf8(r.status))
             << r.name;
     }
-    EXPECT_EQ(image(tool("SpeedButton6")->icon()),
-              image(IconeSvg(QStringLiteral(":/icons/voix.svg"), QSize(24, 24), *tool("SpeedButton6"))));
+    EXPECT_EQ(image(tool("SpeedButton6")->icon()), image(QIcon(QStringLiteral(":/icons/voix.svg"))));
     app->MainForm->Timer1Timer();
     EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel1").text(), QStringLiteral("14:05:09"));
 }

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 #include "app/produit.h"
 #include "shell/enfant.h"
 

@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 #include "app/produit.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // shown on: Qt's SVG icon engine reads each file three times (twice to check
 // it, once to draw it), a tenth of the frame's start-up.
 
-#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -12,13 +11,10 @@
 #include <future>
 #include <vector>
 
-class QWidget;
-
 // The drawing, its proportions kept within taille, for a screen of that pixel
 // ratio; a null image when the file cannot be drawn. Safe on any thread.
 QImage ImageSvg(const QString& fichier, QSize taille, qreal ratio);
 QPixmap PixmapSvg(const QString& fichier, QSize taille, qreal ratio);
-QIcon IconeSvg(const QString& fichier, QSize taille, const QWidget& pour);
 
 // Pictures a window shows at once, drawn on a thread of their own from the
 // moment the window starts being built, and picked up when it is shown: the

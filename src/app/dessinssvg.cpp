@@ -1,7 +1,6 @@
-#include "app/iconesvg.h"
+#include "app/dessinssvg.h"
 
 #include <QImageReader>
-#include <QWidget>
 
 // Through Qt's SVG image plugin: the program does not load the SVG library
 // itself, the thread that draws first does.
@@ -19,11 +18,6 @@ QImage ImageSvg(const QString& fichier, QSize taille, qreal ratio) {
 
 QPixmap PixmapSvg(const QString& fichier, QSize taille, qreal ratio) {
     return QPixmap::fromImage(ImageSvg(fichier, taille, ratio));
-}
-
-QIcon IconeSvg(const QString& fichier, QSize taille, const QWidget& pour) {
-    const QPixmap pixmap = PixmapSvg(fichier, taille, pour.devicePixelRatioF());
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
 DessinsSvg::DessinsSvg(std::vector<Dessin> dessins, qreal ratio)
