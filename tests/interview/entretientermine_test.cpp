@@ -21,15 +21,23 @@ const LineList kScript{
     "0 - paresse", "\\*",
 };
 
-// One value from the engine: who, the script with its Positif words, the
-// score and the analyses as the engine keeps them, and the window's transcript.
-TEST(EntretienTermine, MadeFromTheEngineWithTheScriptsPositiveWords) {
+// Zoé Martin's interview on kScript, with doubles that stay silent.
+struct EntretienDeMartin {
     HasardZero hasard;
     VueMuette vue;
     OffreMuette offre;
-    Entretien entretien(hasard, vue, offre);
-    ASSERT_TRUE(entretien.Prepare(kScript));
-    ASSERT_TRUE(entretien.Commence("Martin", w("Zoé"), "Madame", kScript));
+    Entretien entretien{hasard, vue, offre};
+    bool commence() {
+        return entretien.Prepare(kScript) && entretien.Commence("Martin", w("Zoé"), "Madame", kScript);
+    }
+};
+
+// One value from the engine: who, the script with its Positif words, the
+// score and the analyses as the engine keeps them, and the window's transcript.
+TEST(EntretienTermine, MadeFromTheEngineWithTheScriptsPositiveWords) {
+    EntretienDeMartin depart;
+    ASSERT_TRUE(depart.commence());
+    Entretien& entretien = depart.entretien;
     entretien.Repond(w("Je suis motivé et je n'aime pas la paresse"));
 
     const DateHeure debut{2026, 3, 2, 9, 30, 0, 3600};
@@ -75,12 +83,9 @@ std::string texte(const std::string& html) {
 // candidate and never shows a stem: « dynami », never typed, is nowhere;
 // « motiv » only inside « motivé » as typed.
 TEST(EntretienTermine, TheSummaryShowsNoStemAndNoListedWordAdvice) {
-    HasardZero hasard;
-    VueMuette vue;
-    OffreMuette offre;
-    Entretien entretien(hasard, vue, offre);
-    ASSERT_TRUE(entretien.Prepare(kScript));
-    ASSERT_TRUE(entretien.Commence("Martin", w("Zoé"), "Madame", kScript));
+    EntretienDeMartin depart;
+    ASSERT_TRUE(depart.commence());
+    Entretien& entretien = depart.entretien;
     const char* const reponses[] = {"Je suis motivé et je n'aime pas la paresse", "Oui."};
     std::vector<Evaluation> evaluations;
     for (const char* r : reponses) {
