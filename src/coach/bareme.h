@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+
+#include "coach/intentions.h"
+
+// The coach's tuning in one place: every criterion's points and thresholds,
+// the rules of each form of answer, the faults in order of importance and
+// every advice text. A change here changes notes: raise kVersionCoach with
+// it, so that the interviews kept are assessed again.
+inline constexpr int kVersionCoach = 2;
+
+enum class IdCritere { Concret, Structure, Resultat, Engagement, Pertinence, Ton, Aisance, Longueur, Liste };
+inline constexpr size_t NombreCriteres = 9;
+const char *IdTexte(IdCritere id);     // "concret", for files and programs
+const char *NomCritere(IdCritere id);  // "Concret", for people (UTF-8)
+
+struct Bareme {
+    // Points of each criterion (IdCritere order); Pertinence is worth more when the question asks for
+    // questions.
+    int max[NombreCriteres] = {15, 15, 15, 10, 10, 10, 10, 10, 5};
+    int pertinenceQuestions = 25;
+
+    // Concret: what the precise things named, the figures that measure them and the moments placed are worth,
+    // against what fills the criterion for the form (ReglesForme::concretPlein).
+    double parChose = 1.5, parMesure = 3, parRepere = 2;
+    int reperesComptes = 2;
+
+    int partieStructure = 5;  // each part of a story told, or each step of a method, up to max
+    int resultatMesure = 15, resultatNomme = 12;
+    int engagementPremiere = 4, engagementSuivante = 3, engagementNous = 2, engagementNousMax = 4,
+        retraitOn = 3;
+    int pertinenceDeux = 10, pertinenceUn = 6;  // by the signs that the answer answers the question
+    int plafondHorsSujet = 35;                  // the note of an answer to another question, at most
+    int plafondQualiteNiee = 40, plafondVantardise = 50;
+
+    int retraitNegatif = 5, retraitQualiteNiee = 4, retraitAisance = 2;
+    int motsPourLaForme = 20;      // Ton, Aisance and Liste are earned in proportion up to this many words
+    double partSansContenu = 0.4;  // and at this share only when the answer names nothing
+    int motsLongMax = 210, motsParRetrait = 15, longueurMin = 3;
+    size_t motsLus =
+        2000;  // words read at most: a longer answer is judged on its start, its length on the whole
+};
+inline constexpr Bareme kBareme{};
+
+enum class Plan { Recit, Etapes, Contenu, Aucune };
+
+struct ReglesForme {
+    double concretPlein;  // 0: Concret not judged
+    Plan plan;            // what Structure looks for
+    bool resultat, engagement;
+    int motsAssez;  // Longueur is full from this many words
+};
+const ReglesForme &Regles(Forme forme);
+
+// The faults a recruiter notices, most serious first: the live line names the
+// first one found, the Bilan lists them in this order.
+enum class Defaut {
+    Liste,
+    HorsSujet,
+    Critique,
+    QualiteNiee,
+    Remplissage,
+    Familier,
+    ChiffresDouteux,
+    EtiquettesVides,
+    MarqueursVides,
+    Repetition,
+    Vantardise,
+    SansQuestion,
+    SansExemple,
+    SansAction,
+    SansSituation,
+    SansResultat,
+    TropCourt,
+    TropLong,
+    Conditionnels,
+};
+inline constexpr size_t NombreDefauts = 19;
+const char *ConseilDefaut(Defaut d);  // UTF-8
+
+// The findings and advice of each criterion, UTF-8.
+struct Textes {
+    const char *concretRien, *concretSansMesure, *concretSansRepere, *concretPlein, *concretDouteux;
+    const char *structureRecit, *structureEtapes, *structureContenu, *structurePleine;
+    const char *resultatMesure, *resultatNomme, *resultatRien;
+    const char *engagementOn, *engagementRien, *engagementVide, *engagementPlein;
+    const char *pertinencePleine, *pertinenceFaible, *pertinenceHorsSujet, *pertinenceNonJugee;
+    const char *questionsRien, *questionsPosees;
+    const char *tonCritique, *tonNiee, *tonCourt, *tonPlein;
+    const char *aisanceRemplissage, *aisanceFamilier, *aisanceConditionnel, *aisancePleine, *aisanceCourte;
+    const char *longueurCourte, *longueurLongue, *longueurPleine;
+    const char *listePhrases, *listeListe;
+};
+extern const Textes kTextes;
