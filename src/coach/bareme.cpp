@@ -36,6 +36,9 @@ constexpr const char* kConseils[NombreDefauts] = {
     "Une affirmation sans preuve (« je suis le meilleur », « jamais d'erreur ») ne convainc pas : "
     "remplacez-la par "
     "un fait que vous avez vécu.",
+    "Vous parlez en termes généraux (« une méthode », « des résultats », « efficace ») : dites plutôt ce que "
+    "vous "
+    "avez fait, sur quoi, avec qui.",
     "Préparez deux ou trois questions sur le poste, l'équipe ou les objectifs : en poser montre votre "
     "intérêt.",
     "Appuyez-vous sur un exemple précis : nommez les choses, les lieux, les personnes, les outils, et "

@@ -32,7 +32,12 @@ struct Bareme {
         retraitOn = 3;
     int pertinenceDeux = 10, pertinenceUn = 6;  // by the signs that the answer answers the question
     int plafondHorsSujet = 35;                  // the note of an answer to another question, at most
-    int plafondQualiteNiee = 40, plafondVantardise = 50;
+    // What a recruiter sees through caps the note, whatever else the answer holds.
+    int plafondQualiteNiee = 40, plafondVantardise = 50, plafondEtiquettes = 40, plafondMarqueurs = 45,
+        plafondRepetition = 50, plafondChiffres = 40, plafondGeneralites = 45;
+    // Generalities: at least this many generic nouns and judgements, and this many times the precise
+    // things and figures (plus one).
+    double generalitesMin = 5, generalitesPart = 1.5;
 
     int retraitNegatif = 5, retraitQualiteNiee = 4, retraitAisance = 2;
     int motsPourLaForme = 20;      // Ton, Aisance and Liste are earned in proportion up to this many words
@@ -67,6 +72,7 @@ enum class Defaut {
     MarqueursVides,
     Repetition,
     Vantardise,
+    Generalites,
     SansQuestion,
     SansExemple,
     SansAction,
@@ -76,7 +82,7 @@ enum class Defaut {
     TropLong,
     Conditionnels,
 };
-inline constexpr size_t NombreDefauts = 19;
+inline constexpr size_t NombreDefauts = 20;
 const char *ConseilDefaut(Defaut d);  // UTF-8
 
 // The findings and advice of each criterion, UTF-8.

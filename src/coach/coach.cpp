@@ -98,6 +98,16 @@ std::vector<Occurrence> signesDeForme(const Contenu& t, Forme forme, const Inten
     return v;
 }
 
+// Generic nouns and judgements well beyond the precise things and figures, with
+// a sign of selling rather than telling (a judgement, a marker, a label): the
+// answer talks around its subject.
+bool generalites(const Contenu& t, const Lecture& r) {
+    const double vague = static_cast<double>(t.generiques + t.jugements);
+    const double precis = static_cast<double>(t.choses.size() + t.mesures.size() + 1);
+    const bool vend = t.jugements > 0 || !r[Liste::Marqueurs].empty() || !r[Liste::Etiquettes].empty();
+    return vague >= kBareme.generalitesMin && vague >= kBareme.generalitesPart * precis && vend;
+}
+
 // The faults a recruiter notices, in the order of bareme.h.
 std::vector<Defaut> defauts(const Evaluation& e, const Lecture& r, const Contenu& t,
                             const SignesPertinence& p, Forme forme) {
@@ -122,6 +132,7 @@ std::vector<Defaut> defauts(const Evaluation& e, const Lecture& r, const Contenu
         !t.marqueursVides.empty(),
         !r.repetitions.empty(),
         !t.vantardises.empty(),
+        generalites(t, r),
         questions && critere(IdCritere::Pertinence) && critere(IdCritere::Pertinence)->points == 0,
         concret && concret->points * 2 < concret->max,
         regles.engagement && t.actions.empty() && t.actionsNous.empty(),
@@ -164,7 +175,10 @@ Evaluation Coach::evalue(std::string_view question, std::string_view reponseEnti
         q = lis(question);
         intention = intentions_.de(*q);
     }
-    const Forme forme = intention ? intention->forme : Forme::Libre;
+    // The question's own words for asking the candidate's questions (demandes-questions.txt) decide first.
+    const Forme forme = q && !(*q)[Liste::DemandesQuestions].empty() ? Forme::Questions
+                        : intention                                  ? intention->forme
+                                                                     : Forme::Libre;
     const Contenu t = LisContenu(reponse, r, {nonActions_, issues_, q ? &*q : nullptr});
     SignesPertinence p;
     if (q && forme != Forme::Questions) {
@@ -198,8 +212,15 @@ Evaluation Coach::evalue(std::string_view question, std::string_view reponseEnti
         std::any_of(e.criteres.begin(), e.criteres.end(),
                     [](const Critere& k) { return k.id == IdTexte(IdCritere::Pertinence) && k.points == 0; });
     if (p.horsSujet || sansQuestion) e.note = std::min(e.note, kBareme.plafondHorsSujet);
-    if (!r.qualitesNiees.empty()) e.note = std::min(e.note, kBareme.plafondQualiteNiee);
-    if (!t.vantardises.empty()) e.note = std::min(e.note, kBareme.plafondVantardise);
+    const std::pair<bool, int> plafonds[] = {{!r.qualitesNiees.empty(), kBareme.plafondQualiteNiee},
+                                             {!t.vantardises.empty(), kBareme.plafondVantardise},
+                                             {!t.etiquettesVides.empty(), kBareme.plafondEtiquettes},
+                                             {!t.marqueursVides.empty(), kBareme.plafondMarqueurs},
+                                             {!r.repetitions.empty(), kBareme.plafondRepetition},
+                                             {!t.chiffresDouteux.empty(), kBareme.plafondChiffres},
+                                             {generalites(t, r), kBareme.plafondGeneralites}};
+    for (const auto& [present, plafond] : plafonds)
+        if (present) e.note = std::min(e.note, plafond);
     for (Defaut d : defauts(e, r, t, p, forme)) e.conseils.push_back(Cp1252::fromUtf8(ConseilDefaut(d)));
     e.mots = static_cast<int>(reponse.size() == reponseEntiere.size() ? r.motsDits
                                                                       : motsApproches(reponseEntiere));
@@ -220,4 +241,10 @@ std::string Coach::relance(const Evaluation& evaluation) const {
         for (const auto& r : relances_)
             if (r.critere == k->id) return r.phrase;
     return {};
+}
+
+std::string Coach::trace(std::string_view, std::string_view reponse) const {
+    const Lecture r = lis(reponse);
+    const Contenu t = LisContenu(reponse, r, {nonActions_, issues_, nullptr});
+    return "gen" + std::to_string(t.generiques) + " pre" + std::to_string(t.choses.size()) + " ";
 }

@@ -80,6 +80,9 @@ private:
         const auto generique = dans(Liste::Generiques), locution = dans(Liste::Locutions),
                    etiquette = dans(Liste::Etiquettes), juge = juges();
         c_.precis.assign(n(), false);
+        for (const auto& o : l_[Liste::Generiques])
+            c_.generiques += l_.compte[o.premier] && !locution[o.premier];
+        for (const auto& o : l_[Liste::Evaluatifs]) c_.jugements += l_.compte[o.premier];
         std::unordered_set<std::string> vues;
         for (size_t i = 0; i < n(); ++i) {
             if (!nominal(cat(i)) || generique[i] || locution[i] || etiquette[i] || juge[i] || vantard_[i] ||
@@ -114,6 +117,13 @@ private:
         return i + 2 < n() && mot(i + 1).plie == "pour" && mot(i + 2).plie == "cent";
     }
 
+    // "120 % de l'objectif": beyond 100 % is a target beaten, not a gain.
+    bool objectif(size_t i) const {
+        for (size_t k = i + 1; k < n() && k <= i + 4 && memeProposition(i, k); ++k)
+            if (mot(k).plie.starts_with("objectif")) return true;
+        return false;
+    }
+
     // A figure measures something when a precise noun or a unit stands near it in its clause.
     bool mesure(size_t i, const std::vector<bool>& unite) const {
         for (size_t k = i + 1; k < n() && k <= i + 3 && memeProposition(i, k); ++k)
@@ -139,7 +149,8 @@ private:
                 taux += pourcentage(figures[b++]);
             for (size_t k = a; k < b; ++k) {
                 const size_t i = figures[k];
-                if ((taux >= 3 && pourcentage(i)) || (pourcentage(i) && valeur(i) >= 100)) douteux_[i] = true;
+                if ((taux >= 3 && pourcentage(i)) || (pourcentage(i) && valeur(i) >= 100 && !objectif(i)))
+                    douteux_[i] = true;
             }
             a = b;
         }
@@ -258,9 +269,8 @@ private:
             classe(g);
             i = apres;
         }
-        c_.enPhrases = std::any_of(c_.groupes.begin(), c_.groupes.end(), [this](const Groupe& g) {
-            return compte(g) && g.contenu && g.sujet != Groupe::Sujet::Aucun;
-        });
+        c_.enPhrases =
+            std::any_of(c_.groupes.begin(), c_.groupes.end(), [](const Groupe& g) { return g.contenu; });
     }
 
     bool compte(const Groupe& g) const { return l_.compte[g.tete] && !vantard_[g.tete]; }

@@ -38,8 +38,10 @@ struct Contenu {
     std::vector<Occurrence> etiquettesVides;  // "Résultat :" with nothing named behind
     std::vector<Occurrence> marqueursVides;   // "par exemple" with nothing named behind
     std::vector<Occurrence> vantardises;      // "je suis le meilleur": nothing in their sentence counts
-    bool enPhrases =
-        false;  // at least one verb with its subject and something named: sentences that say something
+    size_t generiques = 0;                    // generic nouns said: what an answer says in place of facts
+    size_t jugements = 0;                     // judgements said ("efficace", "excellents")
+    // At least one verb with its subject and something named: sentences that say something.
+    bool enPhrases = false;
 };
 
 // Lists of single words by their stems, and the question's nouns, that the reading needs.
