@@ -33,8 +33,10 @@ struct Bareme {
     int pertinenceDeux = 10, pertinenceUn = 6;  // by the signs that the answer answers the question
     int plafondHorsSujet = 35;                  // the note of an answer to another question, at most
     // What a recruiter sees through caps the note, whatever else the answer holds.
-    int plafondQualiteNiee = 40, plafondVantardise = 50, plafondEtiquettes = 40, plafondMarqueurs = 45,
-        plafondRepetition = 50, plafondChiffres = 40, plafondGeneralites = 45;
+    int plafondQualiteNiee = 30, plafondVantardise = 30, plafondEtiquettes = 25, plafondMarqueurs = 30,
+        plafondRepetition = 35, plafondChiffres = 25, plafondGeneralites = 30, plafondCritique = 35,
+        plafondRegistre = 45;
+    size_t registreMin = 2;  // familiar words or "ne" left out from which the register caps the note
     // Generalities: at least this many generic nouns and judgements, and this many times the precise
     // things and figures (plus one).
     double generalitesMin = 5, generalitesPart = 1.5;

@@ -104,7 +104,7 @@ std::vector<Occurrence> signesDeForme(const Contenu& t, Forme forme, const Inten
 bool generalites(const Contenu& t, const Lecture& r) {
     const double vague = static_cast<double>(t.generiques + t.jugements);
     const double precis = static_cast<double>(t.choses.size() + t.mesures.size() + 1);
-    const bool vend = t.jugements > 0 || !r[Liste::Marqueurs].empty() || !r[Liste::Etiquettes].empty();
+    const bool vend = t.jugements > 0 || !r[Liste::Marqueurs].empty() || !t.etiquettes.empty();
     return vague >= kBareme.generalitesMin && vague >= kBareme.generalitesPart * precis && vend;
 }
 
@@ -212,13 +212,16 @@ Evaluation Coach::evalue(std::string_view question, std::string_view reponseEnti
         std::any_of(e.criteres.begin(), e.criteres.end(),
                     [](const Critere& k) { return k.id == IdTexte(IdCritere::Pertinence) && k.points == 0; });
     if (p.horsSujet || sansQuestion) e.note = std::min(e.note, kBareme.plafondHorsSujet);
-    const std::pair<bool, int> plafonds[] = {{!r.qualitesNiees.empty(), kBareme.plafondQualiteNiee},
-                                             {!t.vantardises.empty(), kBareme.plafondVantardise},
-                                             {!t.etiquettesVides.empty(), kBareme.plafondEtiquettes},
-                                             {!t.marqueursVides.empty(), kBareme.plafondMarqueurs},
-                                             {!r.repetitions.empty(), kBareme.plafondRepetition},
-                                             {!t.chiffresDouteux.empty(), kBareme.plafondChiffres},
-                                             {generalites(t, r), kBareme.plafondGeneralites}};
+    const std::pair<bool, int> plafonds[] = {
+        {!r.qualitesNiees.empty(), kBareme.plafondQualiteNiee},
+        {!t.vantardises.empty(), kBareme.plafondVantardise},
+        {!t.etiquettesVides.empty(), kBareme.plafondEtiquettes},
+        {!t.marqueursVides.empty(), kBareme.plafondMarqueurs},
+        {!r.repetitions.empty(), kBareme.plafondRepetition},
+        {!t.chiffresDouteux.empty(), kBareme.plafondChiffres},
+        {generalites(t, r), kBareme.plafondGeneralites},
+        {!r[Liste::Critiques].empty(), kBareme.plafondCritique},
+        {r[Liste::Familier].size() + r.neOmis.size() >= kBareme.registreMin, kBareme.plafondRegistre}};
     for (const auto& [present, plafond] : plafonds)
         if (present) e.note = std::min(e.note, plafond);
     for (Defaut d : defauts(e, r, t, p, forme)) e.conseils.push_back(Cp1252::fromUtf8(ConseilDefaut(d)));

@@ -117,10 +117,13 @@ private:
         return i + 2 < n() && mot(i + 1).plie == "pour" && mot(i + 2).plie == "cent";
     }
 
-    // "120 % de l'objectif": beyond 100 % is a target beaten, not a gain.
+    // "120 % de l'objectif", "ont dépassé 110 %": beyond 100 % is a target beaten, not a gain.
     bool objectif(size_t i) const {
         for (size_t k = i + 1; k < n() && k <= i + 4 && memeProposition(i, k); ++k)
             if (mot(k).plie.starts_with("objectif")) return true;
+        for (size_t k = i; k-- > 0 && k + 3 >= i && memeProposition(i, k);)
+            for (const char* cible : {"depass", "attein", "realis"})
+                if (mot(k).plie.starts_with(cible)) return true;
         return false;
     }
 
@@ -238,7 +241,12 @@ private:
         for (size_t i = 0; i < n();) {
             const C c = cat(i);
             const bool infinitifSeul = c == C::Infinitif && i > 0 && cat(i - 1) == C::Preposition;
-            if (!verbal(c) && !infinitifSeul) {
+            // "j'ai comparé les cas, trouvé l'origine et corrigé le format": each participle is a verb of its
+            // own.
+            const bool participeSeul = c == C::Participe && i > 0 && !tous_.empty() &&
+                                       memePhrase(tous_.back().tete, i) &&
+                                       (cat(i - 1) == C::Conjonction || !memeProposition(i - 1, i));
+            if (!verbal(c) && !infinitifSeul && !participeSeul) {
                 ++i;
                 continue;
             }
@@ -305,6 +313,7 @@ private:
             size_t k = mot(o.fin - 1).debut + mot(o.fin - 1).longueur;
             while (k < t_.size() && t_[k] == ' ') ++k;
             if (k >= t_.size() || t_[k] != ':') continue;
+            c_.etiquettes.push_back(o);
             size_t fin = o.fin;
             while (fin < n() && memePhrase(o.premier, fin) && !suitUneEtiquette(fin)) ++fin;
             if (!contenuDans(o.fin, fin)) c_.etiquettesVides.push_back(o);

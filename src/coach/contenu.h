@@ -34,7 +34,8 @@ struct Contenu {
     std::vector<Occurrence> chiffresDouteux;  // stacked or implausible figures
     std::vector<Occurrence> issues;           // outcomes of something named or measured
     std::vector<Occurrence> reperes;          // an example placed in time or place, with content
-    std::vector<Occurrence> contexte;  // what a story opens on: a sentence naming things before any action
+    std::vector<Occurrence> contexte;    // what a story opens on: a sentence naming things before any action
+    std::vector<Occurrence> etiquettes;  // "Situation :", "Résultat :": labels of a story told as a form
     std::vector<Occurrence> etiquettesVides;  // "Résultat :" with nothing named behind
     std::vector<Occurrence> marqueursVides;   // "par exemple" with nothing named behind
     std::vector<Occurrence> vantardises;      // "je suis le meilleur": nothing in their sentence counts

@@ -70,6 +70,12 @@ private:
         return false;
     }
 
+    bool auxiliaireDansLaPhrase(size_t i) const {
+        for (size_t k = i; k-- > 0 && mots_[k].phrase == mots_[i].phrase;)
+            if (v_[k].categorie == Categorie::Auxiliaire) return true;
+        return false;
+    }
+
     AnalyseMot analyse(size_t i) const {
         if (!lexique_) return {};
         return lexique_->analyse(texte_.substr(mots_[i].debut, mots_[i].longueur));
@@ -132,6 +138,13 @@ private:
         if (sujetAvant && a.est(Nature::VerbeConjugue)) return verbe(Categorie::Verbe);
         if ((apres(i, Categorie::Modal) || precedente == Categorie::Preposition) && a.est(Nature::Infinitif))
             return verbe(Categorie::Infinitif);
+        // "des adresses fausses": after a noun, a word that can be an adjective is one.
+        if (precedente == Categorie::Nom && a.est(Nature::Adjectif) && !a.est(Nature::VerbeConjugue))
+            return nom(Categorie::Adjectif);
+        // "et corrigé le format": a participle coordinated with the one before.
+        if ((precedente == Categorie::Conjonction || precedente == Categorie::Autre) &&
+            a.est(Nature::Participe) && auxiliaireDansLaPhrase(i))
+            return verbe(Categorie::Participe);
         if (precedente == Categorie::Determinant || precedente == Categorie::Adjectif) {
             if (a.est(Nature::Nom)) return nom(Categorie::Nom);
             if (a.est(Nature::Adjectif)) return nom(Categorie::Adjectif);

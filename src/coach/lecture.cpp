@@ -30,6 +30,8 @@ std::vector<bool> negations(const std::vector<Mot>& mots, const std::vector<bool
     std::vector<bool> nie(mots.size(), false);
     for (size_t j = 0; j < mots.size(); ++j) {
         if (positive[j] || !negateur(mots[j].plie)) continue;
+        if (mots[j].plie == "peu" && j > 0 && mots[j - 1].plie == "un")
+            continue;  // "un peu trop" denies nothing
         for (size_t k = j + 1; k < mots.size() && k <= j + 3 && mots[k].proposition == mots[j].proposition;
              ++k)
             nie[k] = true;
@@ -163,8 +165,10 @@ Lecture Lis(std::string_view texte, const Repertoire& repertoire, const Racineur
     l.nie = negations(l.mots, positive);
     for (const auto& q : l[Liste::Qualites])
         if (l.nie[q.premier] && !positive[q.premier]) l.qualitesNiees.push_back(q);
-    for (const auto& n : l[Liste::Negatif])
-        if (!l.nie[n.premier] && !positive[n.premier]) l.negatifs.push_back(n);
+    for (Liste liste : {Liste::Negatif, Liste::Critiques})
+        for (const auto& n : l[liste])
+            if (!l.nie[n.premier] && !positive[n.premier]) l.negatifs.push_back(n);
+    std::sort(l.negatifs.begin(), l.negatifs.end(), [](auto a, auto b) { return a.premier < b.premier; });
     l.neOmis = neOmis(l.mots, positive);
     compteMots(l);
     chercheListes(l);

@@ -33,8 +33,9 @@ enum class Liste {
     Unites,              // what a figure measures with no other noun: "euros", "jours"
     Vantardises,         // claims with nothing behind them: "le meilleur", "jamais d'erreur"
     Evaluatifs,          // judgements in place of facts: "efficace", "excellents"
+    Critiques,           // criticism of a former employer, colleagues or clients: "incompétent"
 };
-inline constexpr size_t NombreListes = 21;
+inline constexpr size_t NombreListes = 22;
 
 // One follow-up phrase for a criterion whose answer fell short
 // (data/coach/relances.txt, lines "critère : phrase").
