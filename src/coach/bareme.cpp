@@ -9,10 +9,10 @@ constexpr const char* kNoms[NombreCriteres] = {"Concret", "Structure", "Résulta
 
 // By Forme: Recit, Methode, Parcours, Motivation, Defaut, Factuel, Questions, Libre.
 constexpr ReglesForme kRegles[] = {
-    {15, Plan::Recit, true, true, 40},    {10, Plan::Etapes, false, true, 30},
-    {10, Plan::Contenu, false, true, 40}, {8, Plan::Contenu, false, false, 30},
-    {8, Plan::Contenu, false, true, 30},  {3, Plan::Aucune, false, false, 8},
-    {0, Plan::Aucune, false, false, 15},  {10, Plan::Contenu, false, true, 30},
+    {22, Plan::Recit, true, true, 45},    {16, Plan::Etapes, false, true, 35},
+    {16, Plan::Contenu, false, true, 45}, {11, Plan::Contenu, false, false, 35},
+    {11, Plan::Contenu, false, true, 35}, {3, Plan::Aucune, false, false, 8},
+    {0, Plan::Aucune, false, false, 15},  {14, Plan::Contenu, false, true, 35},
 };
 
 constexpr const char* kConseils[NombreDefauts] = {
@@ -39,6 +39,9 @@ constexpr const char* kConseils[NombreDefauts] = {
     "Vous parlez en termes généraux (« une méthode », « des résultats », « efficace ») : dites plutôt ce que "
     "vous "
     "avez fait, sur quoi, avec qui.",
+    "Répondez avec vos mots et vos faits : une formule de lettre, une citation ou une supplique ne répond "
+    "pas à la "
+    "question.",
     "Préparez deux ou trois questions sur le poste, l'équipe ou les objectifs : en poser montre votre "
     "intérêt.",
     "Appuyez-vous sur un exemple précis : nommez les choses, les lieux, les personnes, les outils, et "
@@ -96,6 +99,9 @@ const Textes kTextes{
         "Préparez deux ou trois questions sur le poste, l'équipe ou les objectifs : en poser montre "
         "votre intérêt.",
     .questionsPosees = "Vous posez des questions : elles montrent votre intérêt pour le poste.",
+    .questionsGeneriques =
+        "Posez des questions sur ce poste-ci : les missions, l'équipe, les outils, les premiers "
+        "mois. Les valeurs ou le salaire se demandent à tout employeur.",
     .tonCritique =
         "Évitez les critiques et les tournures négatives : présentez les faits, et ce que vous en avez "
         "appris.",

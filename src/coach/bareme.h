@@ -20,6 +20,7 @@ struct Bareme {
     // questions.
     int max[NombreCriteres] = {15, 15, 15, 10, 10, 10, 10, 10, 5};
     int pertinenceQuestions = 25;
+    int questionsGeneriques = 10;  // of those 25, for questions that name nothing of the job
 
     // Concret: what the precise things named, the figures that measure them and the moments placed are worth,
     // against what fills the criterion for the form (ReglesForme::concretPlein).
@@ -35,7 +36,9 @@ struct Bareme {
     // What a recruiter sees through caps the note, whatever else the answer holds.
     int plafondQualiteNiee = 30, plafondVantardise = 30, plafondEtiquettes = 25, plafondMarqueurs = 30,
         plafondRepetition = 35, plafondChiffres = 25, plafondGeneralites = 30, plafondCritique = 35,
-        plafondRegistre = 45;
+        plafondRegistre = 45, plafondFormules = 30;
+    // A story or a method with no action of the candidate's own is about someone else.
+    int plafondSansAction = 55;
     size_t registreMin = 2;  // familiar words or "ne" left out from which the register caps the note
     // Generalities: at least this many generic nouns and judgements, and this many times the precise
     // things and figures (plus one).
@@ -75,6 +78,7 @@ enum class Defaut {
     Repetition,
     Vantardise,
     Generalites,
+    Formules,
     SansQuestion,
     SansExemple,
     SansAction,
@@ -84,7 +88,7 @@ enum class Defaut {
     TropLong,
     Conditionnels,
 };
-inline constexpr size_t NombreDefauts = 20;
+inline constexpr size_t NombreDefauts = 21;
 const char *ConseilDefaut(Defaut d);  // UTF-8
 
 // The findings and advice of each criterion, UTF-8.
@@ -94,7 +98,7 @@ struct Textes {
     const char *resultatMesure, *resultatNomme, *resultatRien;
     const char *engagementOn, *engagementRien, *engagementVide, *engagementPlein;
     const char *pertinencePleine, *pertinenceFaible, *pertinenceHorsSujet, *pertinenceNonJugee;
-    const char *questionsRien, *questionsPosees;
+    const char *questionsRien, *questionsPosees, *questionsGeneriques;
     const char *tonCritique, *tonNiee, *tonCourt, *tonPlein;
     const char *aisanceRemplissage, *aisanceFamilier, *aisanceConditionnel, *aisancePleine, *aisanceCourte;
     const char *longueurCourte, *longueurLongue, *longueurPleine;

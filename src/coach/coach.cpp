@@ -133,11 +133,12 @@ std::vector<Defaut> defauts(const Evaluation& e, const Lecture& r, const Contenu
         !r.repetitions.empty(),
         !t.vantardises.empty(),
         generalites(t, r),
+        !r[Liste::Formules].empty(),
         questions && critere(IdCritere::Pertinence) && critere(IdCritere::Pertinence)->points == 0,
         concret && concret->points * 2 < concret->max,
         regles.engagement && t.actions.empty() && t.actionsNous.empty(),
         regles.plan == Plan::Recit && t.reperes.empty(),
-        regles.resultat && t.issues.empty(),
+        critere(IdCritere::Resultat) && t.issues.empty(),
         static_cast<int>(r.motsComptes) * 4 < regles.motsAssez * 3,
         static_cast<int>(r.motsComptes) > kBareme.motsLongMax,
         forme != Forme::Methode && Conditionnels(r).size() > 1,
@@ -221,7 +222,11 @@ Evaluation Coach::evalue(std::string_view question, std::string_view reponseEnti
         {!t.chiffresDouteux.empty(), kBareme.plafondChiffres},
         {generalites(t, r), kBareme.plafondGeneralites},
         {!r[Liste::Critiques].empty(), kBareme.plafondCritique},
-        {r[Liste::Familier].size() + r.neOmis.size() >= kBareme.registreMin, kBareme.plafondRegistre}};
+        {r[Liste::Familier].size() + r.neOmis.size() >= kBareme.registreMin, kBareme.plafondRegistre},
+        {!r[Liste::Formules].empty(), kBareme.plafondFormules},
+        {(forme == Forme::Recit || forme == Forme::Methode) && t.enPhrases && t.actions.empty() &&
+             t.actionsNous.empty(),
+         kBareme.plafondSansAction}};
     for (const auto& [present, plafond] : plafonds)
         if (present) e.note = std::min(e.note, plafond);
     for (Defaut d : defauts(e, r, t, p, forme)) e.conseils.push_back(Cp1252::fromUtf8(ConseilDefaut(d)));

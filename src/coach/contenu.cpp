@@ -25,6 +25,7 @@ public:
         marquePrecis();
         chiffres();
         groupes();
+        gardeLesChosesDesPhrases();
         etiquettes();
         marqueurs();
         reperes();
@@ -80,6 +81,7 @@ private:
         const auto generique = dans(Liste::Generiques), locution = dans(Liste::Locutions),
                    etiquette = dans(Liste::Etiquettes), juge = juges();
         c_.precis.assign(n(), false);
+        nomme_.assign(n(), false);
         for (const auto& o : l_[Liste::Generiques])
             c_.generiques += l_.compte[o.premier] && !locution[o.premier];
         for (const auto& o : l_[Liste::Evaluatifs]) c_.jugements += l_.compte[o.premier];
@@ -88,7 +90,9 @@ private:
             if (!nominal(cat(i)) || generique[i] || locution[i] || etiquette[i] || juge[i] || vantard_[i] ||
                 mot(i).longueur < 3)
                 continue;
-            if (!l_.compte[i] || dansLaQuestion(mot(i))) continue;
+            if (!l_.compte[i]) continue;
+            nomme_[i] = true;
+            if (dansLaQuestion(mot(i))) continue;
             c_.precis[i] = true;
             if (vues.insert(mot(i).racine).second) c_.choses.push_back({i, i + 1});
         }
@@ -129,10 +133,12 @@ private:
 
     // A figure measures something when a precise noun or a unit stands near it in its clause.
     bool mesure(size_t i, const std::vector<bool>& unite) const {
+        if (i + 2 < n() && mot(i + 1).plie == "sur" && mot(i + 2).chiffre)
+            return true;  // "15 sur 20": a mark
         for (size_t k = i + 1; k < n() && k <= i + 3 && memeProposition(i, k); ++k)
-            if (c_.precis[k] || unite[k]) return true;
+            if (nomme_[k] || unite[k]) return true;
         for (size_t k = i; k-- > 0 && k + 5 >= i && memeProposition(i, k);)
-            if (c_.precis[k]) return true;
+            if (nomme_[k]) return true;
         return false;
     }
 
@@ -176,6 +182,12 @@ private:
 
     // Back from the verb's first word: a subject pronoun, a noun, or "qui" after a noun.
     void sujet(Groupe& g, const Groupe* precedent) const {
+        const bool coordonne = cat(g.debut) == C::Participe || cat(g.debut) == C::Infinitif;
+        if (coordonne && precedent && memePhrase(precedent->tete, g.debut)) {
+            g.sujet = precedent->sujet;
+            g.tiersNomme = precedent->tiersNomme;
+            return;
+        }
         for (size_t k = g.debut; k-- > 0 && memeProposition(k, g.debut);) {
             const C c = cat(k);
             if (c == C::Clitique || c == C::Negation || c == C::Adverbe) continue;
@@ -192,13 +204,13 @@ private:
             if (c == C::Relatif) {
                 for (size_t j = k; j-- > 0 && k - j <= 3;)
                     if (nominal(cat(j)))
-                        return g.sujet = Groupe::Sujet::Tiers, g.tiersNomme = c_.precis[j], void();
+                        return g.sujet = Groupe::Sujet::Tiers, g.tiersNomme = nomme_[j], void();
                 return;
             }
             for (size_t j = k + 1; j-- > 0 && memeProposition(j, g.debut) && g.debut - j <= 5;)
                 if (nominal(cat(j))) {
                     g.sujet = Groupe::Sujet::Tiers;
-                    g.tiersNomme = c_.precis[j];
+                    g.tiersNomme = nomme_[j];
                     return;
                 }
             break;
@@ -231,7 +243,7 @@ private:
 
     bool contenuDans(size_t debut, size_t fin) const {
         for (size_t k = debut; k < fin; ++k)
-            if (c_.precis[k] || (mesuree_.size() && mesuree_[k])) return true;
+            if (nomme_[k] || (mesuree_.size() && mesuree_[k])) return true;
         return false;
     }
 
@@ -261,8 +273,8 @@ private:
             // A subject pronoun just before the next verb belongs to it.
             const Mot& tete = mot(g.tete);
             const MotEtiquete& e = l_.etiquettes[g.tete];
-            g.contenu =
-                contenuDans(apres, g.fin) || (g.tete != i && c_.precis[g.tete] && cat(g.tete) == C::Nom);
+            g.contenu = contenuDans(apres, g.fin) || (g.tete != i && nomme_[g.tete] && cat(g.tete) == C::Nom);
+            g.mesure = mesureDans(apres, g.fin);
             // "j'aime travailler en équipe" says a taste, not an action: the chain's first verb decides too.
             const bool envie =
                 cat(i) == C::Verbe && g.tete != i && r_.nonActions.contient(mot(i), l_.etiquettes[i]);
@@ -271,7 +283,7 @@ private:
                        cat(g.tete) != C::Nom && !envie;
             g.issue = r_.issues.contient(tete, e);
             g.imparfait = l_.etiquettes[i].imparfait;
-            g.present = !g.imparfait && cat(i) == C::Verbe;
+            g.passe = cat(i) == C::Auxiliaire && cat(g.tete) == C::Participe;
             tous_.push_back(g);
             if (compte(g)) c_.groupes.push_back(g);
             classe(g);
@@ -279,6 +291,12 @@ private:
         }
         c_.enPhrases =
             std::any_of(c_.groupes.begin(), c_.groupes.end(), [](const Groupe& g) { return g.contenu; });
+    }
+
+    bool mesureDans(size_t debut, size_t fin) const {
+        for (size_t k = debut; k < fin; ++k)
+            if (mesuree_[k]) return true;
+        return false;
     }
 
     bool compte(const Groupe& g) const { return l_.compte[g.tete] && !vantard_[g.tete]; }
@@ -304,7 +322,21 @@ private:
             g.tiersNomme || g.contenu ||
             (g.sujet == Groupe::Sujet::Tiers && (mot(g.debut).plie == "il" || mot(g.debut).plie == "elle" ||
                                                  mot(g.debut).plie == "ils" || mot(g.debut).plie == "elles"));
-        if (g.issue && porteur && !douteuxDans(g.debut, g.fin)) c_.issues.push_back({g.debut, g.fin});
+        // "Nous avons collecté 2 tonnes de denrées": a measured accomplishment is an outcome too.
+        const bool accompli = g.passe && g.action && g.mesure && (moi || nous);
+        if (((g.issue && porteur) || accompli) && !douteuxDans(g.debut, g.fin))
+            c_.issues.push_back({g.debut, g.fin});
+    }
+
+    // A name in a sentence without a verb is a list, not something said: "Outlook, Teams, SAP".
+    void gardeLesChosesDesPhrases() {
+        std::vector<bool> avecVerbe(n() ? static_cast<size_t>(mot(n() - 1).phrase) + 1 : 0, false);
+        for (const auto& g : tous_) avecVerbe[static_cast<size_t>(mot(g.tete).phrase)] = true;
+        const auto sansVerbe = [&](const Occurrence& o) {
+            return !avecVerbe[static_cast<size_t>(mot(o.premier).phrase)];
+        };
+        std::erase_if(c_.choses, sansVerbe);
+        std::erase_if(c_.mesures, sansVerbe);
     }
 
     // "Situation :", "Résultat :" followed by nothing named in their sentence.
@@ -355,13 +387,15 @@ private:
     void issuesDePhrase() {
         for (Liste liste : {Liste::Issues, Liste::Resultats})
             for (const auto& o : l_[liste]) {
-                if (!l_.compte[o.premier] || vantard_[o.premier] || !phraseAvecContenu(o.premier)) continue;
+                if (!l_.compte[o.premier] || vantard_[o.premier]) continue;
                 if (liste == Liste::Issues && o.fin - o.premier < 2)
                     continue;  // a single word: its verb decides
+                // What the outcome is about stands in its clause or after it, not before: "J'ai organisé
+                // une réunion et au final tout le monde était d'accord" has no outcome of anything named.
                 size_t debut = o.premier, fin = o.fin;
-                while (debut > 0 && memePhrase(debut - 1, o.premier)) --debut;
+                while (debut > 0 && memeProposition(debut - 1, o.premier)) --debut;
                 while (fin < n() && memePhrase(fin, o.premier)) ++fin;
-                if (!douteuxDans(debut, fin)) c_.issues.push_back({debut, fin});
+                if (contenuDans(debut, fin) && !douteuxDans(debut, fin)) c_.issues.push_back({debut, fin});
             }
         std::sort(c_.issues.begin(), c_.issues.end(), [](auto a, auto b) { return a.premier < b.premier; });
         c_.issues.erase(std::unique(c_.issues.begin(), c_.issues.end(),
@@ -388,6 +422,7 @@ private:
     const ReperesContenu& r_;
     Contenu c_;
     std::vector<bool> douteux_, mesuree_, vantard_;
+    std::vector<bool> nomme_;   // a noun that names something, the question's own included
     std::vector<Groupe> tous_;  // every verb read, for the subject that goes on
 };
 

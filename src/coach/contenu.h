@@ -20,7 +20,8 @@ struct Contenu {
         bool action = false;      // a verb of doing, not of being, thinking or wanting
         bool issue = false;       // a verb or an attribute of outcome
         bool imparfait = false;
-        bool present = false;
+        bool passe = false;   // a compound past: "j'ai organisé"
+        bool mesure = false;  // what follows the verb holds a figure that measures something
     };
     std::vector<Groupe> groupes;  // those that count: said once, in no clause that denies a quality or boasts
     std::vector<bool>

@@ -234,15 +234,23 @@ Critere Pertinence(const Contexte& c) {
     }
     const Lecture& l = c.reponse;
     if (questions) {
+        // A question about the job names something of it; "les valeurs de l'entreprise" or the pay
+        // alone is asked of every employer.
+        bool precise = false;
         for (size_t m = 0; m < l.mots.size();) {
             size_t fin = m;
             while (fin < l.mots.size() && l.mots[fin].phrase == l.mots[m].phrase) ++fin;
-            if (l.mots[m].interrogatif && l.compte[m]) k.preuves.push_back(preuve(c, Occurrence{m, fin}));
+            if (l.mots[m].interrogatif && l.compte[m]) {
+                k.preuves.push_back(preuve(c, Occurrence{m, fin}));
+                for (size_t i = m; i < fin; ++i) precise = precise || c.contenu.precis[i];
+            }
             m = fin;
         }
-        k.points = k.preuves.empty() ? 0 : k.max;
+        k.points = k.preuves.empty() ? 0 : precise ? k.max : B.questionsGeneriques;
         k.constat = nombre(k.preuves.size(), "question posée", "questions posées") + ".";
-        k.conseil = F(k.preuves.empty() ? kTextes.questionsRien : kTextes.questionsPosees);
+        k.conseil = F(k.preuves.empty() ? kTextes.questionsRien
+                      : precise         ? kTextes.questionsPosees
+                                        : kTextes.questionsGeneriques);
         return k;
     }
     const SignesPertinence& p = c.pertinence;

@@ -70,6 +70,13 @@ private:
         return false;
     }
 
+    bool sansAccent(size_t i) const {
+        for (char c : texte_.substr(mots_[i].debut, mots_[i].longueur))
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        const std::string& p = mots_[i].plie;
+        return p.ends_with("e") || p.ends_with("es") || p.ends_with("ee") || p.ends_with("ees");
+    }
+
     bool auxiliaireDansLaPhrase(size_t i) const {
         for (size_t k = i; k-- > 0 && mots_[k].phrase == mots_[i].phrase;)
             if (v_[k].categorie == Categorie::Auxiliaire) return true;
@@ -134,7 +141,10 @@ private:
             return e;
         };
         if (a.est(Nature::Nombre)) return e.categorie = Categorie::Nombre, e;
-        if ((apres(i, Categorie::Auxiliaire)) && a.est(Nature::Participe)) return verbe(Categorie::Participe);
+        // After an auxiliary, a verb is its participle, typed with its accent or without ("j'ai analyse").
+        if (apres(i, Categorie::Auxiliaire) &&
+            (a.est(Nature::Participe) || (!a.lemmeVerbe.empty() && sansAccent(i))))
+            return verbe(Categorie::Participe);
         if (sujetAvant && a.est(Nature::VerbeConjugue)) return verbe(Categorie::Verbe);
         if ((apres(i, Categorie::Modal) || precedente == Categorie::Preposition) && a.est(Nature::Infinitif))
             return verbe(Categorie::Infinitif);
@@ -146,6 +156,10 @@ private:
             a.est(Nature::Participe) && auxiliaireDansLaPhrase(i))
             return verbe(Categorie::Participe);
         if (precedente == Categorie::Determinant || precedente == Categorie::Adjectif) {
+            // "la prochaine étape": an adjective before its noun.
+            const bool avantUnNom = i + 1 < mots_.size() && mots_[i + 1].phrase == m.phrase &&
+                                    analyse(i + 1).est(Nature::Nom) && !outil(i + 1, Categorie::Preposition);
+            if (a.est(Nature::Adjectif) && avantUnNom) return nom(Categorie::Adjectif);
             if (a.est(Nature::Nom)) return nom(Categorie::Nom);
             if (a.est(Nature::Adjectif)) return nom(Categorie::Adjectif);
         }

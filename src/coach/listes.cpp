@@ -10,7 +10,7 @@ constexpr const char* kFichiers[NombreListes] = {
     "resultats.txt",           "situations.txt",  "nombres.txt",       "demandes-questions.txt",
     "generiques.txt",          "locutions.txt",   "issues.txt",        "non-actions.txt",
     "etiquettes.txt",          "marqueurs.txt",   "unites.txt",        "vantardises.txt",
-    "evaluatifs.txt",          "critiques.txt",
+    "evaluatifs.txt",          "critiques.txt",   "formules.txt",
 };
 
 LineList lue(const LecteurListe& lis, const std::string& fichier, std::vector<std::string>* manquants) {

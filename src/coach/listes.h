@@ -34,8 +34,9 @@ enum class Liste {
     Vantardises,         // claims with nothing behind them: "le meilleur", "jamais d'erreur"
     Evaluatifs,          // judgements in place of facts: "efficace", "excellents"
     Critiques,           // criticism of a former employer, colleagues or clients: "incompétent"
+    Formules,            // what is recited, not answered: a cover letter's formulas, a quotation, a plea
 };
-inline constexpr size_t NombreListes = 22;
+inline constexpr size_t NombreListes = 23;
 
 // One follow-up phrase for a criterion whose answer fell short
 // (data/coach/relances.txt, lines "critère : phrase").
