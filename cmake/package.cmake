@@ -23,9 +23,10 @@ set(CPACK_STRIP_FILES ON)
 # The libraries come from the binary; Qt's plugins are loaded at run time, so
 # they are named: the SQLite driver of the history and the SVG plugins that draw
 # the pictures and icons are needed, speech and Qt's French words are not
-# (reading aloud says when it cannot).
+# (reading aloud says when it cannot). The French dictionary is data read at
+# run time: the coach and the answer box's spelling need it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, hunspell-fr")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-translations-l10n")
 include(CPack)

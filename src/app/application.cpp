@@ -1,12 +1,14 @@
 #include "app/application.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "app/aboutbox.h"
 #include "app/listescoach.h"
 #include "app/mainform.h"
 #include "app/produit.h"
 #include "coach/coach.h"
+#include "coach/dictionnairepersonnel.h"
 #include "editor/editscp.h"
 #include "editor/verificateurwindow.h"
 #include "interview/dial.h"
@@ -15,6 +17,8 @@
 #include "shell/services.h"
 #include "speech/lecteur.h"
 #include "speech/voix.h"
+#include "text/cp1252.h"
+#include "text/error.h"
 #include "utilities/calculatorwindow.h"
 #include "utilities/calendarwindow.h"
 #include "utilities/clock.h"
@@ -53,6 +57,9 @@ private:
 Application::Application(const Services& services)
     : s_(services),
       dossierDepart_(QDir::currentPath()),
+      lexique_(s_.lexique ? s_.lexique
+                          : [chemin = QFile::encodeName(s_.dictionnaire)
+                                          .toStdString()] { return ChargeLexiqueUtilisateur(chemin); }),
       Enregistreur(std::make_unique<EnregistreurDiffere>(
           s_.messages, [this]() -> Greffon::Historique& { return historique(); },
           [this]() -> QWidget* { return MainForm.get(); })),
@@ -84,13 +91,22 @@ Application::Application(const Services& services)
             return EditScp->Result(script);
         },
         *Enregistreur, s_.greffon.bilan(), [this]() -> const Coach& { return coach(); });
+    Dial->VerifieOrthographe(
+        {[this] { return lexique_.attend(); },
+         [this](const std::string& mot) {
+             if (s_.dictionnaire.isEmpty())
+                 throw VocarelError(Cp1252::fromUtf8("Ce mot ne peut pas être gardé."));
+             DictionnairePersonnel(QFile::encodeName(s_.dictionnaire).toStdString()).ajoute(mot);
+         }});
     MainForm = std::make_unique<TMainForm>(
         s_.messages, s_.files, s_.modals, s_.help, s_.clock, palmares,
         TMainForm::Fenetres{*Dial, *lecteur, AboutBox, Calendrier, Horloge, Pocket, Meilleurs, Voix, Progres,
                             [this] { return historique().chargeProgres(*Progres); }, EditScp, Verification});
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    if (attenteLexique_) attenteLexique_->wait();
+}
 
 Greffon::Historique& Application::historique() {
     if (!historique_)
@@ -105,6 +121,19 @@ Greffon::Historique& Application::historique() {
 }
 
 const Coach& Application::coach() {
-    if (!coach_) coach_ = std::make_unique<const Coach>(ChargeListesCoach(dossierDepart_));
+    if (!coach_) coach_ = std::make_unique<const Coach>(ChargeListesCoach(dossierDepart_), lexique_.attend());
     return *coach_;
+}
+
+void Application::prepareLexique() {
+    if (attenteLexique_) return;
+    lexique_.demarre();
+    attenteLexique_.reset(QThread::create([this] { lexique_.attend(); }));
+    QObject::connect(attenteLexique_.get(), &QThread::finished, MainForm.get(), [this] {
+        if (!lexique_.siPret())
+            MainForm->AvisDeFond(QStringLiteral(
+                "Dictionnaire français introuvable (paquet hunspell-fr) : le coach juge moins finement et "
+                "l'orthographe n'est pas vérifiée."));
+    });
+    attenteLexique_->start();
 }

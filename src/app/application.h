@@ -7,9 +7,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QThread>
 #include <memory>
 
 #include "app/greffon.h"
+#include "coach/chargementlexique.h"
 #include "scores/palmares.h"
 #include "shell/lazywindow.h"
 
@@ -39,8 +41,11 @@ struct Services {
     ClockReader& clock;
     ClockSetter& clockSetter;
     Synthese& synthese;
-    QString historique;  // the history file
-    Greffon& greffon;    // what is loaded on first use
+    QString historique;         // the history file
+    Greffon& greffon;           // what is loaded on first use
+    QString dictionnaire = {};  // the user's own words (« Ajouter au dictionnaire »); empty: none kept
+    // Loads the French dictionary; none given: the system's, with the user's words.
+    ChargementLexique::Chargeur lexique = {};
 };
 
 class Application {
@@ -51,6 +56,10 @@ public:
 private:
     const Services s_;  // kept: the windows built on first use take theirs then
     const QString dossierDepart_;
+    // The French dictionary, loaded beside the main thread once the frame shows
+    // (prepareLexique), waited for by the coach and the answer box's spelling.
+    ChargementLexique lexique_;
+    std::unique_ptr<QThread> attenteLexique_;  // tells the frame when it is missing
     std::unique_ptr<const Coach> coach_;
     std::unique_ptr<Greffon::Historique> historique_;
 
@@ -66,6 +75,8 @@ public:
     // when it is first asked for (the first answer assessed): start-up does not
     // pay for them.
     const Coach& coach();
+    // Starts loading the dictionary; the frame's status bar says so when there is none.
+    void prepareLexique();
 
     // Built on first use, as the frame's children.
     LazyWindow<QDialog> AboutBox;

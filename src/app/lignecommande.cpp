@@ -155,6 +155,16 @@ int Verifie(const QStringList& fichiers) {
     return sortie;
 }
 
+// The French dictionary, loaded at once: there is nothing else to do meanwhile.
+std::shared_ptr<const Lexique> Dictionnaire() {
+    std::shared_ptr<const Lexique> lexique = Lexique::ChargeSysteme();
+    if (!lexique)
+        Refus(
+            QStringLiteral("dictionnaire français introuvable (paquet hunspell-fr) : le coach juge moins "
+                           "finement."));
+    return lexique;
+}
+
 // One JSON line for each line of the file, so that the n-th line of the output
 // is the assessment of the n-th answer.
 int Evalue(const QString& fichier) {
@@ -166,7 +176,7 @@ int Evalue(const QString& fichier) {
         return Illisible;
     }
     std::vector<std::string> manquants;
-    const Coach coach(ChargeListesCoach(QDir::currentPath(), &manquants));
+    const Coach coach(ChargeListesCoach(QDir::currentPath(), &manquants), Dictionnaire());
     if (!manquants.empty())
         Refus(QStringLiteral("listes du coach introuvables, évaluées comme vides : %1.")
                   .arg(QString::fromStdString(Text::enumerate(manquants))));
@@ -202,7 +212,7 @@ int Essaie(const QString& script, const QStringList& fichiers) {
     const auto reponses = Lignes(fichiers.front());
     if (!lignesScript || !reponses) return Illisible;
     std::vector<std::string> manquants;
-    const Coach coach(ChargeListesCoach(QDir::currentPath(), &manquants));
+    const Coach coach(ChargeListesCoach(QDir::currentPath(), &manquants), Dictionnaire());
     if (!manquants.empty())
         Refus(QStringLiteral("listes du coach introuvables, lues comme vides : %1.")
                   .arg(QString::fromStdString(Text::enumerate(manquants))));

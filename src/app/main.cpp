@@ -54,12 +54,17 @@ int main(int argc, char** argv) {
     SyntheseDifferee synthese([&greffon] { return greffon.synthese(); });
     const QString historique = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                QStringLiteral("/historique.sqlite");
-    Application application(
-        {messages, files, modals, help, hasard, clock, clockSetter, synthese, historique, greffon});
+    const QString dictionnaire = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 QStringLiteral("/dictionnaire-personnel.txt");
+    Application application({messages, files, modals, help, hasard, clock, clockSetter, synthese, historique,
+                             greffon, dictionnaire});
 
     // The speech engine, made once the frame shows, tells at once what it lacks.
     QObject::connect(application.MainForm.get(), &TMainForm::premierePeinture, &synthese,
                      &SyntheseDifferee::prepare);
+    // The dictionary too, on a thread of its own: the first answer finds it loaded.
+    QObject::connect(application.MainForm.get(), &TMainForm::premierePeinture, application.MainForm.get(),
+                     [&application] { application.prepareLexique(); });
     splash.reset();
     application.MainForm->show();
     return app.exec();

@@ -406,9 +406,14 @@ void TMainForm::FormResize() { StatusPanel0->setFixedWidth(std::max(0, frameGeom
 // and the last save: the pointer entering a widget does not wipe them.
 void TMainForm::ShowHint(const QString& hint) {
     QStringList fond;
-    for (const QString& texte : {annonce_, note_, fait_})
+    for (const QString& texte : {annonce_, note_, avis_, fait_})
         if (!texte.isEmpty()) fond << texte;
     StatusPanel0->setText(hint.isEmpty() ? fond.join(QStringLiteral("  ")) : hint);
+}
+
+void TMainForm::AvisDeFond(const QString& avis) {
+    avis_ = avis;
+    ShowHint(QString());
 }
 
 void TMainForm::Timer1Timer() { StatusPanel1->setText(toQString(Clock::timeText(horloge_.now()))); }

@@ -65,6 +65,8 @@ public:
     void Chargeini();
     void Sauveini();
     void ShowHint(const QString& hint);
+    // A lasting notice where no hint stands (what the program runs without).
+    void AvisDeFond(const QString& avis);
     void Timer1Timer();
 
     void Nouveau1Click();
@@ -142,6 +144,7 @@ private:
     std::map<QMenu*, int> helpContexts_;
     QString annonce_;  // the errors of the script, told where no hint stands
     QString note_;     // shown where there is no hint: why reading aloud is unavailable
+    QString avis_;     // what the program runs without, told where no hint stands
     QString fait_;     // the last save or export, told until the next one
     bool shown_ = false;
     bool peinte_ = false;                 // the frame's first paint, after which apresPremierePeinture runs

@@ -112,3 +112,8 @@ ConseilsQuestions ConseilsParQuestion(const LineList& script) {
             parQuestion.try_emplace(lu.dialogue[k].phrase, lu.conseils[k]);
     return parQuestion;
 }
+
+std::string Cherche(const ConseilsQuestions& conseils, const std::string& question) {
+    const auto trouve = conseils.find(question);
+    return trouve == conseils.end() ? std::string() : trouve->second.cherche;
+}

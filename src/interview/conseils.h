@@ -51,3 +51,8 @@ std::string LigneConseil(size_t n, const ConseilQuestion& conseil);
 // its Dialogue entry; the first entry asking it that has guidance wins.
 using ConseilsQuestions = std::unordered_map<std::string, ConseilQuestion>;
 ConseilsQuestions ConseilsParQuestion(const LineList& script);
+
+// What the recruiter looks for in the answer to the question, the coach's
+// guidance on it (the strong answer is an example, not what is looked for);
+// empty when the script gives none.
+std::string Cherche(const ConseilsQuestions& conseils, const std::string& question);

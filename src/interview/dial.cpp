@@ -15,11 +15,13 @@
 #include "interview/bilanwindow.h"
 #include "interview/coachhtml.h"
 #include "interview/complet.h"
+#include "interview/conseils.h"
 #include "interview/dateheureqt.h"
 #include "interview/dossierscripts.h"
 #include "interview/extension.h"
 #include "interview/minuteur.h"
 #include "interview/nouveau.h"
+#include "interview/orthographe.h"
 #include "interview/rapport.h"
 #include "shell/cp1252edit.h"
 #include "shell/guard.h"
@@ -349,9 +351,12 @@ const std::vector<Evaluation>& TDial::evaluations() const {
         ++garde;
     evaluees_.resize(garde);
     evaluations_.resize(garde);
+    const ConseilsQuestions conseils =
+        garde < analyses.size() ? ConseilsParQuestion(script_) : ConseilsQuestions();
     for (size_t i = garde; i < analyses.size(); ++i) {
         evaluees_.emplace_back(analyses[i].question, analyses[i].reponse);
-        evaluations_.push_back(coach_().evalue(analyses[i].question, analyses[i].reponse));
+        evaluations_.push_back(coach_().evalue(analyses[i].question, analyses[i].reponse,
+                                               Cherche(conseils, analyses[i].question)));
     }
     return evaluations_;
 }
@@ -595,4 +600,8 @@ void TDial::AjouteTranscript(const std::string& ligne) {
     ecritTranscript_ = false;
     transcriptSansLigne_ = false;
     transcriptModifie_ = true;
+}
+
+void TDial::VerifieOrthographe(SourceOrthographe source) {
+    RelieMenuOrthographe(*Memo2, *new Orthographe(Memo2->document(), std::move(source)), messages_);
 }

@@ -25,6 +25,7 @@
 #include "interview/guide.h"
 #include "interview/historique.h"
 #include "interview/nouveau.h"
+#include "interview/orthographe.h"
 #include "interview/sortiebilan.h"
 #include "shell/lazywindow.h"
 #include "text/linelist.h"
@@ -102,6 +103,8 @@ public:
     bool transcriptModifie() const { return transcriptModifie_; }
     const Entretien& entretien() const { return entretien_; }
     QString FichierDialogue, FichierScript;
+    // Misspelt words of the answer box underlined, with their menu (orthographe.h).
+    void VerifieOrthographe(SourceOrthographe source);
 
 signals:
     void refusedCharacter(char32_t character);

@@ -3,6 +3,7 @@
 #include "coach/coach.h"
 #include "interview/bilan.h"
 #include "interview/complet.h"
+#include "interview/conseils.h"
 #include "interview/entretien.h"
 #include "interview/guide.h"
 #include "text/cp1252.h"
@@ -37,6 +38,7 @@ EssaiGuide EssaieEntretienGuide(const LineList& script, const LineList& reponses
     entretien.Commence("Essai", "", "Madame", script);
     EssaiGuide essai;
     essai.questions = entretien.MaxReponses + 1;
+    const ConseilsQuestions conseils = ConseilsParQuestion(script);
     for (const auto& reponse : reponses) {
         if (!entretien.reponseOuverte()) {
             ++essai.ignorees;
@@ -44,7 +46,8 @@ EssaiGuide EssaieEntretienGuide(const LineList& script, const LineList& reponses
         }
         entretien.Repond(reponse);
         const AnalyseReponse& a = entretien.analyses().back();
-        essai.reponses.push_back({a, coach.evalue(a.question, a.reponse).note});
+        essai.reponses.push_back(
+            {a, coach.evalue(a.question, a.reponse, Cherche(conseils, a.question)).note});
     }
     essai.score = entretien.Score;
     return essai;

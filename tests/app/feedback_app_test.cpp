@@ -101,11 +101,34 @@ TEST_F(FeedbackAppTest, TheCoachTakesTheListsOfTheFolderTheProgramStartedIn) {
         "contrat de deux ans et j'ai organisé une visite. Au final, nous avons gardé le client.");
     repond(toQString(reponse));
 
-    const Evaluation locale = Coach(ChargeListesCoach(depart)).evalue(question, reponse);
-    const Evaluation installee = Coach(ChargeListesCoach(ailleurs.path())).evalue(question, reponse);
+    const std::shared_ptr<const Lexique> lexique = Lexique::ChargeSysteme();
+    const Evaluation locale = Coach(ChargeListesCoach(depart), lexique).evalue(question, reponse);
+    const Evaluation installee = Coach(ChargeListesCoach(ailleurs.path()), lexique).evalue(question, reponse);
     ASSERT_NE(locale.note, installee.note) << "the start folder's list must count";
     const QString retour = enfant<QLabel>(app->Dial, "Retour").text();
     EXPECT_TRUE(retour.contains(QString::fromUtf8(LigneCoachHtml(locale)))) << retour.toStdString();
+}
+
+// Without the French dictionary the status bar says so, and the coach still
+// assesses every answer, by its lists alone.
+TEST_F(FeedbackAppTest, WithoutTheDictionaryTheCoachStillAssesses) {
+    lexique = [] { return std::shared_ptr<Lexique>(); };
+    restart();
+    app->prepareLexique();
+    const QLabel& statut = enfant<QLabel>(*app->MainForm, "StatusPanel0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return statut.text().contains(QStringLiteral("Dictionnaire français introuvable")); }))
+        << statut.text().toStdString();
+    commence();
+    const std::string question = fromQString(enfant<QPlainTextEdit>(app->Dial, "Memo1").toPlainText());
+    const std::string reponse = Cp1252::fromUtf8(
+        "L'an dernier, j'ai repris le planning des caisses avec la responsable : les attentes sont passées "
+        "de douze à cinq minutes en deux mois.");
+    repond(toQString(reponse));
+    const Evaluation sans = Coach(ChargeListesCoach(QDir::currentPath())).evalue(question, reponse);
+    EXPECT_GT(sans.note, 0);
+    const QString retour = enfant<QLabel>(app->Dial, "Retour").text();
+    EXPECT_TRUE(retour.contains(QString::fromUtf8(LigneCoachHtml(sans)))) << retour.toStdString();
+    EXPECT_TRUE(messages.errors().isEmpty());
 }
 
 TEST_F(FeedbackAppTest, InscrireAuPalmaresAfterTheClosingEntersTheTableOnce) {

@@ -45,8 +45,10 @@ protected:
     // The script the program starts on, written before start().
     static void ecritScript(const LineList& script) { TextFile::writeLines("Recrut.scp", script); }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock,
-                                                     clockSetter, *moteur, historique, *greffon});
+        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
+                                                     *moteur, historique, *greffon,
+                                                     dir.filePath(QStringLiteral("dictionnaire-personnel.txt")),
+                                                     lexique});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));
@@ -104,5 +106,6 @@ protected:
     std::unique_ptr<FakeSynthese> moteur = std::make_unique<FakeSynthese>();
     GreffonDirect direct;
     Greffon* greffon = &direct;  // what is loaded on first use: linked in, unless a test gives its own
+    ChargementLexique::Chargeur lexique;  // none: the system's dictionary
     std::unique_ptr<Application> app;
 };
