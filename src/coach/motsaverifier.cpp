@@ -18,13 +18,13 @@ bool apostrophe(unsigned char c) { return c == '\'' || c == 0x92; }
 bool lieur(unsigned char c) { return c == '-' || apostrophe(c); }
 
 // Whether a capital at `debut` starts a sentence: nothing but blanks and
-// opening marks since the line's start or an end of sentence.
+// opening marks since the line's start, an end of sentence or an opening
+// quote (« Bonjour », quoted speech).
 bool debutDePhrase(std::string_view ligne, size_t debut) {
     while (debut > 0) {
         const auto c = static_cast<unsigned char>(ligne[--debut]);
-        if (c <= ' ' || c == 0xA0 || c == 0xAB || c == '"' || c == '(' || c == 0x93 || c == '-' || c == 0x96)
-            continue;
-        return c == '.' || c == '!' || c == '?' || c == 0x85;
+        if (c <= ' ' || c == 0xA0 || c == '"' || c == '(' || c == '-' || c == 0x96) continue;
+        return c == '.' || c == '!' || c == '?' || c == 0x85 || c == 0xAB || c == 0x93;
     }
     return true;
 }
@@ -40,7 +40,8 @@ bool aVerifier(std::string_view ligne, std::string_view mot, size_t debut) {
     if (capitales >= 2 && petites == 0) return false;
     // « d'Amazon »: a name after an elision.
     for (size_t i = 0; i + 1 < mot.size(); ++i)
-        if (apostrophe(static_cast<unsigned char>(mot[i])) && majuscule(static_cast<unsigned char>(mot[i + 1])))
+        if (apostrophe(static_cast<unsigned char>(mot[i])) &&
+            majuscule(static_cast<unsigned char>(mot[i + 1])))
             return false;
     return !majuscule(static_cast<unsigned char>(mot[0])) || debutDePhrase(ligne, debut);
 }

@@ -90,7 +90,7 @@ TEST_F(FeedbackAppTest, NewMenuEntries) {
 // The coach is built at the first answer assessed, with the lists of the
 // folder the program started in, wherever the current folder is by then.
 TEST_F(FeedbackAppTest, TheCoachTakesTheListsOfTheFolderTheProgramStartedIn) {
-    TextFile::writeLines("verbes-action.txt", {"analyser", "proposer", "organiser"});
+    TextFile::writeLines("familier.txt", {"visite"});  // a familiar word here, not in the shipped list
     restart();
     const QString depart = QDir::currentPath();
     ScopedCurrentFolder ailleurs;
@@ -116,8 +116,9 @@ TEST_F(FeedbackAppTest, WithoutTheDictionaryTheCoachStillAssesses) {
     restart();
     app->prepareLexique();
     const QLabel& statut = enfant<QLabel>(*app->MainForm, "StatusPanel0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return statut.text().contains(QStringLiteral("Dictionnaire français introuvable")); }))
-        << statut.text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return statut.text().contains(QStringLiteral("Dictionnaire français introuvable"));
+    })) << statut.text().toStdString();
     commence();
     const std::string question = fromQString(enfant<QPlainTextEdit>(app->Dial, "Memo1").toPlainText());
     const std::string reponse = Cp1252::fromUtf8(

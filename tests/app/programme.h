@@ -45,10 +45,9 @@ protected:
     // The script the program starts on, written before start().
     static void ecritScript(const LineList& script) { TextFile::writeLines("Recrut.scp", script); }
     void start() {
-        app = std::make_unique<Application>(Services{messages, files, modals, help, hasard, clock, clockSetter,
-                                                     *moteur, historique, *greffon,
-                                                     dir.filePath(QStringLiteral("dictionnaire-personnel.txt")),
-                                                     lexique});
+        app = std::make_unique<Application>(
+            Services{messages, files, modals, help, hasard, clock, clockSetter, *moteur, historique, *greffon,
+                     dir.filePath(QStringLiteral("dictionnaire-personnel.txt")), lexique});
         app->MainForm->show();
         app->MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainForm.get()));

@@ -78,7 +78,8 @@ TEST_F(OrthographeTest, UnderlinesTheMisspeltWordsOnly) {
         {"Chez Carrefour, la DRH a validé mon projjet en 2023 avec Mme Durand.", "projjet"},
         {"Ensuite j'ai apellé le clientt.\nPuis tout allait bien.", "apellé|clientt"},
     };
-    for (const auto& c : cas) EXPECT_EQ(souligne(QString::fromUtf8(c.texte)), QString::fromUtf8(c.soulignes)) << c.texte;
+    for (const auto& c : cas)
+        EXPECT_EQ(souligne(QString::fromUtf8(c.texte)), QString::fromUtf8(c.soulignes)) << c.texte;
 }
 
 TEST_F(OrthographeTest, ASuggestionReplacesTheWord) {
@@ -94,7 +95,8 @@ TEST_F(OrthographeTest, ASuggestionReplacesTheWord) {
     travaille->trigger();
     EXPECT_EQ(boite.toPlainText(), QStringLiteral("Je travaille en équipe."));
     EXPECT_EQ(soulignes(), QString());
-    EXPECT_EQ(menuSur(QStringLiteral("travaille"))->actions().size(), 1);  // a right word: the box's menu alone
+    EXPECT_EQ(menuSur(QStringLiteral("travaille"))->actions().size(),
+              1);  // a right word: the box's menu alone
 }
 
 TEST_F(OrthographeTest, AWordAddedStaysKnownAfterARestart) {
