@@ -476,10 +476,7 @@ void TMainForm::OpenItemClick() {
 
 void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
 
-void TMainForm::Enregistrersous1Click() {
-    // Cancelled, or a name refused with its reason: nothing is written.
-    if (fenetres_.Dial.SaveAs()) fenetres_.Dial.Sauver();
-}
+void TMainForm::Enregistrersous1Click() { fenetres_.Dial.EnregistreSous(); }
 
 void TMainForm::ExitItemClick() { close(); }
 void TMainForm::Commencerdialogue1Click() { fenetres_.Dial.Nouveaudial(); }
