@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,44 @@ TEST(Cp1252Boxes, RefuseWhatWindows1252CannotHold) {
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("çok"));
     EXPECT_EQ(memoRefusals.count(), 2);
     EXPECT_TRUE(refusedCharacterText(0x4E2D).contains(QStringLiteral("U+4E2D")));
+}
+
+namespace {
+
+// A clipboard whose owner answers the first request for its text and then
+// leaves (a paste-once tool), or changes it: any later request gets `ensuite`.
+class PresseUneFois : public QMimeData {
+public:
+    explicit PresseUneFois(QVariant ensuite) : ensuite_(std::move(ensuite)) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+    mutable int lectures = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override {
+        if (type != QStringLiteral("text/plain")) return {};
+        return ++lectures == 1 ? QVariant(QStringLiteral("lu une fois")) : ensuite_;
+    }
+
+private:
+    QVariant ensuite_;
+};
+
+}  // namespace
+
+TEST(Cp1252Boxes, APasteInsertsTheTextReadOnce) {
+    for (const QVariant& ensuite :
+         {QVariant(), QVariant(QStringLiteral("autre texte")), QVariant(QString::fromUtf8("中"))}) {
+        Cp1252PlainTextEdit memo;
+        QSignalSpy refus(&memo, &Cp1252PlainTextEdit::refused);
+        auto* presse = new PresseUneFois(ensuite);
+        QGuiApplication::clipboard()->setMimeData(presse);  // the clipboard owns it
+        memo.paste();
+        EXPECT_EQ(plainText(memo), QStringLiteral("lu une fois")) << ensuite.toString().toStdString();
+        EXPECT_EQ(presse->lectures, 1);
+        EXPECT_EQ(refus.count(), 0);
+        QGuiApplication::clipboard()->clear();
+    }
 }
 
 namespace {
