@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
@@ -14,8 +15,10 @@
 #include "app/splash.h"
 #include "app/stylevocarel.h"
 #include "help/lazyhelp.h"
+#include "history/enattente.h"
 #include "interview/hasard.h"
 #include "shell/french.h"
+#include "shell/guard.h"
 #include "shell/services.h"
 #include "speech/synthesedifferee.h"
 #include "utilities/clock.h"
@@ -60,6 +63,11 @@ int main(int argc, char** argv) {
     // The speech engine, made once the frame shows, tells at once what it lacks.
     QObject::connect(application.MainForm.get(), &TMainForm::premierePeinture, &synthese,
                      &SyntheseDifferee::prepare);
+    // Interviews that waited beside the history at the last run go in now.
+    if (QFileInfo::exists(EnAttente::fichier(historique)))
+        QObject::connect(
+            application.MainForm.get(), &TMainForm::premierePeinture, application.MainForm.get(),
+            [&] { guarded(messages, application.MainForm.get(), [&] { application.historique(); }); });
     splash.reset();
     application.MainForm->show();
     return app.exec();
