@@ -28,7 +28,9 @@
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "text/cp1252.h"
+#include "text/error.h"
 #include "text/filetype.h"
+#include "text/private.h"
 #include "text/textfile.h"
 
 namespace {
@@ -332,7 +334,7 @@ void TDial::MetMinuteur() {
         tic_->stop();
         return;
     }
-    const auto ecoulees = static_cast<int>(std::max<qint64>(0, debutReponse_.secsTo(maintenant_())));
+    const auto ecoulees = static_cast<int>(std::max<qint64>(0, chronometre_() - debutReponse_) / 1000);
     const Minuteur m = MinuteurReponse(entretien_, ecoulees, fromQString(plainText(*Memo2)), choix_.limite);
     Chrono->setText(toQString(m.texte()));
     // Past the limit the count says so, and nothing else happens.
@@ -445,7 +447,15 @@ bool TDial::SaveAs(std::optional<Texte> attendu) {
 QString TDial::ecrit(Texte texte) {
     const bool script = texte == Texte::Script;
     const QString& fichier = script ? FichierScript : FichierDialogue;
-    TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    // A new transcript holds a name and answers: the user's alone, like the history.
+    const bool prive = !script && !QFileInfo::exists(fichier);
+    if (prive) TextFile::makePrivateFile(nomFichier(fichier));
+    try {
+        TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    } catch (const VocarelError&) {
+        if (prive) QFile::remove(fichier);
+        throw;
+    }
     (script ? scriptModifie_ : transcriptModifie_) = false;
     return (script ? QStringLiteral("Script enregistré dans %1")
                    : QStringLiteral("Entretien enregistré dans %1"))
@@ -594,7 +604,7 @@ bool TDial::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TDial::AfficheRecruteur(const std::string& phrase) {
-    if (choix_.chronometre()) debutReponse_ = maintenant_();
+    if (choix_.chronometre()) debutReponse_ = chronometre_();
     Memo1->setPlainText(toQString(phrase));
     parole_.dit(Memo1->toPlainText());
 }

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
     using Editeur = std::function<bool(LineList& script)>;
     // The local date and time, which dates each interview.
     using Maintenant = std::function<QDateTime()>;
+    // Milliseconds on a clock that only goes forward, which times the answers:
+    // the local time may be set back or forward while one is typed.
+    using Chronometre = std::function<qint64()>;
     // The coach, asked for at the first answer assessed or guided interview:
     // the caller may build it then, which start-up does not pay for.
     using LeCoach = std::function<const Coach&()>;
@@ -107,6 +111,7 @@ public:
     bool scriptModifie() const { return scriptModifie_; }
     bool transcriptModifie() const { return transcriptModifie_; }
     const Entretien& entretien() const { return entretien_; }
+    void setChronometre(Chronometre chronometre) { chronometre_ = std::move(chronometre); }
     QString FichierDialogue, FichierScript;
 
 signals:
@@ -169,8 +174,13 @@ private:
     ChoixEntretien choix_;             // of the interview started last
     QLabel *Compteur, *Chrono;
     QTimer* tic_;
-    QDateTime debutReponse_;  // when the recruiter's phrase being answered appeared
-    bool bandeau_ = false;    // the strip of Compteur and Chrono takes its place
+    Chronometre chronometre_ = [] {
+        using namespace std::chrono;
+        return static_cast<qint64>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    qint64 debutReponse_ = 0;  // when the recruiter's phrase being answered appeared, by chronometre_
+    bool bandeau_ = false;     // the strip of Compteur and Chrono takes its place
     // evaluations_[i] assesses the answer evaluees_[i] to the question questions_[i].
     mutable std::vector<Evaluation> evaluations_;
     mutable std::vector<std::pair<std::string, std::string>> evaluees_;

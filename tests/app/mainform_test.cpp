@@ -462,6 +462,10 @@ TEST_F(MainFormTest, EverySaveAndExportIsToldInTheStatusBar) {
     EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
               QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
     EXPECT_TRUE(QFile::exists(dir.filePath("dupont.dia")));
+    // Names and answers: a new transcript is the user's alone.
+    const QFileDevice::Permissions autres =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(dir.filePath("dupont.dia")) & autres, QFileDevice::Permissions());
     // The pointer moving over the window, where no hint stands, keeps it said.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&enfant<QPlainTextEdit>(app->Dial, "Memo1"), &enter);
