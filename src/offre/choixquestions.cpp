@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -18,27 +20,43 @@ int Accord(const QuestionBanque& q, const OffreLue& offre) {
     return 0;
 }
 
+// The weights of a question's note, beyond its accord (which counts four).
+struct Poids {
+    int principale = 3;  // the skill is the question's first
+    int motsOffre = 2;   // the question says a word the offer used for the skill (« HACCP »)
+    int etrangere = 3;   // off, for each skill it probes that the offer does not ask
+};
+
 class Choix {
 public:
-    Choix(const OffreLue& offre, const Banque& banque)
-        : offre_(offre), banque_(banque), pris_(banque.size()) {}
+    Choix(const OffreLue& offre, const Referentiel& r)
+        : offre_(offre), r_(r), pris_(r.donnees().banque.size()) {
+        const Lexique& lexique = r.donnees().competences;
+        for (const auto& c : offre.competences) {
+            demandees_.insert(lexique[c.entree].id);
+            for (const auto& mot : c.mots)
+                if (r.distinctif(mot)) racinesOffre_[lexique[c.entree].id].insert(r.racineur().racine(mot));
+        }
+        for (const auto& e : lexique)
+            if (e.transversale) demandees_.insert(e.id);
+    }
 
     // The best question not yet taken that `convient` lets through, by its accord then
     // `bonus`, then its place in the bank; false when none.
     bool prend(const std::function<bool(const QuestionBanque&)>& convient, const std::string& competence,
-               const std::function<int(const QuestionBanque&)>& bonus = {}) {
+               const std::function<int(size_t)>& bonus = {}) {
+        const Banque& banque = r_.donnees().banque;
         int meilleur = 0;
-        size_t choisie = banque_.size();
-        for (size_t i = 0; i < banque_.size(); ++i) {
-            const QuestionBanque& q = banque_[i];
-            const int accord = Accord(q, offre_);
-            if (pris_[i] || accord == 0 || !convient(q)) continue;
-            const int note = accord * 4 + (bonus ? bonus(q) : 0);
-            if (note > meilleur) meilleur = note, choisie = i;
+        size_t choisie = banque.size();
+        for (size_t i = 0; i < banque.size(); ++i) {
+            const int accord = Accord(banque[i], offre_);
+            if (pris_[i] || accord == 0 || !convient(banque[i])) continue;
+            if (const int note = accord * 4 + (bonus ? bonus(i) : 0); note > meilleur)
+                meilleur = note, choisie = i;
         }
-        if (choisie == banque_.size()) return false;
+        if (choisie == banque.size()) return false;
         pris_[choisie] = true;
-        retenues.push_back({&banque_[choisie], competence, {}});
+        retenues.push_back({&banque[choisie], competence, {}});
         return true;
     }
 
@@ -47,51 +65,88 @@ public:
             if (!prend([&](const QuestionBanque& q) { return q.genre == genre; }, {})) return;
     }
 
-    // A question that probes the skill first is sharper than one that names it among others;
-    // a second question of another kind than the first.
+    // A first question on a skill: the sharpest, that probes it alone. A further one: of
+    // another kind than the first, and probing another skill of the offer as well.
     bool competence(const std::string& id) {
         const auto deja = std::find_if(retenues.begin(), retenues.end(),
                                        [&](const QuestionRetenue& r) { return r.competence == id; });
         const bool premiere = deja == retenues.end();
         const Genre genreDeja = premiere ? Genre::Comportementale : deja->question->genre;
         return prend([&](const QuestionBanque& q) { return !q.classique() && q.sonde(id); }, id,
-                     [&](const QuestionBanque& q) {
-                         return 2 * (q.competences.front() == id) + (premiere || q.genre != genreDeja);
+                     [&](size_t i) {
+                         const QuestionBanque& q = r_.donnees().banque[i];
+                         const int suite = premiere
+                                               ? q.competences.size() == 1
+                                               : (q.genre != genreDeja) + std::min(autresDemandees(q, id), 1);
+                         return poids_.principale * (q.competences.front() == id) +
+                                poids_.motsOffre * ditLesMots(i, id) + suite -
+                                poids_.etrangere * etrangeres(q);
                      });
+    }
+
+    // A question taken to fill up: the skills of the offer it probes, less those it does not ask.
+    bool complete() {
+        if (!prend([](const QuestionBanque& q) { return !q.classique(); }, {},
+                   [&](size_t i) {
+                       const QuestionBanque& q = r_.donnees().banque[i];
+                       return 2 * static_cast<int>(q.competences.size()) - 5 * etrangeres(q);
+                   }))
+            return false;
+        for (const auto& c : retenues.back().question->competences)
+            if (demandees_.count(c)) return retenues.back().competence = c, true;
+        return true;
     }
 
     std::vector<QuestionRetenue> retenues;
 
 private:
-    const OffreLue& offre_;
-    const Banque& banque_;
-    std::vector<bool> pris_;
-};
+    // A quality every job asks for counts as asked.
+    int etrangeres(const QuestionBanque& q) const {
+        return static_cast<int>(std::count_if(q.competences.begin(), q.competences.end(),
+                                              [&](const std::string& c) { return !demandees_.count(c); }));
+    }
 
-// The skill of the offer a question probes, for one taken to fill up.
-std::string CompetenceDe(const QuestionBanque& q, const OffreLue& offre, const Lexique& lexique) {
-    for (const auto& c : offre.competences)
-        if (q.sonde(lexique[c.entree].id)) return lexique[c.entree].id;
-    return {};
-}
+    int autresDemandees(const QuestionBanque& q, const std::string& id) const {
+        return static_cast<int>(
+            std::count_if(q.competences.begin(), q.competences.end(),
+                          [&](const std::string& c) { return c != id && demandees_.count(c); }));
+    }
+
+    bool ditLesMots(size_t question, const std::string& id) const {
+        const auto offre = racinesOffre_.find(id);
+        if (offre == racinesOffre_.end()) return false;
+        const auto& dites = r_.racinesQuestion(question);
+        return std::any_of(offre->second.begin(), offre->second.end(),
+                           [&](const std::string& racine) { return dites.count(racine) != 0; });
+    }
+
+    const OffreLue& offre_;
+    const Referentiel& r_;
+    const Poids poids_;
+    std::vector<bool> pris_;
+    std::set<std::string> demandees_;
+    std::map<std::string, std::set<std::string>> racinesOffre_;  // stems of the offer's words, by skill
+};
 
 }  // namespace
 
-std::vector<QuestionRetenue> ChoisitQuestions(const OffreLue& offre, const Banque& banque,
-                                              const Lexique& lexique, const ReglageScript& reglage) {
-    Choix choix(offre, banque);
+std::vector<QuestionRetenue> ChoisitQuestions(const OffreLue& offre, const Referentiel& r,
+                                              const ReglageScript& reglage) {
+    Choix choix(offre, r);
     choix.classiques(Genre::Presentation, reglage.presentations);
     choix.classiques(Genre::Motivation, reglage.motivations);
     const size_t place = reglage.plafond - reglage.conclusions;
-    for (size_t tour = 0; tour < reglage.parCompetence; ++tour)
+    // `nombre` questions more for each skill that `quelles` lets through.
+    const auto tour = [&](size_t nombre, const std::function<bool(const CompetenceDemandee&)>& quelles) {
         for (const auto& c : offre.competences)
-            if (choix.retenues.size() < place) choix.competence(lexique[c.entree].id);
-    const size_t plancher = std::min(reglage.plancher, place);
-    while (
-        choix.retenues.size() < plancher &&
-        choix.prend([](const QuestionBanque& q) { return !q.classique(); }, {},
-                    [&](const QuestionBanque& q) { return CompetenceDe(q, offre, lexique).empty() ? 0 : 2; }))
-        choix.retenues.back().competence = CompetenceDe(*choix.retenues.back().question, offre, lexique);
+            for (size_t n = 0; n < nombre && quelles(c) && choix.retenues.size() < place; ++n)
+                choix.competence(r.donnees().competences[c.entree].id);
+    };
+    const auto insistee = [&](const CompetenceDemandee& c) { return c.fois >= reglage.insistance; };
+    tour(1, [](const CompetenceDemandee&) { return true; });
+    tour(reglage.parCompetenceInsistee - 1, insistee);
+    tour(reglage.parCompetence - 1, [&](const CompetenceDemandee& c) { return !insistee(c); });
+    while (choix.retenues.size() < std::min(reglage.plancher, place) && choix.complete()) continue;
     choix.classiques(Genre::Conclusion, reglage.conclusions);
     return std::move(choix.retenues);
 }

@@ -128,7 +128,7 @@ ScriptOffre ConstruitScript(std::string_view texteOffre, const Referentiel& r, c
     const std::string& poste = s.offre.intitule;
     s.script.Qualite = Remplace(Fr("Recruteur pour le poste {de} {poste}"), poste);
     s.script.Debuts = Phrases(kOuvertures, poste);
-    s.questions = ChoisitQuestions(s.offre, r.donnees().banque, r.donnees().competences, reglage);
+    s.questions = ChoisitQuestions(s.offre, r, reglage);
     Dialogue(s, r, reglage);
     s.script.Fins = Phrases(kConclusions, poste);
     MotsScore(s, r, reglage);

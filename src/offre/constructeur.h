@@ -21,9 +21,11 @@ struct ReglageScript {
     size_t motivations = 3;
     size_t conclusions = 2;
     size_t parCompetence = 2;  // questions probing one skill, at most
-    size_t plancher = 22;      // questions, at least, when the bank has enough for the job
-    size_t plafond = 28;       // questions, at most
-    size_t motsCles = 5;       // the editor keeps five
+    size_t insistance = 4;     // times an offer names a skill it insists on (the title counting thrice)
+    size_t parCompetenceInsistee = 3;  // questions probing such a skill, at most
+    size_t plancher = 22;              // questions, at least, when the bank has enough for the job
+    size_t plafond = 28;               // questions, at most
+    size_t motsCles = 5;               // the editor keeps five
     size_t positifs = 30;
 };
 

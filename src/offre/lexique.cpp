@@ -55,6 +55,10 @@ Lexique LitLexique(const LineList& lignes, const std::string& fichier) {
         } else if (lexique.empty()) {
             throw FauteDonnees(fichier, i + 1,
                                Fr("une expression avant toute entrée « = identifiant : libellé »"));
+        } else if (ligne[0] == '*') {
+            if (Text::trim(ligne.substr(1)) != "transversale")
+                throw FauteDonnees(fichier, i + 1, Fr("« * » n'est suivi que de « transversale »"));
+            lexique.back().transversale = true;
         } else if (ligne[0] == '+') {
             for (auto& mot : Virgules(ligne.substr(1)))
                 lexique.back().positifs.push_back(Text::lowerAscii(mot));

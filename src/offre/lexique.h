@@ -13,13 +13,15 @@
 //     sens du contact
 //     aisance relationnelle
 // "= id : label" opens an entry; "+" lines give the words the script counts
-// as positive when the offer asks for it; every other line is a phrase. Blank
-// lines and lines starting with "#" are left out.
+// as positive when the offer asks for it; "* transversale" marks a quality
+// that every job asks for, said or not (rigour, organisation); every other
+// line is a phrase. Blank lines and lines starting with "#" are left out.
 struct EntreeLexique {
     std::string id;
     std::string libelle;
     std::vector<std::string> positifs;
     std::vector<std::string> expressions;
+    bool transversale = false;
     size_t ligne = 0;  // of its "=" line, from 1
 };
 

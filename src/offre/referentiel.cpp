@@ -45,6 +45,10 @@ Referentiel::Referentiel(DonneesOffre donnees)
             for (const Mot& mot : Repere(expression, racineur_).mots) racines.insert(mot.racine);
         for (const auto& racine : racines) ++competencesParRacine_[racine];
     }
+    for (const auto& q : donnees_.banque) {
+        auto& racines = racinesQuestions_.emplace_back();
+        for (const Mot& mot : Repere(q.texte, racineur_).mots) racines.insert(mot.racine);
+    }
 }
 
 bool Referentiel::distinctif(const std::string& mot) const {

@@ -51,6 +51,8 @@ public:
     // is, « sens » (du contact, de l'organisation...) is not, and would call up
     // a question on the wrong skill.
     bool distinctif(const std::string& mot) const;
+    // The stems of the n-th question of the bank.
+    const std::unordered_set<std::string>& racinesQuestion(size_t n) const { return racinesQuestions_[n]; }
 
 private:
     DonneesOffre donnees_;
@@ -59,4 +61,5 @@ private:
     Reperage familles_;
     std::unordered_set<std::string> courants_;  // folded
     std::unordered_map<std::string, size_t> competencesParRacine_;
+    std::vector<std::unordered_set<std::string>> racinesQuestions_;
 };
