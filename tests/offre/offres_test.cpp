@@ -34,7 +34,7 @@ const std::vector<Attendu> kOffres = {
      "commerce",
      {"relation-client", "vente", "encaissement", "mise-en-rayon", "hygiene", "proprete", "fiabilite",
       "stress", "horaires", "apprentissage"},
-     {"caisse présente un écart", "règles d'hygiène", "client qui ne sait pas ce qu'il cherche"}},
+     {"caisse présente un écart", "chaîne du froid", "client qui ne sait pas ce qu'il cherche"}},
     {"aide-soignant-ehpad",
      "aide-soignant de jour",
      "soin",
