@@ -43,6 +43,7 @@ public:
         if (vus_.end() != std::find(vus_.begin(), vus_.end(), nom))
             throw FauteDonnees(fichier_, ligne,
                                Fr("le champ « ") + nom + Fr(" » est déjà donné pour cette question"));
+        if (vus_.empty()) debut_ = ligne;
         vus_.push_back(nom);
         if (nom == "question") {
             q_.texte = valeur;
@@ -66,8 +67,8 @@ public:
 
     bool vide() const { return vus_.empty(); }
 
-    QuestionBanque ferme(size_t ligne) {
-        if (q_.texte.empty()) throw FauteDonnees(fichier_, ligne, Fr("un bloc sans « question : »"));
+    QuestionBanque ferme() {
+        if (q_.texte.empty()) throw FauteDonnees(fichier_, debut_, Fr("un bloc sans « question : »"));
         if (std::find(vus_.begin(), vus_.end(), "genre") == vus_.end())
             throw FauteDonnees(fichier_, q_.ligne, Fr("la question n'a pas de « genre : »"));
         QuestionBanque q = std::move(q_);
@@ -90,6 +91,7 @@ private:
     const std::string& fichier_;
     QuestionBanque q_;
     std::vector<std::string> vus_;
+    size_t debut_ = 0;  // the block's first line
 };
 
 }  // namespace
@@ -119,7 +121,7 @@ Banque LitBanque(const LineList& lignes, const std::string& fichier) {
         const std::string ligne = i < lignes.size() ? Text::trim(lignes[i]) : std::string();
         if (!ligne.empty() && ligne[0] == '#') continue;
         if (ligne.empty()) {
-            if (!bloc.vide()) banque.push_back(bloc.ferme(i));
+            if (!bloc.vide()) banque.push_back(bloc.ferme());
             continue;
         }
         const size_t deux = ligne.find(':');

@@ -7,8 +7,8 @@
 namespace {
 
 // Words that only link others: a phrase of the lexicon matches with or without them.
-constexpr std::array<std::string_view, 15> kLiens = {"de", "du",  "des", "d", "la", "le",  "les", "l",
-                                                     "un", "une", "et",  "a", "au", "aux", "en"};
+constexpr std::array<std::string_view, 16> kLiens = {"de", "du",  "des", "d", "la", "le",  "les", "l",
+                                                     "un", "une", "et",  "a", "au", "aux", "en",  "avec"};
 
 bool Lien(const Mot& mot) {
     for (const auto lien : kLiens)
