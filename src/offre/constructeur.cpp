@@ -10,22 +10,22 @@
 
 namespace {
 
-// « {de} » stands for « de » elided before the title as French writes it
-// (« poste d'agent »), « {poste} » for the title itself.
+// « {poste} » stands for the title; « de {poste} » is elided as French
+// writes it (« poste d'agent »).
 const char* const kOuvertures[] = {
-    "Bonjour [TITRE], vous postulez au poste {de} {poste}. Installez-vous et parlez-moi de votre parcours.",
-    "Bonjour [TITRE]. Qu'est-ce qui vous a donné envie de répondre à notre offre {de} {poste} ?",
-    "Bienvenue [TITRE]. Nous recrutons pour le poste {de} {poste} : présentez-vous en quelques mots.",
-    "Bonjour [TITRE], merci d'être venu pour ce poste {de} {poste}. Racontez-moi votre dernière expérience.",
-    "Asseyez-vous, [TITRE]. Pour ce poste {de} {poste}, qu'est-ce qui vous distingue des autres candidats ?",
-    "Bonjour [TITRE]. Avant de parler du poste {de} {poste}, dites-moi ce que vous savez de notre "
+    "Bonjour [TITRE], vous postulez au poste de {poste}. Installez-vous et parlez-moi de votre parcours.",
+    "Bonjour [TITRE]. Qu'est-ce qui vous a donné envie de répondre à notre offre de {poste} ?",
+    "Bienvenue [TITRE]. Nous recrutons pour le poste de {poste} : présentez-vous en quelques mots.",
+    "Bonjour [TITRE], merci d'être venu pour ce poste de {poste}. Racontez-moi votre dernière expérience.",
+    "Asseyez-vous, [TITRE]. Pour ce poste de {poste}, qu'est-ce qui vous distingue des autres candidats ?",
+    "Bonjour [TITRE]. Avant de parler du poste de {poste}, dites-moi ce que vous savez de notre "
     "entreprise.",
 };
 const char* const kConclusions[] = {
-    "Merci beaucoup. Nous rencontrons encore quelques candidats pour ce poste {de} {poste} ; vous aurez "
+    "Merci beaucoup. Nous rencontrons encore quelques candidats pour ce poste de {poste} ; vous aurez "
     "notre "
     "réponse d'ici la fin de la semaine.",
-    "Je vous remercie pour cet échange. Si votre candidature au poste {de} {poste} est retenue, nous vous "
+    "Je vous remercie pour cet échange. Si votre candidature au poste de {poste} est retenue, nous vous "
     "proposerons un second entretien.",
     "Très bien, nous allons nous arrêter là. Merci d'être venu, je vous recontacte rapidement.",
     "Merci pour votre franchise. Vous recevrez notre réponse par courriel dans les prochains jours.",
@@ -35,8 +35,8 @@ const char* const kConclusions[] = {
 const char* const kPositifsCommuns[] = {"motiv", "équipe", "sérieu", "exemple"};
 
 std::string Remplace(std::string texte, const std::string& poste) {
-    for (size_t p; (p = texte.find("{de} {poste}")) != std::string::npos;)
-        texte.replace(p, 12, Text::elide("de", poste));
+    for (size_t p; (p = texte.find("de {poste}")) != std::string::npos;)
+        texte.replace(p, 10, Text::elide("de", poste));
     for (size_t p; (p = texte.find("{poste}")) != std::string::npos;) texte.replace(p, 7, poste);
     return texte;
 }
@@ -50,10 +50,12 @@ LineList Phrases(const auto& modeles, const std::string& poste) {
 // A word the interview can find in an answer: letters only, not too short, not common.
 bool MotCleValable(const std::string& mot, const Referentiel& r) {
     if (mot.size() < 3 || r.courant(mot) || !r.distinctif(mot)) return false;
-    return std::all_of(mot.begin(), mot.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b >= 'a' && b <= 'z') || b >= 0xDF;
-    });
+    return std::all_of(mot.begin(), mot.end(),
+                       [](char c) {
+                           const auto b = static_cast<unsigned char>(c);
+                           return (b >= 'a' && b <= 'z') || b >= 0xDF || c == '-';
+                       }) &&
+           mot.front() != '-' && mot.back() != '-';
 }
 
 // Keywords are the offer's own words first, then the lexicon's one-word phrases
@@ -126,7 +128,7 @@ ScriptOffre ConstruitScript(std::string_view texteOffre, const Referentiel& r, c
     ScriptOffre s;
     s.offre = LitOffre(texteOffre, r);
     const std::string& poste = s.offre.intitule;
-    s.script.Qualite = Remplace(Fr("Recruteur pour le poste {de} {poste}"), poste);
+    s.script.Qualite = Remplace(Fr("Recruteur pour le poste de {poste}"), poste);
     s.script.Debuts = Phrases(kOuvertures, poste);
     s.questions = ChoisitQuestions(s.offre, r, reglage);
     Dialogue(s, r, reglage);

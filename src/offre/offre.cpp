@@ -1,6 +1,7 @@
 #include "offre/offre.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "offre/fautedonnees.h"
@@ -14,6 +15,25 @@ void AjouteMot(std::vector<std::string>& mots, const std::string& mot) {
     if (std::find(mots.begin(), mots.end(), mot) == mots.end()) mots.push_back(mot);
 }
 
+// A word as the interview matches it: « week-end », « aide-soignant » whole,
+// since an answer keeps the hyphen.
+std::string MotEntier(const TexteRepere& texte, const Mot& mot) {
+    const auto lettre = [&](size_t i) {
+        const auto b = static_cast<unsigned char>(texte.texte[i]);
+        return std::isalpha(b) || b >= 0xC0;
+    };
+    size_t debut = mot.debut, fin = mot.debut + mot.longueur;
+    while (debut > 1 && texte.texte[debut - 1] == '-' && lettre(debut - 2)) {
+        debut -= 2;
+        while (debut > 0 && lettre(debut - 1)) --debut;
+    }
+    while (fin + 1 < texte.texte.size() && texte.texte[fin] == '-' && lettre(fin + 1)) {
+        fin += 2;
+        while (fin < texte.texte.size() && lettre(fin)) ++fin;
+    }
+    return texte.texte.substr(debut, fin - debut);
+}
+
 void Compte(std::vector<CompetenceDemandee>& demandes, const TexteRepere& texte,
             const std::vector<Trouvaille>& trouvees, size_t poids) {
     for (const auto& t : trouvees) {
@@ -22,7 +42,7 @@ void Compte(std::vector<CompetenceDemandee>& demandes, const TexteRepere& texte,
         if (it == demandes.end()) it = demandes.insert(demandes.end(), {t.entree, 0, t.premier, {}});
         it->fois += poids;
         for (size_t i = t.premier; i < t.fin; ++i)
-            AjouteMot(it->mots, Minuscules(texte.ecrit(texte.mots[i])));
+            AjouteMot(it->mots, Minuscules(MotEntier(texte, texte.mots[i])));
     }
 }
 
@@ -75,7 +95,7 @@ OffreLue LitOffre(std::string_view texte, const Referentiel& r) {
             Fr("Aucun intitulé de poste n'a été trouvé : commencez l'offre par une ligne "
                "« Poste : ... »"));
     const TexteRepere titre = Repere(lue.intitule, r.racineur());
-    for (const Mot& mot : titre.mots) AjouteMot(lue.motsIntitule, Minuscules(titre.ecrit(mot)));
+    for (const Mot& mot : titre.mots) AjouteMot(lue.motsIntitule, Minuscules(MotEntier(titre, mot)));
     lue.competences = Competences(offre, titre, r);
     Familles(lue, offre, titre, r);
     return lue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 
@@ -127,6 +128,26 @@ bool Pose(const ScriptOffre& s, const std::string& fragment) {
                        [&](const std::string& entree) { return entree.find(fragment) != std::string::npos; });
 }
 
+// Whether the keyword stands in the text as the interview would find it: not
+// only as a piece of a hyphenated word (« week » of « week-end »), which an
+// answer keeps whole.
+bool PasUnMorceau(const std::string& texte, const std::string& motCle) {
+    const std::string bas = Minuscules(texte);
+    const auto lettre = [&](size_t i) {
+        const auto b = static_cast<unsigned char>(bas[i]);
+        return std::isalnum(b) || b >= 0xC0;
+    };
+    bool morceau = false;
+    for (size_t p = bas.find(motCle); p != std::string::npos; p = bas.find(motCle, p + 1)) {
+        const size_t f = p + motCle.size();
+        const bool avant = p > 0 && (lettre(p - 1) || bas[p - 1] == '-');
+        const bool apres = f < bas.size() && (lettre(f) || bas[f] == '-');
+        if (!avant && !apres) return true;
+        morceau = morceau || (p > 0 && bas[p - 1] == '-') || (f < bas.size() && bas[f] == '-');
+    }
+    return !morceau;
+}
+
 MotsCourants CourantsLivres() {
     return MotsCourants(TextFile::readLines(std::string(VOCAREL_SOURCE_DATA) + "/mots-courants.txt"));
 }
@@ -147,6 +168,16 @@ TEST_P(Offres, leScriptEstCeluiDuPosteDeLOffre) {
     for (const char* id : a.competences) EXPECT_TRUE(trouvees.count(id)) << "compétence non trouvée : " << id;
     for (const char* fragment : a.questions)
         EXPECT_TRUE(Pose(s, w(fragment))) << "question absente : " << fragment;
+    const std::string poste = w(a.poste);
+    for (const auto& entree : s.script.Corps) {
+        if (Text::elidesBefore(poste)) {
+            EXPECT_EQ(entree.find(" de " + poste), std::string::npos) << entree;
+        }
+        EXPECT_EQ(entree.find("{poste}"), std::string::npos) << entree;
+    }
+    const std::string texte = TexteOffre(a.fichier);
+    for (const auto& q : s.questions)
+        for (const auto& motCle : q.motsCles) EXPECT_TRUE(PasUnMorceau(texte, motCle)) << motCle;
     EXPECT_GE(s.questions.size(), 20u);
     EXPECT_LE(s.questions.size(), 30u);
     EXPECT_NE(s.script.Debuts.front().find(w(" au poste ") + Text::elide("de", w(a.poste))),
