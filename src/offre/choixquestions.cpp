@@ -60,9 +60,14 @@ public:
         return true;
     }
 
+    // A classic question tagged with a skill the offer does not ask (the motivation for
+    // software development, in an IT support offer) comes after those for any job: twice
+    // the weight, which outweighs the accord of the job's family.
     void classiques(Genre genre, size_t nombre) {
         for (size_t n = 0; n < nombre; ++n)
-            if (!prend([&](const QuestionBanque& q) { return q.genre == genre; }, {})) return;
+            if (!prend([&](const QuestionBanque& q) { return q.genre == genre; }, {},
+                       [&](size_t i) { return -2 * poids_.etrangere * etrangeres(r_.donnees().banque[i]); }))
+                return;
     }
 
     // A first question on a skill: the sharpest, that probes it alone. A further one: of

@@ -273,3 +273,18 @@ TEST(OffresEnsemble, uneOffreTropCourteEstRefuseeAvecUnMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Faults found reading the scripts: « prendre en charge les appels » is no
+// carrying of loads, « les logiciels » of a support job no office suite, and a
+// support technician is not asked why he likes software development.
+TEST(OffresEnsemble, rienNEstDemandeQueLOffreNeDemandePas) {
+    const ScriptOffre s = ConstruitScript(TexteOffre("technicien-support"), ReferentielLivre());
+    const auto trouvees = Trouvees(s.offre);
+    EXPECT_FALSE(trouvees.count("manutention"));
+    EXPECT_FALSE(trouvees.count("bureautique"));
+    EXPECT_FALSE(Pose(s, w("développement logiciel")));
+}
+
+}  // namespace
