@@ -695,16 +695,22 @@ bool TEditScp::EntreeMot(Liste liste, QChar key) {
     if (key != QChar(u'\r')) return false;
     PageMots& m = mots_[liste];
     const QString texte = m.edit->text();
-    if (m.ajout) {
+    QListWidgetItem* choisi = Selection(m.liste);
+    // With no word chosen, a word typed is a word added; adding goes on with
+    // an empty box, so that words typed one after the other stay apart, until
+    // Entrée on the empty box.
+    if (m.ajout || !choisi) {
+        m.ajout = !texte.isEmpty();
+        if (texte.isEmpty()) return true;
         const int place = static_cast<int>(PlaceMot(Mots(m.liste), fromQString(texte)));
         parProgramme_ = true;
         m.liste->insertItem(place, texte);
         m.liste->setCurrentRow(place);
         parProgramme_ = false;
-    } else if (QListWidgetItem* choisi = Selection(m.liste)) {
-        choisi->setText(texte);
+        m.edit->clear();
+        return true;
     }
-    m.ajout = false;
+    choisi->setText(texte);
     return true;
 }
 
@@ -718,6 +724,7 @@ void TEditScp::SupprimeMot(Liste liste) {
     QListWidget* boite = mots_[liste].liste;
     QListWidgetItem* choisi = Selection(boite);
     if (!choisi) return;
+    mots_[liste].edit->clear();
     parProgramme_ = true;
     delete boite->takeItem(boite->row(choisi));
     boite->clearSelection();
