@@ -575,7 +575,9 @@ void TDial::FormResize() {
 bool TDial::Memo2KeyPress(QChar key) {
     if (key != QChar('\r')) return false;
     if (Memo2->isReadOnly()) {
-        if (commence_ && entretien_.etat() == Entretien::Etat::Clos) MontreBilan();
+        // After the closing phrase; not over an interview whose start was given up.
+        if (commence_ && entretien_.etat() == Entretien::Etat::Clos && entretien_.NbReponses > 0)
+            MontreBilan();
         return true;
     }
     guarded(messages_, this, [this] { soumetReponse(); });
