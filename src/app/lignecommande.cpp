@@ -15,6 +15,9 @@
 #include "editor/verificateurwindow.h"
 #include "interview/essaiguide.h"
 #include "interview/resumeevaluation.h"
+#include "interview/script.h"
+#include "offre/constructeur.h"
+#include "offre/ui/donneesoffre.h"
 #include "shell/qtext.h"
 #include "text/error.h"
 #include "text/linelist.h"
@@ -62,6 +65,16 @@ struct Options {
             "recruteur dit ensuite. Code de sortie : 0, 1 quand le script ne permet pas d'entretien, 2 "
             "quand un fichier ne peut pas être lu."),
         QStringLiteral("SCRIPT")};
+    QCommandLineOption offre{
+        "offre",
+        QStringLiteral(
+            "Construit depuis l'offre d'emploi OFFRE (un fichier texte) un script de recruteur pour "
+            "ce poste, sans ouvrir de fenêtre, et l'écrit dans le fichier donné par --sortie. Code "
+            "de sortie : 0, 2 quand l'offre ne peut pas être lue ou est trop courte pour y lire un "
+            "poste, ou quand le script ne peut pas être écrit."),
+        QStringLiteral("OFFRE")};
+    QCommandLineOption sortie{"sortie", QStringLiteral("Le script qu'écrit --offre."),
+                              QStringLiteral("SCRIPT")};
 };
 
 void Prepare(QCommandLineParser& parser, const Options& options) {
@@ -75,6 +88,8 @@ void Prepare(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.evaluer);
     parser.addOption(options.resume);
     parser.addOption(options.essayer);
+    parser.addOption(options.offre);
+    parser.addOption(options.sortie);
     parser.addPositionalArgument(QStringLiteral("FICHIER"),
                                  QStringLiteral("Script à vérifier, avec --verifier ; réponses à "
                                                 "essayer, avec --essayer."),
@@ -242,6 +257,36 @@ int Essaie(const QString& script, const QStringList& fichiers) {
     return SansErreur;
 }
 
+// The message of a failed step, with its cause when it has one.
+QString Message(const VocarelError& e) {
+    return toQString(e.detail().empty() ? e.message() : e.message() + " : " + e.detail());
+}
+
+// A recruiter script built from a job offer, written where --sortie says.
+int DepuisOffre(const QCommandLineParser& parser, const Options& options) {
+    if (!parser.isSet(options.offre) || !parser.isSet(options.sortie) ||
+        !parser.positionalArguments().isEmpty()) {
+        Refus(QStringLiteral("--offre OFFRE attend --sortie SCRIPT, et rien d'autre."));
+        return Illisible;
+    }
+    const QString offre = parser.value(options.offre);
+    const QString sortie = parser.value(options.sortie);
+    const auto lignes = Lignes(offre);
+    if (!lignes) return Illisible;
+    try {
+        const auto referentiel = ChargeReferentiel(QDir::currentPath());
+        const ScriptOffre construit = ConstruitScript(Lines::join(*lignes), *referentiel);
+        TextFile::writeLines(QFile::encodeName(sortie).toStdString(), EcritScript(construit.script));
+        Ecrit(stdout, QStringLiteral("%1 : script du poste « %2 », %3 questions\n")
+                          .arg(sortie, toQString(construit.offre.intitule))
+                          .arg(construit.questions.size()));
+    } catch (const VocarelError& e) {
+        Refus(offre + QStringLiteral(" : ") + Message(e));
+        return Illisible;
+    }
+    return SansErreur;
+}
+
 }  // namespace
 
 std::optional<int> LigneDeCommande(int argc, char** argv) {
@@ -256,7 +301,8 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         if (apercu.parse(SansOptionsQt(arguments)) && apercu.positionalArguments().isEmpty() &&
             !apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
             !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer) &&
-            !apercu.isSet(options.essayer) && !apercu.isSet(options.resume))
+            !apercu.isSet(options.essayer) && !apercu.isSet(options.offre) && !apercu.isSet(options.sortie) &&
+            !apercu.isSet(options.resume))
             return std::nullopt;
     }
 
@@ -286,10 +332,12 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         }
         return Evalue(parser.value(options.evaluer), parser.isSet(options.resume));
     }
+    if (parser.isSet(options.offre) || parser.isSet(options.sortie)) return DepuisOffre(parser, options);
     if (parser.isSet(options.essayer))
         return Essaie(parser.value(options.essayer), parser.positionalArguments());
     if (!parser.isSet(options.verifier))
-        return Usage(parser, QStringLiteral("un fichier ne se donne qu'avec --verifier ou --essayer."));
+        return Usage(parser,
+                     QStringLiteral("un fichier ne se donne qu'avec --verifier, --essayer ou --offre."));
     return Verifie(parser.positionalArguments());
 }
 

@@ -22,6 +22,7 @@
 #include "interview/nomfichier.h"
 #include "interview/nouveau.h"
 #include "interview/rapport.h"
+#include "interview/script.h"
 #include "shell/cp1252edit.h"
 #include "shell/guard.h"
 #include "shell/parole.h"
@@ -145,7 +146,7 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     connect(Notebook1, &QStackedWidget::currentChanged, this, &TDial::Notebook1PageChanged);
     connect(Memo4, &QPlainTextEdit::textChanged, this, [this] {
         if (ecritTranscript_) return;
-        transcriptModifie_ = true;
+        marqueModifie(Texte::Transcript);
         transcriptSansLigne_ = Memo4->document()->isEmpty();
     });
     connect(Memo2, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
@@ -257,7 +258,7 @@ void TDial::Nouveaudial() {
     FichierDialogue.clear();
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
-    transcriptModifie_ = true;
+    marqueModifie(Texte::Transcript);
     MetRetour();
 }
 
@@ -435,8 +436,21 @@ void TDial::Ouvrir(const QString& fichier) {
     metCaptionRecruteur();
 }
 
+void TDial::marqueModifie(Texte texte) {
+    (texte == Texte::Script ? scriptModifie_ : transcriptModifie_) = true;
+    dernierModifie_ = texte;
+}
+
+TDial::Texte TDial::enFace() const {
+    return Notebook1->currentWidget() == Memo5->parentWidget() ? Texte::Script : dernierModifie_;
+}
+
 bool TDial::SaveAs(std::optional<Texte> attendu) {
-    const QString filtre = QString::fromLatin1(kFiltreFichiers);
+    // The box offers the type of the text it saves, and that type alone: it
+    // says which text is saved.
+    const QString filtre = !attendu                    ? QString::fromLatin1(kFiltreFichiers)
+                           : *attendu == Texte::Script ? QStringLiteral("Fichiers script (*.scp)")
+                                                       : QStringLiteral("Fichiers dialogue (*.dia)");
     QString type;
     const auto choisi = files_.saveFileOfType(this, filtre, &type, NomPropose(attendu));
     if (!choisi) return false;
@@ -490,21 +504,26 @@ QString TDial::ecrit(Texte texte) {
 }
 
 void TDial::Sauver() {
-    if (FichierScript.isEmpty() || FichierDialogue.isEmpty()) SaveAs();
-    // Each write is told at once, with the one before it, should the next fail.
+    // Each modified text, the one in front first; one without a name asks for
+    // one of its own type. Each write is told at once, with the one before it,
+    // should the next fail.
     QStringList faits;
-    const auto ecritEtDit = [&](Texte texte) {
+    const Texte premier = enFace();
+    for (const Texte texte : {premier, premier == Texte::Script ? Texte::Transcript : Texte::Script}) {
+        const bool script = texte == Texte::Script;
+        if (!(script ? scriptModifie_ : transcriptModifie_)) continue;
+        if ((script ? FichierScript : FichierDialogue).isEmpty() && !SaveAs(texte)) continue;
         faits << ecrit(texte);
         emit compteRendu(faits.join(QStringLiteral("  ")));
-    };
-    if (!FichierScript.isEmpty()) {
-        if (scriptModifie_) ecritEtDit(Texte::Script);
-        scriptModifie_ = false;
     }
-    if (!FichierDialogue.isEmpty()) {
-        if (transcriptModifie_) ecritEtDit(Texte::Transcript);
-        transcriptModifie_ = false;
-    }
+    if (!scriptModifie_ && !transcriptModifie_ && faits.isEmpty())
+        emit compteRendu(
+            QStringLiteral("Rien à enregistrer : ni le script ni l'entretien n'ont été modifiés."));
+}
+
+void TDial::EnregistreSous() {
+    const Texte texte = enFace();
+    if (SaveAs(texte)) emit compteRendu(ecrit(texte));
 }
 
 bool TDial::Confirme(Texte texte) {
@@ -512,10 +531,11 @@ bool TDial::Confirme(Texte texte) {
     const bool modifie = script ? scriptModifie_ : transcriptModifie_;
     const QString& fichier = script ? FichierScript : FichierDialogue;
     if (!modifie) return true;
-    const QString question = fichier.isEmpty()
-                                 ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
-                                 : QStringLiteral("Enregistrer les modifications %1 ?")
-                                       .arg(elide(QStringLiteral("de"), QFileInfo(fichier).fileName()));
+    const QString question = !fichier.isEmpty()
+                                 ? QStringLiteral("Enregistrer les modifications %1 ?")
+                                       .arg(elide(QStringLiteral("de"), QFileInfo(fichier).fileName()))
+                             : script ? QStringLiteral("Enregistrer le nouveau script ?")
+                                      : QStringLiteral("Enregistrer les modifications du récapitulatif ?");
     switch (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes:
             break;
@@ -541,15 +561,19 @@ bool TDial::ConfirmeFermeture() { return Confirme(Texte::Script) && Confirme(Tex
 
 void TDial::Script() {
     LineList script = script_;
-    if (editeur_(script)) {
+    // A new script is held empty; the editor gives it back as it writes one untouched.
+    const LineList avant = script_.empty() ? EcritScript(ScriptEdition()) : script_;
+    if (editeur_(script) && script != avant) {
         setScriptText(script);
-        scriptModifie_ = true;
+        marqueModifie(Texte::Script);
     }
 }
 
 void TDial::NouveauScp() {
     if (!Confirme(Texte::Script)) return;
+    // A new script has no file yet: the one of the script it replaces is not its own.
     setScriptText({});
+    FichierScript.clear();
     scriptModifie_ = false;
 }
 
@@ -638,7 +662,7 @@ void TDial::VideTranscript() {
     Memo4->clear();
     ecritTranscript_ = false;
     transcriptSansLigne_ = true;
-    transcriptModifie_ = true;
+    marqueModifie(Texte::Transcript);
 }
 
 void TDial::AjouteTranscript(const std::string& ligne) {
@@ -650,5 +674,5 @@ void TDial::AjouteTranscript(const std::string& ligne) {
         Memo4->appendPlainText(toQString(ligne));
     ecritTranscript_ = false;
     transcriptSansLigne_ = false;
-    transcriptModifie_ = true;
+    marqueModifie(Texte::Transcript);
 }

@@ -77,7 +77,13 @@ public:
     // or when the name is not of the kind `attendu` (any of the two without
     // it), which a message says.
     bool SaveAs(std::optional<Texte> attendu = std::nullopt);
+    // Enregistrer: every modified text, the one in front first. Enregistrer
+    // sous: the text in front under a new name.
     void Sauver();
+    void EnregistreSous();
+    // The text the save commands take first: the script while its page is
+    // shown, otherwise the text modified last.
+    Texte enFace() const;
     void Script();
     void NouveauScp();
     void Analyse();
@@ -177,6 +183,8 @@ private:
     bool scriptModifie_ = false;
     bool memo5AJour_ = true;
     bool transcriptModifie_ = false;
+    Texte dernierModifie_ = Texte::Transcript;
+    void marqueModifie(Texte texte);
     bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
     // A box shows no difference between no line and one empty line.
     bool transcriptSansLigne_ = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -386,3 +387,46 @@ TEST_F(LigneDeCommande, EssayerRunsAGuidedInterviewOverTheAnswers) {
     EXPECT_EQ(faux.code, 1);
     EXPECT_TRUE(faux.err.contains(QStringLiteral("conclusion"))) << faux.err.toStdString();
 }
+
+namespace {
+
+// --offre: the script of the job an offer names, written where --sortie says,
+// which the checker passes without an error; an offer the program cannot read a
+// job from gets 2 and says why, and writes nothing.
+TEST_F(LigneDeCommande, OffreBuildsTheScriptOfTheJob) {
+    ecritUtf8(
+        QStringLiteral("offre.txt"),
+        QStringLiteral("Poste : Préparateur de commandes (H/F)\n\nDans notre entrepôt, vous préparez les "
+                       "commandes au scanner, vous chargez les palettes et respectez les consignes de "
+                       "sécurité. CACES 1 apprécié. Horaires en 2x8."));
+    const Sortie construit = lance({"--offre", "offre.txt", "--sortie", "prep.scp"});
+    EXPECT_EQ(construit.code, 0) << construit.err.toStdString();
+    EXPECT_TRUE(
+        construit.out.startsWith(QStringLiteral("prep.scp : script du poste « préparateur de commandes »")))
+        << construit.out.toStdString();
+    const Sortie verifie = lance({"--verifier", "prep.scp"});
+    EXPECT_EQ(verifie.code, 0);
+    EXPECT_EQ(verifie.out, QStringLiteral("prep.scp : aucun problème\n"));
+
+    ecritUtf8(QStringLiteral("courte.txt"), QStringLiteral("Vendeuse (H/F)\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
+    const struct {
+        QStringList arguments;
+        QString erreur;
+    } refus[] = {
+        {{"--offre", "courte.txt", "--sortie", "a.scp"}, QStringLiteral("L'offre est trop courte")},
+        {{"--offre", "dossier", "--sortie", "a.scp"}, QStringLiteral("Ne peut ouvrir le fichier dossier")},
+        {{"--offre", "absente.txt", "--sortie", "a.scp"},
+         QStringLiteral("Ne peut ouvrir le fichier absente.txt")},
+        {{"--offre", "offre.txt"}, QStringLiteral("--offre OFFRE attend --sortie SCRIPT")},
+        {{"--sortie", "a.scp"}, QStringLiteral("--offre OFFRE attend --sortie SCRIPT")},
+    };
+    for (const auto& r : refus) {
+        const Sortie s = lance(r.arguments);
+        EXPECT_EQ(s.code, 2) << r.arguments.join(' ').toStdString();
+        EXPECT_TRUE(s.err.contains(r.erreur)) << s.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.scp"))));
+    }
+}
+
+}  // namespace

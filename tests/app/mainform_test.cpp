@@ -143,13 +143,16 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_F2);
     EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
     files.openAnswers.push_back(std::nullopt);
-    files.saveAnswers.push_back(std::nullopt);
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_O, Qt::ControlModifier);
     // Scripts and transcripts are shown together first.
     EXPECT_EQ(files.filters, QStringList{QStringLiteral("Scripts et entretiens (*.scp *.dia);;Fichiers "
                                                         "dialogue (*.dia);;Fichiers script (*.scp)")});
+    // Nothing modified: Ctrl+S says so.
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(files.saveCalls, 1);
+    EXPECT_EQ(files.saveCalls, 0);
+    EXPECT_TRUE(enfant<QLabel>(app->MainForm, "StatusPanel0")
+                    .text()
+                    .startsWith(QStringLiteral("Rien à enregistrer")));
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_F1);
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:2")});
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_X, Qt::AltModifier);

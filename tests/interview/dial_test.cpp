@@ -425,41 +425,41 @@ TEST_F(DialTest, TheScriptPageShowsTheScriptLoaded) {
 TEST_F(DialTest, SavesOnlyModifiedTextsToTheirNames) {
     writeScript("Recrut.scp");
     dial.FormShow();
-    // At start nothing is modified: the save dialog opens for the transcript name, nothing is written.
-    files.saveAnswers.push_back(path("vide.dia"));
+    // At start nothing is modified: nothing is asked, nothing is written.
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 1);
-    EXPECT_FALSE(QFile::exists(path("vide.dia")));
-    EXPECT_EQ(dial.FichierDialogue, path("vide.dia"));
+    EXPECT_EQ(files.saveCalls, 0);
+    EXPECT_TRUE(dial.FichierDialogue.isEmpty());
 
-    // The interview is a new transcript: it gets a name of its own, then keeps it.
+    // The interview is a new transcript: it gets a name of its own, asked
+    // with its type alone, then keeps it.
     answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
     dial.Nouveaudial();
     type(QStringLiteral("Une réponse"));
     files.saveAnswers.push_back(path("dupont.dia"));
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 2);
-    EXPECT_FALSE(QFile::exists(path("vide.dia")));
+    EXPECT_EQ(files.saveCalls, 1);
+    EXPECT_EQ(files.filters.last(), QStringLiteral("Fichiers dialogue (*.dia)"));
     const LineList saved = TextFile::readLines(QFile::encodeName(path("dupont.dia")).toStdString());
     EXPECT_EQ(saved.size(), 4u);
     EXPECT_EQ(saved[2], w("Une réponse"));
     EXPECT_FALSE(dial.transcriptModifie());
     type(QStringLiteral("Une autre réponse"));
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_EQ(files.saveCalls, 1);
     EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("dupont.dia")).toStdString()).size(), 6u);
 }
 
 TEST_F(DialTest, SaveAsRules) {
     writeScript("Recrut.scp");
     dial.FormShow();
-    // A ".scp" name while no transcript name is set: Sauver asks a second time.
-    files.saveAnswers = {path("neuf.scp"), std::nullopt};
+    // A ".scp" name: the script's name changes; nothing modified, Sauver asks
+    // nothing and writes nothing.
+    files.saveAnswers = {path("neuf.scp")};
     dial.SaveAs();
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_EQ(files.saveCalls, 1);
     EXPECT_EQ(dial.FichierScript, path("neuf.scp"));
-    EXPECT_FALSE(QFile::exists(path("neuf.scp")));  // not modified: only the name changed
+    EXPECT_FALSE(QFile::exists(path("neuf.scp")));
 
     // A name without extension takes the type chosen in the box; a name of
     // neither kind is refused, and a message says why.
@@ -597,8 +597,8 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
     // The recruiter box keeps its caption until a file is opened.
     EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(),
               QStringLiteral("Directrice des ressources humaines"));
-    files.saveAnswers.push_back(std::nullopt);  // the transcript, never named, is not saved
-    dial.Sauver();
+    dial.Sauver();  // the transcript, not modified, is not asked for
+    EXPECT_EQ(files.saveCalls, 0);
     EXPECT_EQ(TextFile::readLines("Recrut.scp")[0], "Nouveau recruteur");
 
     dial.NouveauScp();
