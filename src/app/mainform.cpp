@@ -477,7 +477,8 @@ void TMainForm::Nouveauscriptoffre1Click() {
     const auto referentiel = ChargeReferentiel(RepDepart.isEmpty() ? QDir::currentPath() : RepDepart);
     TOffre fenetre(messages_, files_, *referentiel, this);
     if (modals_.run(fenetre) != QDialog::Accepted || !fenetre.construit()) return;
-    const auto name = files_.saveFileOfType(this, QStringLiteral("Fichiers script (*.scp)"), nullptr);
+    const auto name =
+        files_.saveFileOfType(this, QStringLiteral("Fichiers script (*.scp)"), nullptr, QString());
     if (!name || !fenetres_.Dial.ConfirmeOuverture(*name)) return;
     TextFile::writeLines(QFile::encodeName(*name).toStdString(), EcritScript(fenetre.construit()->script));
     QDir::setCurrent(QFileInfo(*name).absolutePath());
