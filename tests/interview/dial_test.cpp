@@ -271,6 +271,22 @@ TEST_F(DialTest, AScriptOpenedReplacesThePreviousRecruitersLastPhrase) {
     dial.Terminer();
 }
 
+// Entrée after the closing shows the summary; not once a new start was given up, which forgot its answers.
+TEST_F(DialTest, EnterShowsTheSummaryOnlyOfAnInterviewWithAnswers) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    for (int i = 0; i < 16; ++i) type(QStringLiteral("Je suis motivé par ce poste"));
+    ASSERT_EQ(dial.entretien().etat(), Entretien::Etat::Clos);
+    files.saveAnswers = {path("entretien.dia")};
+    dial.Sauver();
+    modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    dial.Nouveaudial();
+    type(QString());
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentIndex(), 0);
+}
+
 TEST_F(DialTest, CancelledIdentityStartsNothing) {
     writeScript("Recrut.scp");
     dial.FormShow();
