@@ -14,6 +14,7 @@
 #include "coach/evaluationjson.h"
 #include "editor/verificateurwindow.h"
 #include "interview/essaiguide.h"
+#include "interview/resumeevaluation.h"
 #include "interview/script.h"
 #include "offre/constructeur.h"
 #include "offre/ui/donneesoffre.h"
@@ -48,8 +49,13 @@ struct Options {
             "Évalue les réponses de FICHIER, sans ouvrir de fenêtre : une ligne « question<TAB>réponse » "
             "(ou une réponse seule) par réponse, en UTF-8. Écrit pour chacune, dans l'ordre, une ligne "
             "JSON : la note du coach sur 100, ses critères avec les mots qui les justifient, ses "
-            "conseils. Code de sortie : 0, ou 2 quand le fichier ne peut pas être lu."),
+            "conseils. Une ligne sans réponse n'est pas évaluée : son numéro est signalé. Code de "
+            "sortie : 0, ou 2 quand le fichier ne peut pas être lu."),
         QStringLiteral("FICHIER")};
+    QCommandLineOption resume{
+        "resume", QStringLiteral("Avec --evaluer : un résumé en français pour les conseillers, une ligne par "
+                                 "ligne du fichier (la note, ce qui est acquis, ce qui est à travailler, le "
+                                 "premier conseil), au lieu du JSON.")};
     QCommandLineOption essayer{
         "essayer",
         QStringLiteral(
@@ -80,6 +86,7 @@ void Prepare(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.bureau);
     parser.addOption(options.verifier);
     parser.addOption(options.evaluer);
+    parser.addOption(options.resume);
     parser.addOption(options.essayer);
     parser.addOption(options.offre);
     parser.addOption(options.sortie);
@@ -170,9 +177,10 @@ int Verifie(const QStringList& fichiers) {
     return sortie;
 }
 
-// One JSON line for each line of the file, so that the n-th line of the output
-// is the assessment of the n-th answer.
-int Evalue(const QString& fichier) {
+// One JSON line for each answer of the file, in order; a line with no answer
+// is told on the error stream by its number, never graded as an answer. The
+// summary gives every line of the file its own, blank ones said so.
+int Evalue(const QString& fichier, bool resume) {
     LineList lignes;
     try {
         lignes = TextFile::readLines(QFile::encodeName(fichier).toStdString());
@@ -185,15 +193,33 @@ int Evalue(const QString& fichier) {
     if (!manquants.empty())
         Refus(QStringLiteral("listes du coach introuvables, évaluées comme vides : %1.")
                   .arg(QString::fromStdString(Text::enumerate(manquants))));
-    for (const std::string& ligne : lignes) {
+    std::vector<std::string> vides;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const std::string_view ligne = lignes[i];
         const size_t tab = ligne.find('\t');
-        const std::string json = tab == std::string::npos
-                                     ? EvaluationJson(coach.evalue({}, ligne))
-                                     : EvaluationJson(coach.evalue(std::string_view(ligne).substr(0, tab),
-                                                                   std::string_view(ligne).substr(tab + 1)));
+        const std::string_view question =
+            tab == std::string_view::npos ? std::string_view() : ligne.substr(0, tab);
+        const std::string_view reponse = tab == std::string_view::npos ? ligne : ligne.substr(tab + 1);
+        const int numero = static_cast<int>(i + 1);
+        if (Text::trim(reponse).empty()) {
+            if (resume) Ecrit(stdout, toQString(LigneResumeVide(numero)) + '\n');
+            vides.push_back(Text::toString(numero));
+            continue;
+        }
+        const Evaluation evaluation = coach.evalue(question, reponse);
+        if (resume) {
+            Ecrit(stdout, toQString(LigneResumeEvaluation(numero, evaluation)) + '\n');
+            continue;
+        }
+        const std::string json = EvaluationJson(evaluation);
         std::fwrite(json.data(), 1, json.size(), stdout);
         std::fputc('\n', stdout);
     }
+    if (!vides.empty() && !resume)
+        Refus(QStringLiteral("%1 sans réponse, non évaluée%2 : %3.")
+                  .arg(vides.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"),
+                       vides.size() > 1 ? QStringLiteral("s") : QString(),
+                       QString::fromStdString(Text::enumerate(vides))));
     return SansErreur;
 }
 
@@ -275,7 +301,8 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         if (apercu.parse(SansOptionsQt(arguments)) && apercu.positionalArguments().isEmpty() &&
             !apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
             !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer) &&
-            !apercu.isSet(options.essayer) && !apercu.isSet(options.offre) && !apercu.isSet(options.sortie))
+            !apercu.isSet(options.essayer) && !apercu.isSet(options.offre) && !apercu.isSet(options.sortie) &&
+            !apercu.isSet(options.resume))
             return std::nullopt;
     }
 
@@ -296,12 +323,14 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         Ecrit(stdout, QStringLiteral("Vocarel %1\n").arg(QStringLiteral(VOCAREL_VERSION)));
         return SansErreur;
     }
+    if (parser.isSet(options.resume) && !parser.isSet(options.evaluer))
+        return Usage(parser, QStringLiteral("--resume ne se donne qu'avec --evaluer."));
     if (parser.isSet(options.evaluer)) {
         if (!parser.positionalArguments().isEmpty()) {
             Refus(QStringLiteral("--evaluer prend un seul fichier."));
             return Illisible;
         }
-        return Evalue(parser.value(options.evaluer));
+        return Evalue(parser.value(options.evaluer), parser.isSet(options.resume));
     }
     if (parser.isSet(options.offre) || parser.isSet(options.sortie)) return DepuisOffre(parser, options);
     if (parser.isSet(options.essayer))

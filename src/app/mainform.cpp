@@ -108,7 +108,7 @@ std::vector<Menu> menus() {
           {"N6", "-", "", {}, nullptr},
           {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
            QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
-          {"Voix1", "&Voix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
+          {"Voix1", "V&oix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
         {"Utilitaires1",
          "&Utilitaires",
          6,
@@ -116,7 +116,7 @@ std::vector<Menu> menus() {
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
           {"Horloge1", "&Horloge", "Horloge", {}, &F::Horloge1Click}}},
         {"Section1",
-         "&Fenêtre",
+         "Fe&nêtre",
          7,
          {{"Dialogue1", "&Dialogue", "Dialogue", {}, &F::Dialogue1Click},
           {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click},
@@ -477,7 +477,8 @@ void TMainForm::Nouveauscriptoffre1Click() {
     const auto referentiel = ChargeReferentiel(RepDepart.isEmpty() ? QDir::currentPath() : RepDepart);
     TOffre fenetre(messages_, files_, *referentiel, this);
     if (modals_.run(fenetre) != QDialog::Accepted || !fenetre.construit()) return;
-    const auto name = files_.saveFileOfType(this, QStringLiteral("Fichiers script (*.scp)"), nullptr);
+    const auto name =
+        files_.saveFileOfType(this, QStringLiteral("Fichiers script (*.scp)"), nullptr, QString());
     if (!name || !fenetres_.Dial.ConfirmeOuverture(*name)) return;
     TextFile::writeLines(QFile::encodeName(*name).toStdString(), EcritScript(fenetre.construit()->script));
     QDir::setCurrent(QFileInfo(*name).absolutePath());

@@ -815,13 +815,26 @@ bool TEditScp::EntreeMot(Liste liste, QChar key) {
     if (key != QChar(u'\r')) return false;
     PageMots& m = mots_[liste];
     if (!m.ajout) {
+        // A word added with nothing chosen: the box waits for the next, as after « Ajouter ».
+        const bool ajoute = m.edit->isModified() && !m.edit->text().isEmpty() && !Selection(m.liste);
         GardeMotSaisi(liste);
+        if (ajoute) {
+            m.ajout = true;
+            m.edit->clear();
+            m.edit->setModified(false);
+        }
         return true;
     }
-    // Adding, even an empty word is a word.
+    // Adding: each word ended by Entrée goes in and the box waits for the
+    // next, so that words typed one after the other stay apart; Entrée on the
+    // empty box ends the adding.
+    if (m.edit->text().isEmpty()) {
+        m.ajout = false;
+        return true;
+    }
     InsereMot(liste, m.edit->text());
+    m.edit->clear();
     m.edit->setModified(false);
-    m.ajout = false;
     return true;
 }
 
@@ -835,6 +848,7 @@ void TEditScp::SupprimeMot(Liste liste) {
     QListWidget* boite = mots_[liste].liste;
     QListWidgetItem* choisi = Selection(boite);
     if (!choisi) return;
+    mots_[liste].edit->clear();
     parProgramme_ = true;
     delete boite->takeItem(boite->row(choisi));
     boite->clearSelection();

@@ -19,6 +19,7 @@
 #include "interview/dossierscripts.h"
 #include "interview/extension.h"
 #include "interview/minuteur.h"
+#include "interview/nomfichier.h"
 #include "interview/nouveau.h"
 #include "interview/rapport.h"
 #include "interview/script.h"
@@ -31,6 +32,7 @@
 #include "text/error.h"
 #include "text/filetype.h"
 #include "text/private.h"
+#include "text/text.h"
 #include "text/textfile.h"
 
 namespace {
@@ -92,6 +94,8 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo3->setFocusPolicy(Qt::ClickFocus);
     Memo2->setProperty("helpContext", 2);
+    // A tab has no use in an answer: Tab moves on, as in every other box.
+    Memo2->setTabChangesFocus(true);
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     for (auto* box : {Memo1, static_cast<QPlainTextEdit*>(Memo2), Memo3}) box->setFont(large);
@@ -186,7 +190,7 @@ LineList TDial::transcript() const {
 
 void TDial::FormShow() {
     Notebook1->setCurrentIndex(0);
-    setWindowTitle(QString());
+    candidat_.clear();
     if (QFile::exists(QStringLiteral("Recrut.scp")))
         guarded(messages_, this, [this] { setScriptText(TextFile::readLines("Recrut.scp")); });
     Memo2->setReadOnly(true);
@@ -199,6 +203,20 @@ void TDial::FormShow() {
 
 void TDial::metCaptionRecruteur() {
     if (!script_.empty()) GroupBox1->setTitle(toQString(script_[0]));
+    MetTitre();
+}
+
+// The candidate, when there is one, and the script in use: the frame shows it.
+void TDial::MetTitre() {
+    QStringList parties;
+    if (!candidat_.isEmpty()) parties << candidat_;
+    if (!script_.empty() && !script_[0].empty()) {
+        QString recruteur = QStringLiteral("recruteur : %1").arg(toQString(script_[0]));
+        if (!FichierScript.isEmpty())
+            recruteur += QStringLiteral(" (%1)").arg(QFileInfo(FichierScript).fileName());
+        parties << recruteur;
+    }
+    setWindowTitle(parties.join(QStringLiteral(" – ")));
 }
 
 void TDial::Nouveaudial() {
@@ -216,20 +234,24 @@ void TDial::Nouveaudial() {
     if (laisse) garde(*laisse);
     if (!Confirme(Texte::Transcript)) return;
     std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
+    nouveau_->MetRecruteurs(ScriptsMetiers(DossierScriptsMetiers()),
+                            {script_.empty() ? QString() : toQString(script_[0]), FichierScript});
     modals_.run(*nouveau_);
     nouveau_->Result(nom, prenom, titre);
     entretien_.Nom = nom;
     entretien_.Prenom = prenom;
     entretien_.Titre = titre;
     MetRetour();  // Prepare forgot the analyses, even for a start cancelled here
-    if (nom.empty()) return;
+    if (nom.empty() || !PrendRecruteur(nouveau_->Recruteur())) return;
     commence_ = true;
     choix_ = nouveau_->Choix();
     if (choix_.guide && !guide_) guide_.emplace(coach_());
     entretien_.Guidage(choix_.guide ? &*guide_ : nullptr);
     scriptEntretien_ = ScriptDe(script_, FichierScript.toStdString());
     debut_ = VersDateHeure(maintenant_());
-    setWindowTitle(toQString(prenom + " " + nom));
+    candidat_ = toQString(Text::trim(prenom + " " + nom));
+    MetTitre();
+    emit compteRendu(QString());  // what was last saved is no longer what the window holds
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);
     Memo2->setFocus();
@@ -240,6 +262,20 @@ void TDial::Nouveaudial() {
     Memo2->setFocus();
     marqueModifie(Texte::Transcript);
     MetRetour();
+}
+
+// The recruiter chosen in the identity dialog, opened when it is not the one
+// in use; false, after its message, when it cannot run an interview.
+bool TDial::PrendRecruteur(const QString& fichier) {
+    if (fichier.isEmpty() || MemeFichier(fichier, FichierScript)) return true;
+    if (!ConfirmeOuverture(fichier)) return false;
+    Ouvrir(fichier);
+    if (!MemeFichier(fichier, FichierScript)) return false;
+    if (const std::string manques = ManquesEntretien(script_); !manques.empty()) {
+        messages_.information(this, toQString(manques));
+        return false;
+    }
+    return entretien_.Prepare(script_);
 }
 
 bool TDial::OffreScript() {
@@ -308,7 +344,9 @@ void TDial::MetRetour() {
         texte = QStringLiteral("Pour commencer un entretien, appuyez sur F2 (Dialogue, Commencer dialogue).");
     const bool fini = entretien_.etat() == Entretien::Etat::Clos && commence_;
     if (fini)
-        texte += QStringLiteral("<br>Entretien terminé : score final %1. F2 pour en commencer un autre.")
+        texte += QStringLiteral(
+                     "<br>Entretien terminé : score final %1. Entrée pour voir le bilan, F2 "
+                     "pour commencer un autre entretien.")
                      .arg(entretien_.Score);
     // A document of its own only for the line that has markup: a plain label is
     // laid out at a fraction of the cost, which the start-up pays once.
@@ -378,13 +416,18 @@ void TDial::Ouvrir(const QString& fichier) {
         Memo4->setPlainText(texteDe(lines));
         ecritTranscript_ = false;
         transcriptSansLigne_ = lines.empty();
-        if (!lines.empty()) setWindowTitle(toQString(lines[0]));
+        if (!lines.empty()) candidat_ = toQString(lines[0]);
         transcriptModifie_ = false;
         FichierDialogue = fichier;
     } else if (extension == ".SCP") {
         setScriptText(TextFile::readLines(nomFichier(fichier)));
         scriptModifie_ = false;
         FichierScript = fichier;
+        // The last phrase was the previous recruiter's; the next interview is this one's.
+        if (!entretien_.reponseOuverte()) {
+            Memo1->clear();
+            Memo3->clear();
+        }
     } else {
         messages_.information(this,
                               QStringLiteral("Vocarel n'ouvre que les transcriptions d'entretien (.dia) "
@@ -411,7 +454,7 @@ bool TDial::SaveAs(std::optional<Texte> attendu) {
                            : *attendu == Texte::Script ? QStringLiteral("Fichiers script (*.scp)")
                                                        : QStringLiteral("Fichiers dialogue (*.dia)");
     QString type;
-    const auto choisi = files_.saveFileOfType(this, filtre, &type);
+    const auto choisi = files_.saveFileOfType(this, filtre, &type, NomPropose(attendu));
     if (!choisi) return false;
     // The box opens on its first file type.
     if (type.isEmpty()) type = filtre.section(QStringLiteral(";;"), 0, 0);
@@ -442,6 +485,14 @@ bool TDial::SaveAs(std::optional<Texte> attendu) {
     }
     (*texte == Texte::Transcript ? FichierDialogue : FichierScript) = nom;
     return true;
+}
+
+// The name the file already has, else for a transcript the candidate's and the date.
+QString TDial::NomPropose(std::optional<Texte> attendu) const {
+    if (attendu == Texte::Script) return QFileInfo(FichierScript).fileName();
+    if (!FichierDialogue.isEmpty()) return QFileInfo(FichierDialogue).fileName();
+    if (!commence_) return {};
+    return toQString(NomFichierEntretien("entretien", entretien_.Prenom + " " + entretien_.Nom, debut_, ""));
 }
 
 QString TDial::ecrit(Texte texte) {
@@ -557,7 +608,12 @@ void TDial::FormResize() {
 
 bool TDial::Memo2KeyPress(QChar key) {
     if (key != QChar('\r')) return false;
-    if (Memo2->isReadOnly()) return true;
+    if (Memo2->isReadOnly()) {
+        // After the closing phrase; not over an interview whose start was given up.
+        if (commence_ && entretien_.etat() == Entretien::Etat::Clos && entretien_.NbReponses > 0)
+            MontreBilan();
+        return true;
+    }
     guarded(messages_, this, [this] { soumetReponse(); });
     return true;
 }
@@ -572,8 +628,8 @@ void TDial::soumetReponse() {
             [this] { Memo2->setReadOnly(!entretien_.reponseOuverte()); }))
         return;
     if (entretien_.etat() == Entretien::Etat::Clos && aGarder_) garde(entretienTermine());
+    // The recruiter's closing phrase stays in view; Entrée then shows the summary.
     MetRetour();
-    if (!entretien_.reponseOuverte()) MontreBilan();  // the recruiter has closed the interview
 }
 
 // Hands the interview to the history the first time it ends or is left; one

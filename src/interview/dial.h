@@ -132,6 +132,8 @@ private:
     void MetMemo5();
     void soumetReponse();
     void metCaptionRecruteur();
+    void MetTitre();
+    bool PrendRecruteur(const QString& fichier);
     // No script to run: offers to open one among the job scripts; true when one was opened.
     bool OffreScript();
     void garde(const EntretienTermine& entretien);
@@ -143,6 +145,7 @@ private:
     // The coach's assessment of each analysis, those of answers not yet seen made now.
     const std::vector<Evaluation>& evaluations() const;
     EntretienTermine entretienTermine(bool interrompu = false) const;
+    QString NomPropose(std::optional<Texte> attendu) const;
     // Writes the text to its file and returns what the status bar says of it.
     QString ecrit(Texte texte);
 
@@ -197,6 +200,7 @@ private:
     bool transcriptSansLigne_ = true;
     // When and with which script the last interview was started.
     bool commence_ = false;
+    QString candidat_;  // of the interview started last or of the transcript opened, for the title
     ScriptEntretien scriptEntretien_;
     DateHeure debut_;
 };

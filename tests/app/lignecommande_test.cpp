@@ -260,6 +260,37 @@ TEST_F(LigneDeCommande, EvaluerGradesEachAnswer) {
     EXPECT_GT(notes[2], 60) << "questions asked when questions are asked for";
 }
 
+// A blank line is no answer: never graded, its number told; the summary gives
+// an adviser one French line per line of the file.
+TEST_F(LigneDeCommande, EvaluerSkipsBlankLinesAndSumsUpInFrenchOnRequest) {
+    ecritUtf8(QStringLiteral("reponses.txt"),
+              QStringLiteral("Rigoureux, motivé, dynamique, autonome\n   \nAvez-vous des questions ?\t \n"
+                             "L'an dernier, j'ai organisé trois salons, ce qui a permis d'augmenter nos "
+                             "ventes de 20 %.\n"));
+    const Sortie json = lance({QStringLiteral("--evaluer"), QStringLiteral("reponses.txt")});
+    EXPECT_EQ(json.code, 0);
+    const QStringList lignes = json.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lignes.size(), 2) << json.out.toStdString();
+    EXPECT_EQ(json.err, QStringLiteral("vocarel : lignes sans réponse, non évaluées : 2 et 3.\n"));
+
+    const Sortie resume =
+        lance({QStringLiteral("--evaluer"), QStringLiteral("reponses.txt"), QStringLiteral("--resume")});
+    EXPECT_EQ(resume.code, 0);
+    EXPECT_TRUE(resume.err.isEmpty()) << resume.err.toStdString();
+    const QStringList texte = resume.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(texte.size(), 4) << resume.out.toStdString();
+    EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Ligne 1 : "))) << texte[0].toStdString();
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("à travailler : "))) << texte[0].toStdString();
+    EXPECT_EQ(texte[1], QStringLiteral("Ligne 2 : vide, non évaluée"));
+    EXPECT_EQ(texte[2], QStringLiteral("Ligne 3 : vide, non évaluée"));
+    EXPECT_TRUE(texte[3].contains(QStringLiteral("acquis : "))) << texte[3].toStdString();
+    EXPECT_FALSE(resume.out.contains('{'));
+
+    const Sortie seul = lance({QStringLiteral("--resume")});
+    EXPECT_EQ(seul.code, 2);
+    EXPECT_TRUE(seul.err.contains(QStringLiteral("--resume"))) << seul.err.toStdString();
+}
+
 TEST_F(LigneDeCommande, EvaluerRefusesAFileItCannotRead) {
     ecritUtf8(QStringLiteral("image.txt"), QString::fromLatin1("PNG\0\x01", 5));
     const struct {
@@ -329,12 +360,14 @@ TEST_F(LigneDeCommande, EssayerRunsAGuidedInterviewOverTheAnswers) {
         QStringLiteral("^Réponse [0-9]+ : note du coach [0-9]+/100 ; .+ ; « .+ »$"));
     for (qsizetype i = 1; i + 2 < lignes.size(); ++i)
         EXPECT_TRUE(reponse.match(lignes[i]).hasMatch()) << lignes[i].toStdString();
+    // The candidate's question is taken note of before the question it called up.
     EXPECT_TRUE(
-        lignes[1].contains(QStringLiteral("Mot-clé « salaire » : question appelée ; « Parlons de votre "
-                                          "salaire actuel. »")))
+        lignes[1].contains(QStringLiteral("Mot-clé « salaire » : question appelée ; « C'est une bonne "
+                                          "question : nous y reviendrons à la fin de "
+                                          "l'entretien. Parlons de votre salaire actuel. »")))
         << lignes[1].toStdString();
-    EXPECT_TRUE(lignes[2].contains(QStringLiteral("« Pouvez-vous me donner un exemple précis ? »")))
-        << lignes[2].toStdString();
+    // A vague answer to a question of fact (a salary) asks for no example.
+    EXPECT_FALSE(lignes[2].contains(QStringLiteral("exemple"))) << lignes[2].toStdString();
     EXPECT_TRUE(lignes[lignes.size() - 3].endsWith(QStringLiteral("« Merci, nous vous rappellerons. »")))
         << lignes[lignes.size() - 3].toStdString();
     EXPECT_TRUE(lignes[lignes.size() - 2].contains(QStringLiteral("après la conclusion, ignorées")));

@@ -91,7 +91,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
     QStringList titles;
     for (QAction* a : app->MainForm->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires",
-                                   QString::fromUtf8("&Fenêtre"), "&Aide"}));
+                                   QString::fromUtf8("Fe&nêtre"), "&Aide"}));
 }
 
 TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {

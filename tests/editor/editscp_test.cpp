@@ -462,20 +462,34 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             QTest::keyClick(p.edit, Qt::Key_Return);
             EXPECT_EQ(items(), QStringList({"alpha", "beta", "gamma", Q("Motivé")}));
             EXPECT_EQ(choisi(), 3);
-            QTest::keyClick(p.edit, Qt::Key_Return);  // no longer adding: replaces by the same text
-            EXPECT_EQ(items().size(), 4);
+            // Words typed one after the other, each ended by Entrée, stay apart;
+            // Entrée on the empty box ends the adding.
+            EXPECT_EQ(p.edit->text(), QString());
+            typeText(p.edit, Q("Zen"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"alpha", "beta", "gamma", Q("Motivé"), "Zen"}));
+            EXPECT_EQ(choisi(), 4);
 
             ClicItem(p.liste, 1);
             EXPECT_EQ(p.edit->text(), Q("beta"));
             Remplace(p.edit, Q("zeta"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"alpha", "zeta", "gamma", Q("Motivé")}));  // not sorted again
+            EXPECT_EQ(items(),
+                      QStringList({"alpha", "zeta", "gamma", Q("Motivé"), "Zen"}));  // not sorted again
             EXPECT_EQ(p.edit->text(), Q("zeta"));
 
             Clic(p.supprimer);
             EXPECT_EQ(choisi(), -1);
-            QTest::keyClick(p.edit, Qt::Key_Return);  // no selection, no adding: nothing
-            EXPECT_EQ(items(), QStringList({"alpha", "gamma", Q("Motivé")}));
+            EXPECT_EQ(p.edit->text(), QString());     // the word is gone from the box too
+            QTest::keyClick(p.edit, Qt::Key_Return);  // nothing chosen, nothing typed: nothing
+            EXPECT_EQ(items(), QStringList({"alpha", "gamma", Q("Motivé"), "Zen"}));
+            // Nothing chosen: the word typed is added without « Ajouter ».
+            typeText(p.edit, Q("delta"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"alpha", "delta", "gamma", Q("Motivé"), "Zen"}));
+            ClicItem(p.liste, 1);
+            Clic(p.supprimer);
 
             // "Ajouter" then "Supprimer": the selected word goes, adding goes on.
             ClicItem(p.liste, 0);
@@ -483,7 +497,7 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             Clic(p.supprimer);
             typeText(p.edit, Q("GAMMA"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivé")}));  // after the equal word
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivé"), "Zen"}));  // after the equal word
             EXPECT_EQ(choisi(), 1);
 
             // Selecting ends the adding mode.
@@ -493,20 +507,20 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             EXPECT_EQ(p.edit->text(), Q("Motivé"));
             typeText(p.edit, Q("s"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivés")}));
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivés"), "Zen"}));
 
-            // An empty word is a word; so is a second equal one.
+            // An empty box adds nothing; a second equal word is a word.
             Clic(p.ajouter);
             QTest::keyClick(p.edit, Qt::Key_Return);
             Clic(p.ajouter);
             typeText(p.edit, Q("gamma"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"", "gamma", "GAMMA", "gamma", Q("Motivés")}));
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", "gamma", Q("Motivés"), "Zen"}));
             Clic(&enfant<QPushButton>(EditScp, "Button1"));
         })) << p.onglet;
         const auto sections = Sections(script);
         const LineList autre = S({"0 - alpha", "1 - beta", "2 - gamma"});
-        const LineList edite = S({"0 - ", "1 - gamma", "2 - GAMMA", "3 - gamma", "4 - Motivés"});
+        const LineList edite = S({"0 - gamma", "1 - GAMMA", "2 - gamma", "3 - Motivés", "4 - Zen"});
         EXPECT_EQ(sections[3], p.onglet == 3 ? edite : autre);
         EXPECT_EQ(sections[4], p.onglet == 4 ? edite : autre);
     }
