@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     if (!config.isValid()) return 1;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    // Nor to the user's home (the save boxes open in its Documents folder).
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -73,7 +73,7 @@ Application::Application(const Services& services)
                   const QString& depart = MainForm->RepDepart;
                   return ChargeMotsCourants(depart.isEmpty() ? QDir::currentPath() : depart);
               },
-              MainForm.get());
+              [this]() -> const Coach& { return coach(); }, MainForm.get());
       }),
       Calendrier([this] { return new TCalendrier(s_.clock, MainForm.get()); }),
       Horloge([this] { return new THorloge(s_.messages, s_.clock, s_.clockSetter, MainForm.get()); }),

@@ -5,13 +5,14 @@
 // exported or printed, speech started), once, then kept for the whole run. A
 // module that cannot be loaded is told at each use by a VocarelError naming
 // its file: that feature does not work, the rest of the program goes on.
+// Before it is loaded, the module is read as every file (a regular file of a
+// sane size) and checked against the SHA-256 recorded beside it
+// ("<module>.sha256", written when it is built or installed).
 
 #include <QString>
 #include <memory>
 
 #include "app/greffon.h"
-
-class QLibrary;
 
 class ChargeurGreffon : public Greffon {
 public:
@@ -42,7 +43,6 @@ private:
     Greffon& charge();
 
     const QString fichier_;
-    std::unique_ptr<QLibrary> bibliotheque_;  // never unloaded: what it made lives until the end
     std::unique_ptr<Greffon> greffon_;
     BilanDiffere bilan_{*this};
 };

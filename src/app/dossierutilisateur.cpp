@@ -1,5 +1,8 @@
 #include "app/dossierutilisateur.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +11,7 @@
 #include "shell/qtext.h"
 #include "text/cp1252.h"
 #include "text/error.h"
+#include "text/private.h"
 #include "text/textfile.h"
 
 namespace {
@@ -20,6 +24,19 @@ void CopieSiAbsent(const QString& source, const QString& cible) {
     throw VocarelError(TextFile::cannotCreate(Nom(cible)));
 }
 
+// The folder keeps the history, the scores and the transcripts saved there:
+// names and answers, the user's alone (0700), as the one made by an earlier
+// version becomes.
+void FaitDossierPrive(const QString& dossier) {
+    const std::string chemin = QFile::encodeName(dossier).toStdString();
+    if (!QDir().mkpath(QFileInfo(dossier).absolutePath()) || !TextFile::makePrivateFolder(chemin))
+        throw VocarelError(formatMessage(Cp1252::fromUtf8("Ne peut créer le dossier %s"), Nom(dossier)));
+    struct stat info {};
+    if (::lstat(chemin.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & 077) != 0)
+        ::chmod(chemin.c_str(), info.st_mode & 0700);
+}
+
 }  // namespace
 
 QString DossierUtilisateur(const QString& xdgDataHome, const QString& home) {
@@ -29,8 +46,7 @@ QString DossierUtilisateur(const QString& xdgDataHome, const QString& home) {
 }
 
 void GarnitDossier(const QString& dossier, const QStringList& dossiersDonnees) {
-    if (!QDir().mkpath(dossier))
-        throw VocarelError(formatMessage(Cp1252::fromUtf8("Ne peut créer le dossier %s"), Nom(dossier)));
+    FaitDossierPrive(dossier);
     // The first data folder that has a file gives its copy: later ones find it there.
     const QDir cible(dossier);
     for (const QString& donnees : dossiersDonnees) {

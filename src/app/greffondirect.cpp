@@ -15,6 +15,7 @@ public:
           base_(acces.fichier, acces.maintenant, acces.avis),
           enregistreur_(base_, acces.messages, acces.parent) {
         base_.noteLesAnciensAvec(acces.evaluateur);
+        base_.reprendEnAttente();
     }
 
     void Enregistre(const EntretienTermine& entretien) override { enregistreur_.Enregistre(entretien); }

@@ -2,9 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
 #include <system_error>
+
+#include "shell/qtext.h"
+#include "text/error.h"
+#include "text/textfile.h"
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -12,9 +17,22 @@
 #endif
 
 std::optional<QString> integrityWarning(const QString& programPath) {
-    QFile record(programPath + QStringLiteral(".sha256"));
-    if (!record.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray expected = record.readAll().trimmed().left(64).toLower();
+    const QString recordPath = programPath + QStringLiteral(".sha256");
+    if (!QFileInfo::exists(recordPath) && !QFileInfo(recordPath).isSymLink()) return std::nullopt;
+    // Read as every file is: a pipe put in its place would block the check,
+    // and with it the program's end, for good.
+    QByteArray expected;
+    try {
+        expected = QByteArray::fromStdString(TextFile::readBytes(QFile::encodeName(recordPath).toStdString()))
+                       .trimmed()
+                       .left(64)
+                       .toLower();
+    } catch (const VocarelError& e) {
+        return QStringLiteral(
+                   "L'empreinte du programme, %1, ne peut pas être lue (%2). Vocarel continue, mais il est "
+                   "conseillé de le réinstaller.")
+            .arg(recordPath, toQString(e.detail()));
+    }
     QFile program(programPath);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!program.open(QIODevice::ReadOnly) || !hash.addData(&program) || hash.result().toHex() != expected)

@@ -14,6 +14,10 @@
 #include "coach/evaluationjson.h"
 #include "editor/verificateurwindow.h"
 #include "interview/essaiguide.h"
+#include "interview/resumeevaluation.h"
+#include "interview/script.h"
+#include "offre/constructeur.h"
+#include "offre/ui/donneesoffre.h"
 #include "shell/qtext.h"
 #include "text/error.h"
 #include "text/linelist.h"
@@ -45,8 +49,13 @@ struct Options {
             "Évalue les réponses de FICHIER, sans ouvrir de fenêtre : une ligne « question<TAB>réponse » "
             "(ou une réponse seule) par réponse, en UTF-8. Écrit pour chacune, dans l'ordre, une ligne "
             "JSON : la note du coach sur 100, ses critères avec les mots qui les justifient, ses "
-            "conseils. Code de sortie : 0, ou 2 quand le fichier ne peut pas être lu."),
+            "conseils. Une ligne sans réponse n'est pas évaluée : son numéro est signalé. Code de "
+            "sortie : 0, ou 2 quand le fichier ne peut pas être lu."),
         QStringLiteral("FICHIER")};
+    QCommandLineOption resume{
+        "resume", QStringLiteral("Avec --evaluer : un résumé en français pour les conseillers, une ligne par "
+                                 "ligne du fichier (la note, ce qui est acquis, ce qui est à travailler, le "
+                                 "premier conseil), au lieu du JSON.")};
     QCommandLineOption essayer{
         "essayer",
         QStringLiteral(
@@ -56,6 +65,16 @@ struct Options {
             "recruteur dit ensuite. Code de sortie : 0, 1 quand le script ne permet pas d'entretien, 2 "
             "quand un fichier ne peut pas être lu."),
         QStringLiteral("SCRIPT")};
+    QCommandLineOption offre{
+        "offre",
+        QStringLiteral(
+            "Construit depuis l'offre d'emploi OFFRE (un fichier texte) un script de recruteur pour "
+            "ce poste, sans ouvrir de fenêtre, et l'écrit dans le fichier donné par --sortie. Code "
+            "de sortie : 0, 2 quand l'offre ne peut pas être lue ou est trop courte pour y lire un "
+            "poste, ou quand le script ne peut pas être écrit."),
+        QStringLiteral("OFFRE")};
+    QCommandLineOption sortie{"sortie", QStringLiteral("Le script qu'écrit --offre."),
+                              QStringLiteral("SCRIPT")};
 };
 
 void Prepare(QCommandLineParser& parser, const Options& options) {
@@ -67,7 +86,10 @@ void Prepare(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.bureau);
     parser.addOption(options.verifier);
     parser.addOption(options.evaluer);
+    parser.addOption(options.resume);
     parser.addOption(options.essayer);
+    parser.addOption(options.offre);
+    parser.addOption(options.sortie);
     parser.addPositionalArgument(QStringLiteral("FICHIER"),
                                  QStringLiteral("Script à vérifier, avec --verifier ; réponses à "
                                                 "essayer, avec --essayer."),
@@ -165,9 +187,10 @@ std::shared_ptr<const Lexique> Dictionnaire() {
     return lexique;
 }
 
-// One JSON line for each line of the file, so that the n-th line of the output
-// is the assessment of the n-th answer.
-int Evalue(const QString& fichier) {
+// One JSON line for each answer of the file, in order; a line with no answer
+// is told on the error stream by its number, never graded as an answer. The
+// summary gives every line of the file its own, blank ones said so.
+int Evalue(const QString& fichier, bool resume) {
     LineList lignes;
     try {
         lignes = TextFile::readLines(QFile::encodeName(fichier).toStdString());
@@ -180,15 +203,33 @@ int Evalue(const QString& fichier) {
     if (!manquants.empty())
         Refus(QStringLiteral("listes du coach introuvables, évaluées comme vides : %1.")
                   .arg(QString::fromStdString(Text::enumerate(manquants))));
-    for (const std::string& ligne : lignes) {
+    std::vector<std::string> vides;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const std::string_view ligne = lignes[i];
         const size_t tab = ligne.find('\t');
-        const std::string json = tab == std::string::npos
-                                     ? EvaluationJson(coach.evalue({}, ligne))
-                                     : EvaluationJson(coach.evalue(std::string_view(ligne).substr(0, tab),
-                                                                   std::string_view(ligne).substr(tab + 1)));
+        const std::string_view question =
+            tab == std::string_view::npos ? std::string_view() : ligne.substr(0, tab);
+        const std::string_view reponse = tab == std::string_view::npos ? ligne : ligne.substr(tab + 1);
+        const int numero = static_cast<int>(i + 1);
+        if (Text::trim(reponse).empty()) {
+            if (resume) Ecrit(stdout, toQString(LigneResumeVide(numero)) + '\n');
+            vides.push_back(Text::toString(numero));
+            continue;
+        }
+        const Evaluation evaluation = coach.evalue(question, reponse);
+        if (resume) {
+            Ecrit(stdout, toQString(LigneResumeEvaluation(numero, evaluation)) + '\n');
+            continue;
+        }
+        const std::string json = EvaluationJson(evaluation);
         std::fwrite(json.data(), 1, json.size(), stdout);
         std::fputc('\n', stdout);
     }
+    if (!vides.empty() && !resume)
+        Refus(QStringLiteral("%1 sans réponse, non évaluée%2 : %3.")
+                  .arg(vides.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"),
+                       vides.size() > 1 ? QStringLiteral("s") : QString(),
+                       QString::fromStdString(Text::enumerate(vides))));
     return SansErreur;
 }
 
@@ -226,6 +267,36 @@ int Essaie(const QString& script, const QStringList& fichiers) {
     return SansErreur;
 }
 
+// The message of a failed step, with its cause when it has one.
+QString Message(const VocarelError& e) {
+    return toQString(e.detail().empty() ? e.message() : e.message() + " : " + e.detail());
+}
+
+// A recruiter script built from a job offer, written where --sortie says.
+int DepuisOffre(const QCommandLineParser& parser, const Options& options) {
+    if (!parser.isSet(options.offre) || !parser.isSet(options.sortie) ||
+        !parser.positionalArguments().isEmpty()) {
+        Refus(QStringLiteral("--offre OFFRE attend --sortie SCRIPT, et rien d'autre."));
+        return Illisible;
+    }
+    const QString offre = parser.value(options.offre);
+    const QString sortie = parser.value(options.sortie);
+    const auto lignes = Lignes(offre);
+    if (!lignes) return Illisible;
+    try {
+        const auto referentiel = ChargeReferentiel(QDir::currentPath());
+        const ScriptOffre construit = ConstruitScript(Lines::join(*lignes), *referentiel);
+        TextFile::writeLines(QFile::encodeName(sortie).toStdString(), EcritScript(construit.script));
+        Ecrit(stdout, QStringLiteral("%1 : script du poste « %2 », %3 questions\n")
+                          .arg(sortie, toQString(construit.offre.intitule))
+                          .arg(construit.questions.size()));
+    } catch (const VocarelError& e) {
+        Refus(offre + QStringLiteral(" : ") + Message(e));
+        return Illisible;
+    }
+    return SansErreur;
+}
+
 }  // namespace
 
 std::optional<int> LigneDeCommande(int argc, char** argv) {
@@ -240,7 +311,8 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         if (apercu.parse(SansOptionsQt(arguments)) && apercu.positionalArguments().isEmpty() &&
             !apercu.isSet(options.aide) && !apercu.isSet(options.version) &&
             !apercu.isSet(options.verifier) && !apercu.isSet(options.evaluer) &&
-            !apercu.isSet(options.essayer))
+            !apercu.isSet(options.essayer) && !apercu.isSet(options.offre) && !apercu.isSet(options.sortie) &&
+            !apercu.isSet(options.resume))
             return std::nullopt;
     }
 
@@ -261,17 +333,21 @@ std::optional<int> LigneDeCommande(int argc, char** argv) {
         Ecrit(stdout, QStringLiteral("Vocarel %1\n").arg(QStringLiteral(VOCAREL_VERSION)));
         return SansErreur;
     }
+    if (parser.isSet(options.resume) && !parser.isSet(options.evaluer))
+        return Usage(parser, QStringLiteral("--resume ne se donne qu'avec --evaluer."));
     if (parser.isSet(options.evaluer)) {
         if (!parser.positionalArguments().isEmpty()) {
             Refus(QStringLiteral("--evaluer prend un seul fichier."));
             return Illisible;
         }
-        return Evalue(parser.value(options.evaluer));
+        return Evalue(parser.value(options.evaluer), parser.isSet(options.resume));
     }
+    if (parser.isSet(options.offre) || parser.isSet(options.sortie)) return DepuisOffre(parser, options);
     if (parser.isSet(options.essayer))
         return Essaie(parser.value(options.essayer), parser.positionalArguments());
     if (!parser.isSet(options.verifier))
-        return Usage(parser, QStringLiteral("un fichier ne se donne qu'avec --verifier ou --essayer."));
+        return Usage(parser,
+                     QStringLiteral("un fichier ne se donne qu'avec --verifier, --essayer ou --offre."));
     return Verifie(parser.positionalArguments());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's command line, read before any window system is needed:
-// --help, --version, --verifier FICHIER..., --evaluer FICHIER and --essayer
-// SCRIPT FICHIER are answered
+// --help, --version, --verifier FICHIER..., --evaluer FICHIER, --essayer
+// SCRIPT FICHIER and --offre OFFRE --sortie SCRIPT are answered
 // on the standard streams, and so is a command line that cannot be followed
 // (exit 2), so that none of them needs a display; anything else opens the
 // window.

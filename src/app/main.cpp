@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
@@ -14,8 +15,10 @@
 #include "app/splash.h"
 #include "app/stylevocarel.h"
 #include "help/lazyhelp.h"
+#include "history/enattente.h"
 #include "interview/hasard.h"
 #include "shell/french.h"
+#include "shell/guard.h"
 #include "shell/services.h"
 #include "speech/synthesedifferee.h"
 #include "utilities/clock.h"
@@ -65,6 +68,11 @@ int main(int argc, char** argv) {
     // The dictionary too, on a thread of its own: the first answer finds it loaded.
     QObject::connect(application.MainForm.get(), &TMainForm::premierePeinture, application.MainForm.get(),
                      [&application] { application.prepareLexique(); });
+    // Interviews that waited beside the history at the last run go in now.
+    if (QFileInfo::exists(EnAttente::fichier(historique)))
+        QObject::connect(
+            application.MainForm.get(), &TMainForm::premierePeinture, application.MainForm.get(),
+            [&] { guarded(messages, application.MainForm.get(), [&] { application.historique(); }); });
     splash.reset();
     application.MainForm->show();
     return app.exec();

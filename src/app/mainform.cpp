@@ -25,6 +25,8 @@
 #include "editor/verificateurwindow.h"
 #include "interview/dial.h"
 #include "interview/extension.h"
+#include "offre/ui/donneesoffre.h"
+#include "offre/ui/offrewindow.h"
 #include "scores/palmareswindow.h"
 #include "scores/verrou.h"
 #include "shell/cp1252edit.h"
@@ -33,6 +35,7 @@
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "speech/lecteur.h"
+#include "text/textfile.h"
 #include "utilities/clock.h"
 
 namespace {
@@ -59,6 +62,11 @@ std::vector<Menu> menus() {
          "&Fichier",
          3,
          {{"Nouveau1", "&Nouveau", "Nouveau script", {}, &F::Nouveau1Click},
+          {"Nouveauscriptoffre1",
+           "Nouveau script &depuis une offre...",
+           "Construire un script de recruteur pour le poste d'une offre d'emploi",
+           {},
+           &F::Nouveauscriptoffre1Click},
           {"N2", "-", "", {}, nullptr},
           {"OpenItem", "&Ouvrir...", "Ouvrir un fichier", QKeySequence("Ctrl+O"), &F::OpenItemClick},
           {"SaveItem", "&Enregistrer", "Enregistrer le fichier en cours", QKeySequence("Ctrl+S"),
@@ -100,7 +108,7 @@ std::vector<Menu> menus() {
           {"N6", "-", "", {}, nullptr},
           {"Lireavoixhaute1", "&Lire à voix haute", "Lire à voix haute les phrases du recruteur",
            QKeySequence("Ctrl+L"), &F::Lireavoixhaute1Click},
-          {"Voix1", "&Voix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
+          {"Voix1", "V&oix...", "Choisir la voix, le débit et le volume de la lecture", {}, &F::Voix1Click}}},
         {"Utilitaires1",
          "&Utilitaires",
          6,
@@ -108,7 +116,7 @@ std::vector<Menu> menus() {
           {"Calculatrice1", "C&alculatrice", "Calculatrice", {}, &F::Calculatrice1Click},
           {"Horloge1", "&Horloge", "Horloge", {}, &F::Horloge1Click}}},
         {"Section1",
-         "&Fenêtre",
+         "Fe&nêtre",
          7,
          {{"Dialogue1", "&Dialogue", "Dialogue", {}, &F::Dialogue1Click},
           {"Rcapitulatif1", "&Récapitulatif", "Récapitulatif", {}, &F::Rcapitulatif1Click},
@@ -468,6 +476,22 @@ void TMainForm::Nouveau1Click() {
     ShowHint(QString());
 }
 
+// The script built from an offer is saved under a name the person chooses, then
+// opened as any script and shown in the editor for review.
+void TMainForm::Nouveauscriptoffre1Click() {
+    const auto referentiel = ChargeReferentiel(RepDepart.isEmpty() ? QDir::currentPath() : RepDepart);
+    TOffre fenetre(messages_, files_, *referentiel, this);
+    if (modals_.run(fenetre) != QDialog::Accepted || !fenetre.construit()) return;
+    const auto name =
+        files_.saveFileOfType(this, QStringLiteral("Fichiers script (*.scp)"), nullptr, QString());
+    if (!name || !fenetres_.Dial.ConfirmeOuverture(*name)) return;
+    TextFile::writeLines(QFile::encodeName(*name).toStdString(), EcritScript(fenetre.construit()->script));
+    QDir::setCurrent(QFileInfo(*name).absolutePath());
+    fenetres_.Dial.Ouvrir(*name);
+    if (fenetres_.Dial.FichierScript != *name) return;
+    Script1Click();
+}
+
 void TMainForm::OpenItemClick() {
     const auto name = files_.openFile(this, QString::fromLatin1(kFiltreOuvrir));
     if (!name) return;
@@ -481,10 +505,7 @@ void TMainForm::OpenItemClick() {
 
 void TMainForm::SaveItemClick() { fenetres_.Dial.Sauver(); }
 
-void TMainForm::Enregistrersous1Click() {
-    // Cancelled, or a name refused with its reason: nothing is written.
-    if (fenetres_.Dial.SaveAs()) fenetres_.Dial.Sauver();
-}
+void TMainForm::Enregistrersous1Click() { fenetres_.Dial.EnregistreSous(); }
 
 void TMainForm::ExitItemClick() { close(); }
 void TMainForm::Commencerdialogue1Click() { fenetres_.Dial.Nouveaudial(); }

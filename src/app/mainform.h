@@ -70,6 +70,7 @@ public:
     void Timer1Timer();
 
     void Nouveau1Click();
+    void Nouveauscriptoffre1Click();
     void OpenItemClick();
     void SaveItemClick();
     void Enregistrersous1Click();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -25,7 +26,9 @@
 
 namespace {
 
-constexpr int kLargeur = 591;
+// The designed width, and the list of the Dialogue entries beside the pages.
+constexpr int kListeEntrees = 180;
+constexpr int kLargeur = 591 + kListeEntrees;
 constexpr int kHauteur = 343;
 // The page control leaves this strip to the buttons: the designed outer
 // width (client area and an 8-pixel frame) less 120 pixels.
@@ -125,8 +128,8 @@ QListWidgetItem* Selection(const QListWidget* liste) {
 
 }  // namespace
 
-TEditScp::TEditScp(Messages& messages, SourceMotsCourants motsCourants, QWidget* parent)
-    : QDialog(parent), messages_(messages), motsCourants_(std::move(motsCourants)) {
+TEditScp::TEditScp(Messages& messages, SourceMotsCourants motsCourants, SourceCoach coach, QWidget* parent)
+    : QDialog(parent), messages_(messages), motsCourants_(std::move(motsCourants)), coach_(std::move(coach)) {
     setObjectName(QStringLiteral("EditScp"));
     setWindowTitle(QStringLiteral("Script"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -278,6 +281,7 @@ void TEditScp::CreeDialogue() {
     };
 
     auto* rangee = new QHBoxLayout;
+    rangee->addLayout(CreeListeEntrees());
     rangee->addWidget(Memo2, 1);
     auto* grille = new QGridLayout;
     int i = 0;
@@ -292,6 +296,57 @@ void TEditScp::CreeDialogue() {
     colonne->addLayout(rangee, 1);
     CreeConseils(colonne);
 }
+
+QVBoxLayout* TEditScp::CreeListeEntrees() {
+    Edit12 = Ligne("Edit12", TabSheet2);
+    Edit12->setPlaceholderText(QStringLiteral("Chercher une question"));
+    Edit12->setToolTip(QStringLiteral("Ne garder dans la liste que les entrées qui contiennent ces mots"));
+    Edit12->setClearButtonEnabled(true);
+    ListBox3 = new QListWidget(TabSheet2);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->setStatusTip(QStringLiteral("Les entrées du dialogue : cliquez sur l'une pour l'afficher"));
+    // A long question ends in "..." and reads whole in its row's tip.
+    ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox3->setTextElideMode(Qt::ElideRight);
+    auto* liste = new QVBoxLayout;
+    liste->addWidget(Edit12);
+    liste->addWidget(ListBox3, 1);
+    Edit12->setFixedWidth(kListeEntrees - 10);
+    ListBox3->setFixedWidth(kListeEntrees - 10);
+    connectGuarded(messages_, Edit12, &QLineEdit::textChanged, this, &TEditScp::Edit12Change);
+    connectGuarded(messages_, ListBox3, &QListWidget::currentRowChanged, this, [this] {
+        if (!parProgramme_) ListBox3Click();
+    });
+    return liste;
+}
+
+// Rows are rewritten in place while their number holds, so that choosing one
+// never deletes the row being chosen.
+void TEditScp::MetListeEntrees() {
+    const PagePhrases& p = phrases_[Corps];
+    const std::string recherche = fromQString(Edit12->text());
+    parProgramme_ = true;
+    if (ListBox3->count() != static_cast<int>(p.liste.size())) {
+        ListBox3->clear();
+        for (size_t k = 0; k < p.liste.size(); ++k) ListBox3->addItem(QString());
+    }
+    for (size_t k = 0; k < p.liste.size(); ++k) {
+        QListWidgetItem* ligne = ListBox3->item(static_cast<int>(k));
+        ligne->setText(toQString(TitreEntree(p.liste[k], k)));
+        ligne->setToolTip(ligne->text());
+        ligne->setHidden(!EntreeTrouvee(p.liste[k], recherche));
+    }
+    ListBox3->setCurrentRow(Phrases::Entree(p.liste, p.pos) ? p.pos : -1);
+    parProgramme_ = false;
+}
+
+void TEditScp::ListBox3Click() {
+    if (ListBox3->currentRow() < 0) return;
+    AllerA(Corps, static_cast<size_t>(ListBox3->currentRow()));
+    ListBox3->setFocus();  // the arrows go on through the list
+}
+
+void TEditScp::Edit12Change() { MetListeEntrees(); }
 
 void TEditScp::CreeConseils(QVBoxLayout* colonne) {
     Edit10 = Ligne("Edit10", TabSheet2);
@@ -326,6 +381,7 @@ void TEditScp::MontreConseil() {
     Edit10->setText(toQString(conseil.cherche));
     Edit10->setCursorPosition(0);
     Edit11->setPlainText(toQString(conseil.exemple));
+    conseilMontre_ = ConseilSaisi();
 }
 
 ConseilQuestion TEditScp::ConseilSaisi() const {
@@ -334,10 +390,10 @@ ConseilQuestion TEditScp::ConseilSaisi() const {
 }
 
 void TEditScp::StockeConseil() {
-    // Only boxes that were given an entry of this opening hold its guidance.
     const PagePhrases& p = phrases_[Corps];
-    if (!p.montree || !Phrases::Entree(p.liste, p.pos)) return;
+    if (!Phrases::Entree(p.liste, p.pos)) return;
     conseils_[static_cast<size_t>(p.pos)] = ConseilSaisi();
+    conseilMontre_ = conseils_[static_cast<size_t>(p.pos)];
 }
 
 void TEditScp::CreeConclusion() {
@@ -460,29 +516,32 @@ void TEditScp::CreeBoutonsFenetre() {
 
 void TEditScp::Init(const LineList& script) {
     Lignes = script;
-    for (PagePhrases& p : phrases_) {
-        p.liste.clear();
-        p.montree.reset();
-    }
-    conseils_.clear();
-    parProgramme_ = true;
-    for (PageMots& m : mots_) m.liste->clear();
-    parProgramme_ = false;
-    if (Lignes.empty()) return;
-
-    ScriptEdition edition = LitScriptEdition(Lignes);
+    // Every box shows the script given, a new (empty) one included: nothing
+    // of an earlier opening is left on view to be taken for it.
+    ScriptEdition edition = Lignes.empty() ? ScriptEdition() : LitScriptEdition(Lignes);
     Edit7->setText(toQString(edition.Qualite));
-    for (PagePhrases& p : phrases_) p.liste = std::move(edition.*p.section);
+    for (PagePhrases& p : phrases_) {
+        p.liste = std::move(edition.*p.section);
+        p.pos = 0;
+    }
     conseils_ = std::move(edition.Conseils);
     conseils_.resize(phrases_[Corps].liste.size());
-    for (PageMots& m : mots_)
+    Edit12->clear();
+    parProgramme_ = true;
+    for (PageMots& m : mots_) {
+        m.liste->clear();
         for (const auto& mot : TrieMots(std::move(edition.*m.section))) m.liste->addItem(toQString(mot));
+        m.edit->clear();
+        m.edit->setModified(false);
+        m.ajout = false;
+    }
+    parProgramme_ = false;
 
     MontrePageDebut();
-    for (PagePhrases& p : phrases_) p.pos = 0;
-    Montre(Debut);
-    for (PageMots& m : mots_) m.ajout = false;
-    for (int page = 0; page < NbPages; ++page) MetCompteur(static_cast<Page>(page));
+    for (int page = 0; page < NbPages; ++page) {
+        Montre(static_cast<Page>(page));
+        MetCompteur(static_cast<Page>(page));
+    }
 }
 
 ScriptEdition TEditScp::Edition() const {
@@ -511,20 +570,40 @@ void TEditScp::Lit2() { Montre(Corps); }
 void TEditScp::Ecrit2() { Stocke(Corps); }
 
 void TEditScp::Button1Click() {
-    // What was typed into the entry a phrase page shows is kept, stored as
-    // "Suivant" stores it; an entry only looked at stays as it was read.
-    for (int page = 0; page < NbPages; ++page) {
-        const PagePhrases& p = phrases_[page];
-        if (p.montree && p.lit() != *p.montree) Stocke(static_cast<Page>(page));
-    }
-    StockeConseil();
+    StockeSaisies();
     Valide = true;
     accept();
 }
 
 void TEditScp::Button2Click() { reject(); }
 
+// The script as the editor writes it, with what moving over entries changes
+// and nobody typed: the form of each Dialogue entry, the order of the words.
+LineList TEditScp::TexteCompare(ScriptEdition edition) {
+    for (auto& entree : edition.Corps) {
+        const EntreeDialogue vue = DecoupeDialogue(entree);
+        entree = AssembleDialogue(vue.Mots, vue.Phrase);
+    }
+    edition.Conseils.resize(edition.Corps.size());
+    if (std::all_of(edition.Conseils.begin(), edition.Conseils.end(),
+                    [](const ConseilQuestion& c) { return c.vide(); }))
+        edition.Conseils.clear();
+    for (LineList ScriptEdition::*mots : {&ScriptEdition::Positifs, &ScriptEdition::Negatifs})
+        edition.*mots = TrieMots(std::move(edition.*mots));
+    return EcritScript(edition);
+}
+
+bool TEditScp::Modifie() {
+    StockeSaisies();
+    return TexteCompare(Edition()) !=
+           TexteCompare(Lignes.empty() ? ScriptEdition() : LitScriptEdition(Lignes));
+}
+
 void TEditScp::reject() {
+    // Nothing typed is dropped without the user's word.
+    if (Modifie() && messages_.question(this, QStringLiteral("Abandonner les modifications du script ?"),
+                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
     Valide = false;
     QDialog::reject();
 }
@@ -552,14 +631,11 @@ void TEditScp::FormResize() {
     PanneauEssai->move(0, height() - essai);
 }
 
+// Each page keeps its place and its boxes while another is shown; what the
+// page left holds typed goes into its list.
 void TEditScp::PageControl1Change() {
-    const QWidget* feuille = PageControl1->currentWidget();
-    for (int page = 0; page < NbPages; ++page) {
-        if (phrases_[page].feuille != feuille) continue;
-        phrases_[page].pos = 0;
-        MetCompteur(static_cast<Page>(page));
-        Montre(static_cast<Page>(page));
-    }
+    for (int page = 0; page < NbPages; ++page)
+        if (Saisi(static_cast<Page>(page))) Stocke(static_cast<Page>(page));
 }
 
 void TEditScp::SpeedButton1Click() { Precedent(Debut); }
@@ -622,22 +698,42 @@ bool TEditScp::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
+bool TEditScp::Saisi(Page page) const {
+    const PagePhrases& p = phrases_[page];
+    return p.lit() != p.montree || (page == Corps && ConseilSaisi() != conseilMontre_);
+}
+
+void TEditScp::StockeSaisies() {
+    for (int page = 0; page < NbPages; ++page)
+        if (Saisi(static_cast<Page>(page))) Stocke(static_cast<Page>(page));
+    for (int liste = 0; liste < NbListes; ++liste) GardeMotSaisi(static_cast<Liste>(liste));
+}
+
 void TEditScp::Stocke(Page page) {
     PagePhrases& p = phrases_[page];
+    if (!Phrases::Entree(p.liste, p.pos)) {
+        if (!Saisi(page)) return;
+        Phrases::Ajoute(p.liste, p.pos);
+        if (page == Corps) conseils_.insert(conseils_.begin() + p.pos, ConseilQuestion());
+        MetCompteur(page);
+    }
     Phrases::Stocke(p.liste, p.pos, p.lit());
-    if (page == Corps) StockeConseil();
+    p.montree = p.lit();
+    if (page == Corps) {
+        StockeConseil();
+        MetListeEntrees();
+    }
 }
 
 void TEditScp::Montre(Page page) {
     PagePhrases& p = phrases_[page];
     const std::string* entree = Phrases::Entree(p.liste, p.pos);
-    if (page == Corps) MontreConseil();
-    if (!entree) {
-        p.montree.reset();
-        return;
-    }
-    p.affiche(*entree);
+    // An empty list shows empty boxes, ready for its first entry.
+    p.affiche(entree ? *entree : std::string());
     p.montree = p.lit();
+    if (page != Corps) return;
+    MontreConseil();
+    MetListeEntrees();
 }
 
 void TEditScp::MetCompteur(Page page) {
@@ -660,8 +756,10 @@ void TEditScp::Suivant(Page page) {
 }
 
 void TEditScp::Ajoute(Page page) {
-    Phrases::Ajoute(phrases_[page].liste, phrases_[page].pos);
-    if (page == Corps) conseils_.emplace_back();
+    if (Saisi(page)) Stocke(page);
+    PagePhrases& p = phrases_[page];
+    Phrases::Ajoute(p.liste, p.pos);
+    if (page == Corps) conseils_.insert(conseils_.begin() + p.pos, ConseilQuestion());
     Montre(page);
     MetCompteur(page);
 }
@@ -671,8 +769,6 @@ void TEditScp::Supprime(Page page) {
     // The guidance goes with its entry.
     if (page == Corps && Phrases::Entree(p.liste, p.pos)) conseils_.erase(conseils_.begin() + p.pos);
     Phrases::Supprime(p.liste, p.pos);
-    // The keyword boxes are left alone: only the phrase box is emptied.
-    p.memo->clear();
     Montre(page);
     MetCompteur(page);
 }
@@ -686,25 +782,59 @@ void TEditScp::ToucheMemo(Page page, quint16 key) {
 
 void TEditScp::AjouteMot(Liste liste) {
     PageMots& m = mots_[liste];
+    // A word typed before "Ajouter" is the word added; the box then waits for the next.
+    if (m.edit->isModified() && !m.edit->text().isEmpty()) InsereMot(liste, m.edit->text());
     m.ajout = true;
     m.edit->clear();
+    m.edit->setModified(false);
     m.edit->setFocus();
+}
+
+void TEditScp::InsereMot(Liste liste, const QString& mot) {
+    QListWidget* boite = mots_[liste].liste;
+    const int place = static_cast<int>(PlaceMot(Mots(boite), fromQString(mot)));
+    parProgramme_ = true;
+    boite->insertItem(place, mot);
+    boite->setCurrentRow(place);
+    parProgramme_ = false;
+}
+
+void TEditScp::GardeMotSaisi(Liste liste) {
+    PageMots& m = mots_[liste];
+    if (!m.edit->isModified() || m.edit->text().isEmpty()) return;
+    QListWidgetItem* choisi = Selection(m.liste);
+    if (m.ajout || !choisi)
+        InsereMot(liste, m.edit->text());
+    else
+        choisi->setText(m.edit->text());
+    m.edit->setModified(false);
+    m.ajout = false;
 }
 
 bool TEditScp::EntreeMot(Liste liste, QChar key) {
     if (key != QChar(u'\r')) return false;
     PageMots& m = mots_[liste];
-    const QString texte = m.edit->text();
-    if (m.ajout) {
-        const int place = static_cast<int>(PlaceMot(Mots(m.liste), fromQString(texte)));
-        parProgramme_ = true;
-        m.liste->insertItem(place, texte);
-        m.liste->setCurrentRow(place);
-        parProgramme_ = false;
-    } else if (QListWidgetItem* choisi = Selection(m.liste)) {
-        choisi->setText(texte);
+    if (!m.ajout) {
+        // A word added with nothing chosen: the box waits for the next, as after « Ajouter ».
+        const bool ajoute = m.edit->isModified() && !m.edit->text().isEmpty() && !Selection(m.liste);
+        GardeMotSaisi(liste);
+        if (ajoute) {
+            m.ajout = true;
+            m.edit->clear();
+            m.edit->setModified(false);
+        }
+        return true;
     }
-    m.ajout = false;
+    // Adding: each word ended by Entrée goes in and the box waits for the
+    // next, so that words typed one after the other stay apart; Entrée on the
+    // empty box ends the adding.
+    if (m.edit->text().isEmpty()) {
+        m.ajout = false;
+        return true;
+    }
+    InsereMot(liste, m.edit->text());
+    m.edit->clear();
+    m.edit->setModified(false);
     return true;
 }
 
@@ -718,6 +848,7 @@ void TEditScp::SupprimeMot(Liste liste) {
     QListWidget* boite = mots_[liste].liste;
     QListWidgetItem* choisi = Selection(boite);
     if (!choisi) return;
+    mots_[liste].edit->clear();
     parProgramme_ = true;
     delete boite->takeItem(boite->row(choisi));
     boite->clearSelection();

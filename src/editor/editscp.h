@@ -26,6 +26,7 @@
 #include "interview/script.h"
 #include "text/linelist.h"
 
+class Coach;
 class Cp1252PlainTextEdit;
 class Messages;
 class QLabel;
@@ -45,7 +46,11 @@ public:
     // folder's list or the data folders'.
     using SourceMotsCourants = std::function<std::optional<MotsCourants>()>;
 
-    explicit TEditScp(Messages& messages, SourceMotsCourants motsCourants = {}, QWidget* parent = nullptr);
+    // The coach that "Essayer" asks for its note of the answer; none, no note.
+    using SourceCoach = std::function<const Coach&()>;
+
+    explicit TEditScp(Messages& messages, SourceMotsCourants motsCourants = {}, SourceCoach coach = {},
+                      QWidget* parent = nullptr);
     // Shows its errors in the real boxes, for a caller that has no messages
     // to give yet.
     ~TEditScp() override;
@@ -89,6 +94,10 @@ public:
     bool Edit8KeyPress(QChar key);
     void ListBox1Click();
     void ListBox2Click();
+    // The Dialogue page's list of entries: a row chosen shows its entry; the
+    // search box keeps the rows that answer it.
+    void ListBox3Click();
+    void Edit12Change();
 
     // Vérifier; Essayer, which shows or hides the pane; the pane's answer.
     void Button7Click();
@@ -134,10 +143,9 @@ private:
         // Shows an entry in the page's boxes; reads the boxes as an entry.
         std::function<void(const std::string&)> affiche;
         std::function<std::string()> lit;
-        // What the boxes read when they were given the shown entry; none while
-        // they show no entry of this opening (a page not yet entered holds the
-        // text of the last one).
-        std::optional<std::string> montree;
+        // What the boxes read when they were last given the shown entry, or
+        // emptied on an empty list: anything else was typed.
+        std::string montree;
     };
     // What a phrase tab is built from: names and captions as designed.
     struct DescriptionPhrases {
@@ -199,7 +207,17 @@ private:
 
     // What the pages hold now, as the core's editor form of the script.
     ScriptEdition Edition() const;
+    // Whether the pages hold anything else than the script given to Init.
+    bool Modifie();
+    static LineList TexteCompare(ScriptEdition edition);
 
+    // Whether the page's boxes hold what was typed since they were filled.
+    bool Saisi(Page page) const;
+    // Every entry and word typed and not yet stored goes into its list, as
+    // moving to another entry or Entrée would put it.
+    void StockeSaisies();
+    // Stores the shown entry; on an empty list, what was typed becomes the
+    // first entry.
     void Stocke(Page page);
     void Montre(Page page);
     void MetCompteur(Page page);
@@ -212,19 +230,22 @@ private:
     void ToucheMemo(Page page, quint16 key);
 
     void AjouteMot(Liste liste);
+    void InsereMot(Liste liste, const QString& mot);
+    // A word typed into the box and not yet added or put in place.
+    void GardeMotSaisi(Liste liste);
     bool EntreeMot(Liste liste, QChar key);
     void SelectionMot(Liste liste);
     void SupprimeMot(Liste liste);
     void MontrePageDebut();
+    // The list of the Dialogue entries and its search, at the page's left.
+    QVBoxLayout* CreeListeEntrees();
+    void MetListeEntrees();
     // The guidance boxes of the Dialogue page and the entry it shows.
     void CreeConseils(QVBoxLayout* colonne);
     void MontreConseil();
     void StockeConseil();
     // The guidance as typed in its two boxes.
     ConseilQuestion ConseilSaisi() const;
-    // The pages' script with the entry shown on the current tab as its boxes
-    // hold it, stored or not.
-    ScriptEdition EditionCourante() const;
     void VerificationChoisie(int index);
     void AllerAuPrevu();
 
@@ -251,13 +272,17 @@ private:
     std::array<PageMots, NbListes> mots_;
     // conseils_[k] is the guidance of Dialogue entry k, as long as its list.
     std::vector<ConseilQuestion> conseils_;
+    QLineEdit* Edit12 = nullptr;            // the search among the Dialogue entries
+    QListWidget* ListBox3 = nullptr;        // the Dialogue entries
     QLineEdit* Edit10 = nullptr;            // what the recruiter looks for
     Cp1252PlainTextEdit* Edit11 = nullptr;  // an example of a strong answer
+    ConseilQuestion conseilMontre_;         // what the two boxes read when filled
 
     // Set while the program itself changes the page or a list's selection,
     // which the user's handlers must not see.
     bool parProgramme_ = false;
 
     const SourceMotsCourants motsCourants_;
+    const SourceCoach coach_;
     std::optional<std::pair<int, size_t>> prevu_;  // set by AuProchainAffichage
 };

@@ -12,10 +12,12 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "coach/coach.h"
 #include "editor/editscp.h"
 #include "editor/essai.h"
 #include "editor/pages.h"
 #include "editor/verificateurwindow.h"
+#include "interview/conseils.h"
 #include "shell/cp1252edit.h"
 #include "shell/guard.h"
 #include "shell/qtext.h"
@@ -72,21 +74,10 @@ void TEditScp::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
 }
 
-ScriptEdition TEditScp::EditionCourante() const {
-    ScriptEdition edition = Edition();
-    for (const PagePhrases& p : phrases_)
-        if (p.feuille == PageControl1->currentWidget()) Phrases::Stocke(edition.*p.section, p.pos, p.lit());
-    const PagePhrases& corps = phrases_[Corps];
-    if (corps.feuille == PageControl1->currentWidget() && Phrases::Entree(corps.liste, corps.pos)) {
-        edition.Conseils = conseils_;
-        edition.Conseils[static_cast<size_t>(corps.pos)] = ConseilSaisi();
-    }
-    return edition;
-}
-
 void TEditScp::Button7Click() {
+    StockeSaisies();
     std::vector<OrigineLigne> origines;
-    const LineList script = EcritScript(EditionCourante(), &origines);
+    const LineList script = EcritScript(Edition(), &origines);
     const auto courants = motsCourants_ ? motsCourants_() : ChargeMotsCourants(QDir::currentPath());
     std::vector<Constat> constats = VerifieScript(script, courants.value_or(MotsCourants()));
     // Findings name the entries as the pages count them, a text of several
@@ -130,7 +121,7 @@ void TEditScp::AllerA(int section, size_t entree) {
     if (section < NbPages) {
         const auto page = static_cast<Page>(section);
         PagePhrases& p = phrases_[page];
-        if (p.feuille == PageControl1->currentWidget()) Stocke(page);  // as moving to another entry would
+        StockeSaisies();
         if (entree >= p.liste.size()) return;
         p.pos = static_cast<int32_t>(entree);
         parProgramme_ = true;
@@ -188,8 +179,15 @@ void TEditScp::Button8Click() {
 }
 
 void TEditScp::Edit9Change() {
-    const Essai essai = EssaieReponse(EcritScript(EditionCourante()), fromQString(Edit9->text()));
+    StockeSaisies();
+    const LineList script = EcritScript(Edition());
+    const Essai essai = EssaieReponse(script, fromQString(Edit9->text()));
+    // The coach judges the answer to the phrase it answers, as in an interview, with the guidance as edited.
+    std::optional<Evaluation> note;
+    if (coach_ && essai.analyse.numero > 0 && essai.erreur.empty())
+        note = coach_().evalue(essai.analyse.question, essai.preparee,
+                               Cherche(ConseilsParQuestion(script), essai.analyse.question));
     QStringList lignes;
-    for (const auto& ligne : LignesEssai(essai)) lignes << toQString(ligne);
+    for (const auto& ligne : LignesEssai(essai, note ? &*note : nullptr)) lignes << toQString(ligne);
     Memo4->setPlainText(lignes.join(QLatin1Char('\n')));
 }

@@ -88,7 +88,7 @@ std::string Points(int points) { return (points > 0 ? "+" : "") + Text::toString
 
 }  // namespace
 
-LineList LignesEssai(const Essai& essai) {
+LineList LignesEssai(const Essai& essai, const Evaluation* coach) {
     const AnalyseReponse& a = essai.analyse;
     LineList lignes;
     if (a.numero == 0) {  // no interview could start
@@ -108,6 +108,10 @@ LineList LignesEssai(const Essai& essai) {
         for (const auto& mot : *mots) parts += w(" ; ") + Cite(mot.mot) + " " + Points(mot.points);
     lignes.push_back(w("Score : ") + Points(a.ecart) + " (" + parts + w("), soit ") +
                      Text::toString(a.score) + w(" après cette première réponse"));
+    if (coach)
+        lignes.push_back(
+            w("Note du coach : ") + Text::toString(coach->note) + "/100" +
+            (coach->conseils.empty() ? std::string() : w(" ; conseil : ") + coach->conseils.front()));
     if (a.suite == SuiteReponse::Ecoute) {
         lignes.push_back(w("Trop courte : le recruteur répond ") + Cite(a.replique));
     } else if (a.suite == SuiteReponse::MotCle) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/evaluation.h"
 #include "interview/analyse.h"
 #include "text/linelist.h"
 
@@ -27,5 +28,6 @@ struct Essai {
 
 Essai EssaieReponse(const LineList& script, const std::string& reponse);
 
-// The essay told in French, a few lines, for the editor's pane.
-LineList LignesEssai(const Essai& essai);
+// The essay told in French, a few lines, for the editor's pane; with the
+// coach's assessment of the answer, its note and first advice beside the score.
+LineList LignesEssai(const Essai& essai, const Evaluation* coach = nullptr);

@@ -33,8 +33,9 @@ void Suivant(const LineList& liste, int32_t& pos) {
 }
 
 void Ajoute(LineList& liste, int32_t& pos) {
-    liste.emplace_back();
-    pos = static_cast<int32_t>(liste.size() - 1);
+    const size_t place = Montre(liste, pos) ? static_cast<size_t>(pos) + 1 : liste.size();
+    liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(place), std::string());
+    pos = static_cast<int32_t>(place);
 }
 
 void Supprime(LineList& liste, int32_t& pos) {
@@ -70,6 +71,27 @@ std::string AssembleDialogue(const MotsCles& mots, std::string_view phrase) {
     texte += '/';
     texte += phrase;
     return texte;
+}
+
+std::string TitreEntree(std::string_view entree, size_t place) {
+    const EntreeDialogue vue = DecoupeDialogue(entree);
+    std::string titre = Text::toString(static_cast<long long>(place) + 1) + ". ";
+    if (!vue.Phrase.empty()) return titre + vue.Phrase;
+    for (const auto& mot : vue.Mots)
+        if (!mot.empty()) titre += (titre.back() == ' ' ? "" : ", ") + mot;
+    return titre;
+}
+
+bool EntreeTrouvee(std::string_view entree, std::string_view recherche) {
+    const std::string texte = Letters::fold(entree);
+    const std::string cherche = Letters::fold(recherche);
+    size_t debut = 0;
+    while (debut < cherche.size()) {
+        const size_t fin = std::min(cherche.find(' ', debut), cherche.size());
+        if (fin > debut && texte.find(cherche.substr(debut, fin - debut)) == std::string::npos) return false;
+        debut = fin + 1;
+    }
+    return true;
 }
 
 bool AvantMot(std::string_view a, std::string_view b) {

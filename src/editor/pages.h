@@ -24,7 +24,8 @@ void Stocke(LineList& liste, int32_t pos, std::string texte);
 
 void Precedent(int32_t& pos);
 void Suivant(const LineList& liste, int32_t& pos);
-// Appends an empty entry and moves onto it.
+// Inserts an empty entry after the one shown (at the end when none is) and
+// moves onto it.
 void Ajoute(LineList& liste, int32_t& pos);
 // Deletes the shown entry; a place left past the end moves back one step.
 void Supprime(LineList& liste, int32_t& pos);
@@ -52,6 +53,13 @@ struct EntreeDialogue {
 EntreeDialogue DecoupeDialogue(std::string_view entree);
 // The non-empty keywords joined by commas, then "/" and the phrase as typed.
 std::string AssembleDialogue(const MotsCles& mots, std::string_view phrase);
+
+// The Dialogue page's list of entries: an entry as a row reads "12. " and its
+// phrase, or its keywords when it has no phrase yet.
+std::string TitreEntree(std::string_view entree, size_t place);
+// Whether an entry answers a search: every word of the search is found in its
+// keywords or its phrase, case and accents ignored. An empty search finds all.
+bool EntreeTrouvee(std::string_view entree, std::string_view recherche);
 
 // The word lists' order: case ignored, accented letters with their base
 // letter (é with e, œ as oe). Words that compare equal stay in the order in

@@ -8,9 +8,11 @@
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 
 #include "coach/evaluationjson.h"
 #include "history/echechistorique.h"
+#include "history/enattente.h"
 #include "history/essais.h"
 #include "interview/dateheureqt.h"
 #include "interview/entretienjson.h"
@@ -109,6 +111,14 @@ const std::vector<std::vector<const char*>>& etapes() {
             "ALTER TABLE entretiens ADD COLUMN criteres TEXT",
             "ALTER TABLE entretiens ADD COLUMN mode TEXT NOT NULL DEFAULT 'classique'",
         },
+        {
+            // The interviews kept before the coach, still to be assessed: a
+            // few at a time, each few in a short transaction of its own, so
+            // that another program ending an interview meanwhile is not kept
+            // waiting for the whole of them.
+            "CREATE TABLE a_noter ("
+            " entretien INTEGER PRIMARY KEY REFERENCES entretiens(id) ON DELETE CASCADE)",
+        },
     };
     return liste;
 }
@@ -178,7 +188,23 @@ int versionDe(const QSqlDatabase& db) {
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-constexpr int kVersionCoach = 4;  // the first that keeps the coach's assessments
+constexpr int kVersionCoach = 4;   // the first that keeps the coach's assessments
+constexpr int kVersionANoter = 5;  // the first that lists the interviews still to assess
+
+// An assessment as the file keeps it: its JSON compressed, a tenth of its
+// size or less, since every criterion repeats its names and sentences. Those
+// kept as plain JSON text are read as they are.
+QVariant evaluationStockee(const Evaluation& evaluation) {
+    const std::string json = EvaluationJson(evaluation);
+    return qCompress(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), 9);
+}
+
+std::optional<Evaluation> evaluationLue(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::QByteArray)
+        return LitEvaluationJson(qUncompress(v.toByteArray()).toStdString());
+    return LitEvaluationJson(utf8(v.toString()));
+}
 
 // The interview's note and criteria, both NULL without an assessment.
 void lieResume(QSqlQuery& q, const std::vector<Evaluation>& evaluations) {
@@ -195,37 +221,55 @@ void noteEntretien(const QSqlDatabase& db, qint64 id, const std::vector<Evaluati
     execute(u);
 }
 
-// The answers kept without an assessment, assessed now, interview by interview.
+// The interviews listed as still to assess, assessed a few at a time: the
+// answers are read and assessed outside any transaction, and each few are
+// written in one short one. An interview another program assessed meanwhile
+// is left to it.
 void noteLesAnciens(const QSqlDatabase& db, const BaseHistorique::Evaluateur& evalue) {
-    std::vector<qint64> ids;
-    QSqlQuery q = execute(db, QStringLiteral("SELECT id FROM entretiens WHERE note IS NULL ORDER BY id"));
-    while (q.next()) ids.push_back(q.value(0).toLongLong());
+    constexpr int kParLot = 25;
     QSqlQuery r = prepare(
         db,
         QStringLiteral("SELECT numero, question, reponse FROM reponses WHERE entretien = ? ORDER BY numero"));
-    QSqlQuery u =
-        prepare(db, QStringLiteral("UPDATE reponses SET evaluation = ? WHERE entretien = ? AND numero = ?"));
-    for (const qint64 id : ids) {
-        r.addBindValue(id);
-        execute(r);
-        std::vector<std::pair<int, Evaluation>> evaluations;
-        while (r.next())
-            evaluations.emplace_back(r.value(0).toInt(), evalue(fromQString(r.value(1).toString()),
-                                                                fromQString(r.value(2).toString())));
-        r.finish();
-        std::vector<Evaluation> seules;
-        for (auto& [numero, evaluation] : evaluations) {
-            u.addBindValue(utf8(EvaluationJson(evaluation)));
-            u.addBindValue(id);
-            u.addBindValue(numero);
-            execute(u);
-            seules.push_back(std::move(evaluation));
+    for (;;) {
+        std::vector<qint64> ids;
+        QSqlQuery q = execute(
+            db, QStringLiteral("SELECT entretien FROM a_noter ORDER BY entretien LIMIT %1").arg(kParLot));
+        while (q.next()) ids.push_back(q.value(0).toLongLong());
+        q.finish();
+        if (ids.empty()) return;
+        std::vector<std::vector<std::pair<int, Evaluation>>> lot;
+        for (const qint64 id : ids) {
+            r.addBindValue(id);
+            execute(r);
+            auto& evaluations = lot.emplace_back();
+            while (r.next())
+                evaluations.emplace_back(r.value(0).toInt(), evalue(fromQString(r.value(1).toString()),
+                                                                    fromQString(r.value(2).toString())));
+            r.finish();
         }
-        if (!seules.empty()) noteEntretien(db, id, seules);
+        transaction(db, [&] {
+            QSqlQuery d = prepare(db, QStringLiteral("DELETE FROM a_noter WHERE entretien = ?"));
+            QSqlQuery u = prepare(
+                db, QStringLiteral("UPDATE reponses SET evaluation = ? WHERE entretien = ? AND numero = ?"));
+            for (size_t k = 0; k < ids.size(); ++k) {
+                d.addBindValue(ids[k]);
+                execute(d);
+                if (d.numRowsAffected() == 0) continue;
+                std::vector<Evaluation> seules;
+                for (auto& [numero, evaluation] : lot[k]) {
+                    u.addBindValue(evaluationStockee(evaluation));
+                    u.addBindValue(ids[k]);
+                    u.addBindValue(numero);
+                    execute(u);
+                    seules.push_back(std::move(evaluation));
+                }
+                if (!seules.empty()) noteEntretien(db, ids[k], seules);
+            }
+        });
     }
 }
 
-void metAJourOuLeve(const QSqlDatabase& db, int cible, const BaseHistorique::Evaluateur* evalue = nullptr) {
+void metAJourOuLeve(const QSqlDatabase& db, int cible) {
     // Read first without the write lock, so that a file already up to date
     // opens while another program writes to it.
     if (const int v = versionDe(db); v > BaseHistorique::kVersion)
@@ -237,10 +281,69 @@ void metAJourOuLeve(const QSqlDatabase& db, int cible, const BaseHistorique::Eva
         if (version > BaseHistorique::kVersion) throw Echec{Echec::Recente, 0, {}};
         for (int v = version; v < cible; ++v)
             for (const char* sql : etapes()[static_cast<size_t>(v)]) execute(db, QString::fromLatin1(sql));
-        if (evalue && *evalue && version < kVersionCoach && cible >= kVersionCoach)
-            noteLesAnciens(db, *evalue);
+        if (version < kVersionCoach && cible >= kVersionANoter)
+            execute(db, QStringLiteral("INSERT INTO a_noter (entretien) SELECT id FROM entretiens"));
         if (cible > version) execute(db, QStringLiteral("PRAGMA user_version = %1").arg(cible));
     });
+}
+
+// The old interviews still to assess, assessed once the file is up to date.
+void noteCeQuiReste(const QSqlDatabase& db, const BaseHistorique::Evaluateur& evalue) {
+    if (evalue && versionDe(db) >= kVersionANoter) noteLesAnciens(db, evalue);
+}
+
+// One interview, dated when it ended, with its transcript and its answers.
+void insere(const QSqlDatabase& db, const EntretienTermine& e, const QDateTime& fin) {
+    QSqlQuery q = prepare(
+        db, QStringLiteral("INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
+                           "score, reponses, mots, interrompu, mots_positifs, mode, note, criteres) VALUES "
+                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    q.addBindValue(utf8(TexteIso(VersDateHeure(fin))));
+    q.addBindValue(toQString(e.nom));
+    q.addBindValue(toQString(e.prenom));
+    q.addBindValue(toQString(e.titre));
+    q.addBindValue(utf8(e.script.fichier));
+    q.addBindValue(toQString(e.script.qualite));
+    q.addBindValue(utf8(e.script.empreinte));
+    q.addBindValue(e.score);
+    q.addBindValue(e.reponses);
+    q.addBindValue(e.moyenneMots);
+    q.addBindValue(e.interrompu ? 1 : 0);
+    q.addBindValue(utf8(JsonTextes(e.script.motsPositifs)));
+    q.addBindValue(QString::fromLatin1(codeMode(e.mode)));
+    // An assessment per answer, or none: a partial one would give a wrong note.
+    const bool evaluees = !e.evaluations.empty() && e.evaluations.size() == e.analyses.size();
+    lieResume(q, evaluees ? e.evaluations : std::vector<Evaluation>{});
+    execute(q);
+    const qint64 id = q.lastInsertId().toLongLong();
+    QSqlQuery t = prepare(db, QStringLiteral("INSERT INTO transcripts (entretien, texte) VALUES (?,?)"));
+    t.addBindValue(id);
+    t.addBindValue(texte(e.transcript));
+    execute(t);
+    QSqlQuery r = prepare(
+        db, QStringLiteral("INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
+                           "points_longueur, positifs, negatifs, mots, ecart, score, suite, mots_cles, "
+                           "replique, evaluation) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    for (size_t i = 0; i < e.analyses.size(); ++i) {
+        const AnalyseReponse& a = e.analyses[i];
+        r.addBindValue(id);
+        r.addBindValue(a.numero);
+        r.addBindValue(toQString(a.question));
+        r.addBindValue(toQString(a.reponse));
+        r.addBindValue(a.longueur);
+        r.addBindValue(a.pointsLongueur);
+        r.addBindValue(utf8(JsonMots(a.positifs)));
+        r.addBindValue(utf8(JsonMots(a.negatifs)));
+        r.addBindValue(a.mots);
+        r.addBindValue(a.ecart);
+        r.addBindValue(a.score);
+        r.addBindValue(QString::fromLatin1(CodeSuite(a.suite)));
+        r.addBindValue(utf8(JsonTextes(a.motsCles)));
+        r.addBindValue(toQString(a.replique));
+        r.addBindValue(evaluees ? evaluationStockee(e.evaluations[i])
+                                : QVariant(QMetaType(QMetaType::QString)));
+        execute(r);
+    }
 }
 
 }  // namespace
@@ -289,7 +392,22 @@ void BaseHistorique::ouvre() {
     // A file of another kind fails here, at the first statement that reads it.
     execute(db_, QStringLiteral("PRAGMA journal_mode = WAL"));
     execute(db_, QStringLiteral("PRAGMA foreign_keys = ON"));
-    metAJourOuLeve(db_, kVersion, &evaluateur_);
+    metAJourOuLeve(db_, kVersion);
+    noteCeQuiReste(db_, evaluateur_);
+    // What waited for the file goes in now if it can; a reader does not wait
+    // for another program's writing to end, and it waits on.
+    try {
+        reprend();
+    } catch (const Echec&) {
+    }
+}
+
+void BaseHistorique::reprend() {
+    EnAttente::reprend(fichier_, [this](const std::vector<EntretienEnAttente>& attente) {
+        transaction(db_, [&] {
+            for (const EntretienEnAttente& a : attente) insere(db_, a.entretien, a.fin);
+        });
+    });
 }
 
 void BaseHistorique::ferme() {
@@ -320,8 +438,8 @@ bool BaseHistorique::metDeCote() {
     return true;
 }
 
-template <class Operation>
-void BaseHistorique::tente(const QString& consequence, Operation&& operation) {
+template <class Consequence, class Operation>
+void BaseHistorique::tente(const Consequence& consequence, Operation&& operation) {
     misDeCote_.clear();
     const auto echec = Essaie({attenteMs_,
                                [&] {
@@ -338,72 +456,40 @@ void BaseHistorique::tente(const QString& consequence, Operation&& operation) {
     const auto [probleme, conseil] = echec->explique(fichier_);
     // A damaged file moved aside keeps its notice in front of the new failure.
     QString message = misDeCote.isEmpty() ? QString() : misDeCote + QLatin1Char(' ');
-    message += probleme + QLatin1Char(' ') + consequence + QLatin1Char(' ') + conseil;
+    QString suite;
+    if constexpr (std::is_invocable_v<Consequence>)
+        suite = consequence();
+    else
+        suite = consequence;
+    message += probleme + QLatin1Char(' ') + suite + QLatin1Char(' ') + conseil;
     throw VocarelError(fromQString(message));
 }
 
 void BaseHistorique::enregistre(const EntretienTermine& e) {
-    tente(QStringLiteral(
-              "Cet entretien n'y est pas gardé ; sa transcription reste dans la fenêtre et peut être "
-              "enregistrée."),
-          [&] {
-              transaction(db_, [&] {
-                  QSqlQuery q = prepare(
-                      db_,
-                      QStringLiteral(
-                          "INSERT INTO entretiens (date, nom, prenom, titre, script, qualite, sha256, "
-                          "score, reponses, mots, interrompu, mots_positifs, mode, note, criteres) VALUES "
-                          "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-                  q.addBindValue(utf8(TexteIso(VersDateHeure(maintenant_()))));
-                  q.addBindValue(toQString(e.nom));
-                  q.addBindValue(toQString(e.prenom));
-                  q.addBindValue(toQString(e.titre));
-                  q.addBindValue(utf8(e.script.fichier));
-                  q.addBindValue(toQString(e.script.qualite));
-                  q.addBindValue(utf8(e.script.empreinte));
-                  q.addBindValue(e.score);
-                  q.addBindValue(e.reponses);
-                  q.addBindValue(e.moyenneMots);
-                  q.addBindValue(e.interrompu ? 1 : 0);
-                  q.addBindValue(utf8(JsonTextes(e.script.motsPositifs)));
-                  q.addBindValue(QString::fromLatin1(codeMode(e.mode)));
-                  // An assessment per answer, or none: a partial one would give a wrong note.
-                  const bool evaluees = !e.evaluations.empty() && e.evaluations.size() == e.analyses.size();
-                  lieResume(q, evaluees ? e.evaluations : std::vector<Evaluation>{});
-                  execute(q);
-                  const qint64 id = q.lastInsertId().toLongLong();
-                  QSqlQuery t =
-                      prepare(db_, QStringLiteral("INSERT INTO transcripts (entretien, texte) VALUES (?,?)"));
-                  t.addBindValue(id);
-                  t.addBindValue(texte(e.transcript));
-                  execute(t);
-                  QSqlQuery r = prepare(
-                      db_, QStringLiteral(
-                               "INSERT INTO reponses (entretien, numero, question, reponse, longueur, "
-                               "points_longueur, positifs, negatifs, mots, ecart, score, suite, mots_cles, "
-                               "replique, evaluation) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-                  for (size_t i = 0; i < e.analyses.size(); ++i) {
-                      const AnalyseReponse& a = e.analyses[i];
-                      r.addBindValue(id);
-                      r.addBindValue(a.numero);
-                      r.addBindValue(toQString(a.question));
-                      r.addBindValue(toQString(a.reponse));
-                      r.addBindValue(a.longueur);
-                      r.addBindValue(a.pointsLongueur);
-                      r.addBindValue(utf8(JsonMots(a.positifs)));
-                      r.addBindValue(utf8(JsonMots(a.negatifs)));
-                      r.addBindValue(a.mots);
-                      r.addBindValue(a.ecart);
-                      r.addBindValue(a.score);
-                      r.addBindValue(QString::fromLatin1(CodeSuite(a.suite)));
-                      r.addBindValue(utf8(JsonTextes(a.motsCles)));
-                      r.addBindValue(toQString(a.replique));
-                      r.addBindValue(evaluees ? QVariant(utf8(EvaluationJson(e.evaluations[i])))
-                                              : QVariant(QMetaType(QMetaType::QString)));
-                      execute(r);
-                  }
-              });
-          });
+    const EntretienEnAttente attente{e, maintenant_()};
+    // Kept beside the file when the file cannot take it, and added at its next opening.
+    const auto consequence = [&] {
+        return EnAttente::ajoute(fichier_, attente)
+                   ? QStringLiteral(
+                         "Cet entretien est gardé de côté dans « %1 » et y sera ajouté dès que "
+                         "possible, au plus tard au prochain démarrage de Vocarel.")
+                         .arg(QDir::toNativeSeparators(EnAttente::fichier(fichier_)))
+                   : QStringLiteral(
+                         "Cet entretien n'y est pas gardé ; sa transcription reste dans la "
+                         "fenêtre et peut être enregistrée.");
+    };
+    tente(consequence, [&] {
+        reprend();  // those that waited first, in their order
+        transaction(db_, [&] { insere(db_, attente.entretien, attente.fin); });
+    });
+}
+
+void BaseHistorique::reprendEnAttente() {
+    if (!QFileInfo::exists(EnAttente::fichier(fichier_))) return;
+    try {
+        tente(QString(), [] {});
+    } catch (const VocarelError&) {
+    }
 }
 
 std::vector<LigneHistorique> BaseHistorique::lignes() {
@@ -475,8 +561,7 @@ std::optional<EntretienTermine> BaseHistorique::entretien(qint64 id) {
         std::vector<std::optional<Evaluation>> evaluations;
         while (r.next()) {
             e.analyses.push_back(litReponse(r));
-            evaluations.push_back(r.value(13).isNull() ? std::nullopt
-                                                       : LitEvaluationJson(utf8(r.value(13).toString())));
+            evaluations.push_back(evaluationLue(r.value(13)));
         }
         // All or none, as they were kept.
         if (std::all_of(evaluations.begin(), evaluations.end(), [](const auto& v) { return v.has_value(); }))

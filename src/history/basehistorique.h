@@ -39,7 +39,7 @@ struct LigneHistorique {
 
 class BaseHistorique {
 public:
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
     using Maintenant = std::function<QDateTime()>;
     // Tells the user, once, that a damaged file was moved aside and a new one begun.
     using Avis = std::function<void(const QString& texte)>;
@@ -57,17 +57,23 @@ public:
     const QString& fichier() const { return fichier_; }
 
     // The answers of a file kept before the coach's assessments were (version
-    // 3 and before) are assessed once, as the file is brought up to date: the
+    // 3 and before) are assessed once, after the file is brought up to date, a
+    // few interviews at a time so that the file is never held long: the
     // coach is deterministic and the answers and questions are kept, so the
     // past interviews take their place in the coach's progress. Without it
     // they stay without a note.
     void noteLesAnciensAvec(Evaluateur evaluateur) { evaluateur_ = std::move(evaluateur); }
 
+    // An interview that cannot go in is kept beside the file (history/enattente.h)
+    // and goes in at the file's next opening, by this program or another.
     // Each operation throws VocarelError with one French message naming the
     // file, saying what became of the operation and what the user can do. A
     // damaged file moved aside is told through avis when the operation then
     // succeeds, and in front of the message when it fails.
     void enregistre(const EntretienTermine& entretien);
+    // Opens the file when interviews wait beside it, so that they go in now;
+    // quiet: when it cannot, they wait on, and the next operation says why.
+    void reprendEnAttente();
     std::vector<LigneHistorique> lignes();  // oldest first
     // Nothing when no interview has that id (another program deleted it).
     std::optional<EntretienTermine> entretien(qint64 id);
@@ -80,10 +86,14 @@ public:
     static bool metAJour(QSqlDatabase& db, int version);
 
 private:
-    template <class Operation>
-    void tente(const QString& consequence, Operation&& operation);
+    // `consequence` says what became of the operation when it failed: a text,
+    // or what makes it then.
+    template <class Consequence, class Operation>
+    void tente(const Consequence& consequence, Operation&& operation);
     void ouvre();
     void ferme();
+    // The interviews waiting beside the file go in, in one transaction.
+    void reprend();
     bool metDeCote();
 
     QString fichier_;

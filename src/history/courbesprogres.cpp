@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "text/cp1252.h"
 
@@ -50,6 +51,34 @@ std::vector<CourbeCandidat> CourbesParCandidat(const std::vector<EntretienProgre
         courbes.push_back({candidat, std::move(rangs)});
     }
     return courbes;
+}
+
+std::vector<CourbeScores> CourbesDesScores(const std::vector<EntretienProgres>& entretiens,
+                                           const SelectionProgres& selection) {
+    std::map<std::pair<std::string, std::string>, std::vector<size_t>> parLigne;
+    for (size_t i = 0; i < entretiens.size(); ++i)
+        if (Garde(entretiens[i], selection))
+            parLigne[{entretiens[i].candidat, entretiens[i].script}].push_back(i);
+    std::vector<CourbeScores> courbes;
+    for (auto& [cle, rangs] : parLigne) {
+        std::stable_sort(rangs.begin(), rangs.end(),
+                         [&](size_t a, size_t b) { return entretiens[a].instant < entretiens[b].instant; });
+        courbes.push_back({cle.first, cle.second, std::move(rangs)});
+    }
+    return courbes;
+}
+
+size_t RangCandidat(const std::vector<EntretienProgres>& entretiens, const std::string& candidat) {
+    std::vector<size_t> ordre(entretiens.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](size_t a, size_t b) { return entretiens[a].instant < entretiens[b].instant; });
+    std::set<std::string> vus;
+    for (size_t i : ordre) {
+        if (entretiens[i].candidat == candidat) return vus.size();
+        vus.insert(entretiens[i].candidat);
+    }
+    return vus.size();
 }
 
 std::vector<Evolution> Evolutions(const EntretienProgres& premier, const EntretienProgres& dernier) {

@@ -44,6 +44,23 @@ struct CourbeCandidat {
 std::vector<CourbeCandidat> CourbesParCandidat(const std::vector<EntretienProgres>& entretiens,
                                                const SelectionProgres& selection);
 
+// The score chart's lines: one per candidate and script (a line never joins
+// two people, nor two scripts whose scores do not compare), with or without
+// the coach's note; by candidate, then by script, alphabetically.
+struct CourbeScores {
+    std::string candidat, script;
+    std::vector<size_t> rangs;
+
+    bool operator==(const CourbeScores&) const = default;
+};
+std::vector<CourbeScores> CourbesDesScores(const std::vector<EntretienProgres>& entretiens,
+                                           const SelectionProgres& selection);
+
+// A candidate's colour, the same on both charts whoever else is shown: the
+// place of her first interview among the people of the whole history, in date
+// order, so that a newcomer takes the next colour and changes no one's.
+size_t RangCandidat(const std::vector<EntretienProgres>& entretiens, const std::string& candidat);
+
 // A criterion's mean points per answer it applied to, in the first and the
 // last interview of a line.
 struct Evolution {

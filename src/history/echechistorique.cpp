@@ -1,10 +1,13 @@
 #include "history/echechistorique.h"
 
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <optional>
 
 namespace {
 
@@ -30,6 +33,18 @@ bool disquePlein(const QString& fichier) {
            static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < 1024 * 1024;
 }
 
+// The size past which the system lets this program write no file (ulimit -f),
+// when the history or its journal has reached it: SQLite then says "disk I/O
+// error", or that the disk is full.
+std::optional<qint64> limiteAtteinte(const QString& fichier) {
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    const auto max = static_cast<qint64>(limite.rlim_cur);
+    for (const QString& f : {fichier, fichier + QStringLiteral("-wal"), fichier + QStringLiteral("-journal")})
+        if (QFileInfo(f).size() + 64 * 1024 >= max) return max;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EchecHistorique::occupe() const { return genre == Sql && (code == kBusy || code == kLocked); }
@@ -52,9 +67,24 @@ std::pair<QString, QString> EchecHistorique::explique(const QString& fichier) co
     if (occupe())
         return {QStringLiteral("L'historique « %1 » est occupé par un autre programme.").arg(nom),
                 QStringLiteral("Attendez qu'il ait fini ou fermez-le, puis recommencez.")};
-    if (genre == Sql && (code == kFull || ((code == kIoErr || code == kCantOpen) && disquePlein(fichier))))
+    const bool ecriture = genre == Sql && (code == kFull || code == kIoErr || code == kCantOpen);
+    if (const auto limite = ecriture ? limiteAtteinte(fichier) : std::nullopt)
+        return {
+            QStringLiteral("L'historique « %1 » a atteint la taille de fichier que le système permet à "
+                           "Vocarel d'écrire (%2 octets).")
+                .arg(nom, QLocale(QLocale::French).toString(*limite)),
+            QStringLiteral("Relevez cette limite (ulimit -f) avant de lancer Vocarel, puis recommencez.")};
+    if (ecriture && disquePlein(fichier))
         return {QStringLiteral("Le disque de l'historique « %1 » est plein.").arg(nom),
                 QStringLiteral("Libérez de la place, puis recommencez.")};
+    // SQLite says "full" of a quota or of the folder of its temporary files as well.
+    if (genre == Sql && code == kFull)
+        return {
+            QStringLiteral("L'historique « %1 » n'a pas pu grandir, alors que son disque a encore de la "
+                           "place.")
+                .arg(nom),
+            QStringLiteral("Un quota de disque ou le dossier des fichiers temporaires est peut-être plein : "
+                           "vérifiez-les, puis recommencez.")};
     if (genre == Dossier || code == kCantOpen || code == kPerm || code == kReadOnly)
         return {QStringLiteral("L'historique « %1 » ne peut pas être ouvert en écriture.").arg(nom),
                 QStringLiteral("Vérifiez que son dossier existe et que vous avez le droit d'y écrire.")};

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <map>
 
 #include "history/axedates.h"
 #include "history/courbesprogres.h"
@@ -39,8 +38,8 @@ constexpr int kRoleTri = Qt::UserRole;
 
 QString texteDate(const QDateTime& date) { return date.toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
 
-// Ten colours told apart on screen and by most colour-blind eyes; a chart
-// cycles through them only past ten series.
+// Ten colours told apart on screen and by most colour-blind eyes, one per
+// person (RangCandidat); they come round again past ten people.
 const QColor& couleur(size_t rang) {
     static const QColor palette[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e),
                                      QColor(0x2c, 0xa0, 0x2c), QColor(0xd6, 0x27, 0x28),
@@ -230,10 +229,16 @@ TProgres::TProgres(Messages& messages, ModalRunner& modals, BaseHistorique& base
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Table->horizontalHeader()->setStretchLastSection(true);
-    Table->setColumnWidth(CDate, 130);
-    Table->setColumnWidth(CCandidat, 200);
-    Table->setColumnWidth(CScript, 200);
-    Table->setColumnWidth(CEtat, 100);
+    // The note beside the name, where it is seen without scrolling.
+    Table->horizontalHeader()->moveSection(CNote, CCandidat + 1);
+    Table->setColumnWidth(CDate, 120);
+    Table->setColumnWidth(CCandidat, 170);
+    Table->setColumnWidth(CNote, 110);
+    Table->setColumnWidth(CScript, 170);
+    Table->setColumnWidth(CEtat, 90);
+    // A few interviews stand in view under the charts, whatever the splitter says.
+    Table->setMinimumHeight(Table->horizontalHeader()->sizeHint().height() +
+                            6 * Table->verticalHeader()->defaultSectionSize() + 2 * Table->frameWidth());
 
     auto* partage = new QSplitter(Qt::Vertical, this);
     auto* haut = new QWidget;
@@ -360,11 +365,12 @@ void vide(QChart* graphique) {
     }
 }
 
-// A margin on both sides keeps the first and last points off the frame, and
-// a single interview still gets a width.
+// A margin on both sides keeps the first and last points off the frame, in
+// proportion to the span shown so that the points fill the chart; a single
+// interview still gets a width.
 void bornes(QDateTimeAxis* axe, qint64 premier, qint64 dernier) {
-    constexpr qint64 kHeure = 3600LL * 1000;
-    const qint64 marge = std::max(kHeure, (dernier - premier) / 25);
+    constexpr qint64 kHeure = 3600LL * 1000, kMinute = 60LL * 1000;
+    const qint64 marge = dernier > premier ? std::max(kMinute, (dernier - premier) / 25) : kHeure;
     axe->setRange(QDateTime::fromMSecsSinceEpoch(premier - marge),
                   QDateTime::fromMSecsSinceEpoch(dernier + marge));
 }
@@ -451,24 +457,29 @@ void TProgres::RemplitNotes() {
         dernier = std::max(dernier, progres[courbes[i].rangs.back()].instant);
         QXYSeries* serie = ajouteSerie(GraphiqueCoach, toQString(courbes[i].candidat), courbes[i].rangs,
                                        Courbe::Valeur::Note, axeDates, axeNote);
-        serie->setPen(QPen(couleur(i), 2));
-        serie->setColor(couleur(i));
+        const QColor& c = couleur(RangCandidat(progres, courbes[i].candidat));
+        serie->setPen(QPen(c, 2));
+        serie->setColor(c);
     }
     bornes(axeDates, premier, dernier);
     graduations(GraphiqueCoachVue);
 }
 
-// One series per script, its points in date order as the file gives them.
+// One series per candidate and script, in the candidate's colour, each script in a line style of its own.
 void TProgres::RemplitScores() {
     vide(Graphique);
     const auto& lignes = modele_->lignes();
-    std::map<QString, std::vector<size_t>> parScript;
-    for (size_t i = 0; i < lignes.size(); ++i)
-        if (filtre_->garde(i)) parScript[modele_->script(i)].push_back(i);
-    if (parScript.empty()) return;
+    const auto& progres = modele_->progres();
+    const std::vector<CourbeScores> courbes = CourbesDesScores(progres, filtre_->selection());
+    if (courbes.empty()) return;
     // Smooth lines cost most of the painting; past a few thousand points they show nothing more.
     size_t nombrePoints = 0;
-    for (const auto& [script, rangs] : parScript) nombrePoints += rangs.size();
+    std::vector<std::string> scripts;
+    for (const CourbeScores& c : courbes) {
+        nombrePoints += c.rangs.size();
+        if (std::find(scripts.begin(), scripts.end(), c.script) == scripts.end()) scripts.push_back(c.script);
+    }
+    std::sort(scripts.begin(), scripts.end());
     GraphiqueVue->setRenderHint(QPainter::Antialiasing, nombrePoints <= 2000);
 
     auto* axeDates = new QDateTimeAxis;
@@ -488,8 +499,8 @@ void TProgres::RemplitScores() {
 
     qint64 premier = std::numeric_limits<qint64>::max(), dernier = std::numeric_limits<qint64>::min();
     int scoreMin = std::numeric_limits<int>::max(), scoreMax = std::numeric_limits<int>::min(), motsMax = 0;
-    size_t rangSerie = 0;
-    for (const auto& [script, rangs] : parScript) {
+    for (const CourbeScores& courbe : courbes) {
+        const std::vector<size_t>& rangs = courbe.rangs;
         for (size_t rang : rangs) {
             const LigneHistorique& l = lignes[rang];
             premier = std::min(premier, modele_->instant(rang));
@@ -498,14 +509,17 @@ void TProgres::RemplitScores() {
             scoreMax = std::max(scoreMax, l.score);
             motsMax = std::max(motsMax, l.mots);
         }
-        const QColor& c = couleur(rangSerie++);
-        QXYSeries* score = ajouteSerie(Graphique, script, rangs, Courbe::Valeur::Score, axeDates, axeScore);
-        score->setPen(QPen(c, 2));
+        const QColor& c = couleur(RangCandidat(progres, courbe.candidat));
+        const auto rangScript = std::find(scripts.begin(), scripts.end(), courbe.script) - scripts.begin();
+        static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        const QString nom = toQString(courbe.candidat) + QStringLiteral(" — ") + toQString(courbe.script);
+        QXYSeries* score = ajouteSerie(Graphique, nom, rangs, Courbe::Valeur::Score, axeDates, axeScore);
+        score->setPen(QPen(c, 2, styles[static_cast<size_t>(rangScript) % std::size(styles)]));
         score->setColor(c);
         if (axeMots) {
-            QXYSeries* mots = ajouteSerie(Graphique, script + QStringLiteral(" (mots)"), rangs,
+            QXYSeries* mots = ajouteSerie(Graphique, nom + QStringLiteral(" (mots)"), rangs,
                                           Courbe::Valeur::Mots, axeDates, axeMots);
-            mots->setPen(QPen(c, 1.5, Qt::DashLine));
+            mots->setPen(QPen(c, 1, Qt::DotLine));
         }
     }
 

@@ -244,7 +244,14 @@ Bilan FaitBilan(const std::vector<AnalyseReponse>& analyses, const std::vector<E
     if (b.moyenneMots < kMoyenneConseillee)
         ajoute(Regle::Moyenne, w("Vos réponses comptent en moyenne ") + nombre(b.moyenneMots, "mot", "mots") +
                                    w(" : visez deux ou trois phrases, de 12 à 30 mots."));
-    if (b.conseils.empty())
+    // « Rien à redire » would contradict the coach's advice printed beside it.
+    const bool fautesCoach = evaluations.size() == analyses.size() &&
+                             std::any_of(evaluations.begin(), evaluations.end(),
+                                         [](const Evaluation& e) { return !e.conseils.empty(); });
+    if (b.conseils.empty() && fautesCoach)
+        ajoute(Regle::VoirCoach, w("Longueur des réponses et mots du script : rien à signaler. Ce qui peut "
+                                   "s'améliorer est dans les conseils du coach."));
+    else if (b.conseils.empty())
         ajoute(Regle::RienARedire, w("Rien à redire : des réponses développées, sans mot négatif."));
     return b;
 }

@@ -56,7 +56,8 @@ enum class Regle {
     Negatifs,     // Négatif words used, and how often
     Listes,       // answers that are little more than a list of Positif words
     Moyenne,      // a mean below kMoyenneConseillee words
-    RienARedire,  // none of the above
+    RienARedire,  // none of the above, and the coach found no fault either
+    VoirCoach,    // none of the above, but the coach found faults: its advice says what
 };
 
 // An answer is "a list of words" when it holds at least kListeMinimum

@@ -20,16 +20,21 @@
 #include "interview/dossierscripts.h"
 #include "interview/extension.h"
 #include "interview/minuteur.h"
+#include "interview/nomfichier.h"
 #include "interview/nouveau.h"
 #include "interview/orthographe.h"
 #include "interview/rapport.h"
+#include "interview/script.h"
 #include "shell/cp1252edit.h"
 #include "shell/guard.h"
 #include "shell/parole.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "text/cp1252.h"
+#include "text/error.h"
 #include "text/filetype.h"
+#include "text/private.h"
+#include "text/text.h"
 #include "text/textfile.h"
 
 namespace {
@@ -91,6 +96,8 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo3->setFocusPolicy(Qt::ClickFocus);
     Memo2->setProperty("helpContext", 2);
+    // A tab has no use in an answer: Tab moves on, as in every other box.
+    Memo2->setTabChangesFocus(true);
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     for (auto* box : {Memo1, static_cast<QPlainTextEdit*>(Memo2), Memo3}) box->setFont(large);
@@ -143,7 +150,7 @@ TDial::TDial(Messages& messages, FileDialogs& files, ModalRunner& modals, Hasard
     connect(Notebook1, &QStackedWidget::currentChanged, this, &TDial::Notebook1PageChanged);
     connect(Memo4, &QPlainTextEdit::textChanged, this, [this] {
         if (ecritTranscript_) return;
-        transcriptModifie_ = true;
+        marqueModifie(Texte::Transcript);
         transcriptSansLigne_ = Memo4->document()->isEmpty();
     });
     connect(Memo2, &Cp1252PlainTextEdit::refused, this, &TDial::refusedCharacter);
@@ -185,7 +192,7 @@ LineList TDial::transcript() const {
 
 void TDial::FormShow() {
     Notebook1->setCurrentIndex(0);
-    setWindowTitle(QString());
+    candidat_.clear();
     if (QFile::exists(QStringLiteral("Recrut.scp")))
         guarded(messages_, this, [this] { setScriptText(TextFile::readLines("Recrut.scp")); });
     Memo2->setReadOnly(true);
@@ -198,6 +205,20 @@ void TDial::FormShow() {
 
 void TDial::metCaptionRecruteur() {
     if (!script_.empty()) GroupBox1->setTitle(toQString(script_[0]));
+    MetTitre();
+}
+
+// The candidate, when there is one, and the script in use: the frame shows it.
+void TDial::MetTitre() {
+    QStringList parties;
+    if (!candidat_.isEmpty()) parties << candidat_;
+    if (!script_.empty() && !script_[0].empty()) {
+        QString recruteur = QStringLiteral("recruteur : %1").arg(toQString(script_[0]));
+        if (!FichierScript.isEmpty())
+            recruteur += QStringLiteral(" (%1)").arg(QFileInfo(FichierScript).fileName());
+        parties << recruteur;
+    }
+    setWindowTitle(parties.join(QStringLiteral(" – ")));
 }
 
 void TDial::Nouveaudial() {
@@ -215,20 +236,24 @@ void TDial::Nouveaudial() {
     if (laisse) garde(*laisse);
     if (!Confirme(Texte::Transcript)) return;
     std::string nom, prenom = entretien_.Prenom, titre = entretien_.Titre;
+    nouveau_->MetRecruteurs(ScriptsMetiers(DossierScriptsMetiers()),
+                            {script_.empty() ? QString() : toQString(script_[0]), FichierScript});
     modals_.run(*nouveau_);
     nouveau_->Result(nom, prenom, titre);
     entretien_.Nom = nom;
     entretien_.Prenom = prenom;
     entretien_.Titre = titre;
     MetRetour();  // Prepare forgot the analyses, even for a start cancelled here
-    if (nom.empty()) return;
+    if (nom.empty() || !PrendRecruteur(nouveau_->Recruteur())) return;
     commence_ = true;
     choix_ = nouveau_->Choix();
     if (choix_.guide && !guide_) guide_.emplace(coach_());
     entretien_.Guidage(choix_.guide ? &*guide_ : nullptr);
     scriptEntretien_ = ScriptDe(script_, FichierScript.toStdString());
     debut_ = VersDateHeure(maintenant_());
-    setWindowTitle(toQString(prenom + " " + nom));
+    candidat_ = toQString(Text::trim(prenom + " " + nom));
+    MetTitre();
+    emit compteRendu(QString());  // what was last saved is no longer what the window holds
     Notebook1->setCurrentIndex(0);
     Memo2->setReadOnly(false);
     Memo2->setFocus();
@@ -237,8 +262,22 @@ void TDial::Nouveaudial() {
     FichierDialogue.clear();
     entretien_.Commence(nom, prenom, titre, script_);
     Memo2->setFocus();
-    transcriptModifie_ = true;
+    marqueModifie(Texte::Transcript);
     MetRetour();
+}
+
+// The recruiter chosen in the identity dialog, opened when it is not the one
+// in use; false, after its message, when it cannot run an interview.
+bool TDial::PrendRecruteur(const QString& fichier) {
+    if (fichier.isEmpty() || MemeFichier(fichier, FichierScript)) return true;
+    if (!ConfirmeOuverture(fichier)) return false;
+    Ouvrir(fichier);
+    if (!MemeFichier(fichier, FichierScript)) return false;
+    if (const std::string manques = ManquesEntretien(script_); !manques.empty()) {
+        messages_.information(this, toQString(manques));
+        return false;
+    }
+    return entretien_.Prepare(script_);
 }
 
 bool TDial::OffreScript() {
@@ -307,7 +346,9 @@ void TDial::MetRetour() {
         texte = QStringLiteral("Pour commencer un entretien, appuyez sur F2 (Dialogue, Commencer dialogue).");
     const bool fini = entretien_.etat() == Entretien::Etat::Clos && commence_;
     if (fini)
-        texte += QStringLiteral("<br>Entretien terminé : score final %1. F2 pour en commencer un autre.")
+        texte += QStringLiteral(
+                     "<br>Entretien terminé : score final %1. Entrée pour voir le bilan, F2 "
+                     "pour commencer un autre entretien.")
                      .arg(entretien_.Score);
     // A document of its own only for the line that has markup: a plain label is
     // laid out at a fraction of the cost, which the start-up pays once.
@@ -333,7 +374,7 @@ void TDial::MetMinuteur() {
         tic_->stop();
         return;
     }
-    const auto ecoulees = static_cast<int>(std::max<qint64>(0, debutReponse_.secsTo(maintenant_())));
+    const auto ecoulees = static_cast<int>(std::max<qint64>(0, chronometre_() - debutReponse_) / 1000);
     const Minuteur m = MinuteurReponse(entretien_, ecoulees, fromQString(plainText(*Memo2)), choix_.limite);
     Chrono->setText(toQString(m.texte()));
     // Past the limit the count says so, and nothing else happens.
@@ -380,13 +421,18 @@ void TDial::Ouvrir(const QString& fichier) {
         Memo4->setPlainText(texteDe(lines));
         ecritTranscript_ = false;
         transcriptSansLigne_ = lines.empty();
-        if (!lines.empty()) setWindowTitle(toQString(lines[0]));
+        if (!lines.empty()) candidat_ = toQString(lines[0]);
         transcriptModifie_ = false;
         FichierDialogue = fichier;
     } else if (extension == ".SCP") {
         setScriptText(TextFile::readLines(nomFichier(fichier)));
         scriptModifie_ = false;
         FichierScript = fichier;
+        // The last phrase was the previous recruiter's; the next interview is this one's.
+        if (!entretien_.reponseOuverte()) {
+            Memo1->clear();
+            Memo3->clear();
+        }
     } else {
         messages_.information(this,
                               QStringLiteral("Vocarel n'ouvre que les transcriptions d'entretien (.dia) "
@@ -397,10 +443,23 @@ void TDial::Ouvrir(const QString& fichier) {
     metCaptionRecruteur();
 }
 
+void TDial::marqueModifie(Texte texte) {
+    (texte == Texte::Script ? scriptModifie_ : transcriptModifie_) = true;
+    dernierModifie_ = texte;
+}
+
+TDial::Texte TDial::enFace() const {
+    return Notebook1->currentWidget() == Memo5->parentWidget() ? Texte::Script : dernierModifie_;
+}
+
 bool TDial::SaveAs(std::optional<Texte> attendu) {
-    const QString filtre = QString::fromLatin1(kFiltreFichiers);
+    // The box offers the type of the text it saves, and that type alone: it
+    // says which text is saved.
+    const QString filtre = !attendu                    ? QString::fromLatin1(kFiltreFichiers)
+                           : *attendu == Texte::Script ? QStringLiteral("Fichiers script (*.scp)")
+                                                       : QStringLiteral("Fichiers dialogue (*.dia)");
     QString type;
-    const auto choisi = files_.saveFileOfType(this, filtre, &type);
+    const auto choisi = files_.saveFileOfType(this, filtre, &type, NomPropose(attendu));
     if (!choisi) return false;
     // The box opens on its first file type.
     if (type.isEmpty()) type = filtre.section(QStringLiteral(";;"), 0, 0);
@@ -433,10 +492,26 @@ bool TDial::SaveAs(std::optional<Texte> attendu) {
     return true;
 }
 
+// The name the file already has, else for a transcript the candidate's and the date.
+QString TDial::NomPropose(std::optional<Texte> attendu) const {
+    if (attendu == Texte::Script) return QFileInfo(FichierScript).fileName();
+    if (!FichierDialogue.isEmpty()) return QFileInfo(FichierDialogue).fileName();
+    if (!commence_) return {};
+    return toQString(NomFichierEntretien("entretien", entretien_.Prenom + " " + entretien_.Nom, debut_, ""));
+}
+
 QString TDial::ecrit(Texte texte) {
     const bool script = texte == Texte::Script;
     const QString& fichier = script ? FichierScript : FichierDialogue;
-    TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    // A new transcript holds a name and answers: the user's alone, like the history.
+    const bool prive = !script && !QFileInfo::exists(fichier);
+    if (prive) TextFile::makePrivateFile(nomFichier(fichier));
+    try {
+        TextFile::writeLines(nomFichier(fichier), script ? script_ : transcript());
+    } catch (const VocarelError&) {
+        if (prive) QFile::remove(fichier);
+        throw;
+    }
     (script ? scriptModifie_ : transcriptModifie_) = false;
     return (script ? QStringLiteral("Script enregistré dans %1")
                    : QStringLiteral("Entretien enregistré dans %1"))
@@ -444,21 +519,26 @@ QString TDial::ecrit(Texte texte) {
 }
 
 void TDial::Sauver() {
-    if (FichierScript.isEmpty() || FichierDialogue.isEmpty()) SaveAs();
-    // Each write is told at once, with the one before it, should the next fail.
+    // Each modified text, the one in front first; one without a name asks for
+    // one of its own type. Each write is told at once, with the one before it,
+    // should the next fail.
     QStringList faits;
-    const auto ecritEtDit = [&](Texte texte) {
+    const Texte premier = enFace();
+    for (const Texte texte : {premier, premier == Texte::Script ? Texte::Transcript : Texte::Script}) {
+        const bool script = texte == Texte::Script;
+        if (!(script ? scriptModifie_ : transcriptModifie_)) continue;
+        if ((script ? FichierScript : FichierDialogue).isEmpty() && !SaveAs(texte)) continue;
         faits << ecrit(texte);
         emit compteRendu(faits.join(QStringLiteral("  ")));
-    };
-    if (!FichierScript.isEmpty()) {
-        if (scriptModifie_) ecritEtDit(Texte::Script);
-        scriptModifie_ = false;
     }
-    if (!FichierDialogue.isEmpty()) {
-        if (transcriptModifie_) ecritEtDit(Texte::Transcript);
-        transcriptModifie_ = false;
-    }
+    if (!scriptModifie_ && !transcriptModifie_ && faits.isEmpty())
+        emit compteRendu(
+            QStringLiteral("Rien à enregistrer : ni le script ni l'entretien n'ont été modifiés."));
+}
+
+void TDial::EnregistreSous() {
+    const Texte texte = enFace();
+    if (SaveAs(texte)) emit compteRendu(ecrit(texte));
 }
 
 bool TDial::Confirme(Texte texte) {
@@ -466,10 +546,11 @@ bool TDial::Confirme(Texte texte) {
     const bool modifie = script ? scriptModifie_ : transcriptModifie_;
     const QString& fichier = script ? FichierScript : FichierDialogue;
     if (!modifie) return true;
-    const QString question = fichier.isEmpty()
-                                 ? QStringLiteral("Enregistrer les modifications du récapitulatif ?")
-                                 : QStringLiteral("Enregistrer les modifications %1 ?")
-                                       .arg(elide(QStringLiteral("de"), QFileInfo(fichier).fileName()));
+    const QString question = !fichier.isEmpty()
+                                 ? QStringLiteral("Enregistrer les modifications %1 ?")
+                                       .arg(elide(QStringLiteral("de"), QFileInfo(fichier).fileName()))
+                             : script ? QStringLiteral("Enregistrer le nouveau script ?")
+                                      : QStringLiteral("Enregistrer les modifications du récapitulatif ?");
     switch (messages_.question(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes:
             break;
@@ -495,15 +576,19 @@ bool TDial::ConfirmeFermeture() { return Confirme(Texte::Script) && Confirme(Tex
 
 void TDial::Script() {
     LineList script = script_;
-    if (editeur_(script)) {
+    // A new script is held empty; the editor gives it back as it writes one untouched.
+    const LineList avant = script_.empty() ? EcritScript(ScriptEdition()) : script_;
+    if (editeur_(script) && script != avant) {
         setScriptText(script);
-        scriptModifie_ = true;
+        marqueModifie(Texte::Script);
     }
 }
 
 void TDial::NouveauScp() {
     if (!Confirme(Texte::Script)) return;
+    // A new script has no file yet: the one of the script it replaces is not its own.
     setScriptText({});
+    FichierScript.clear();
     scriptModifie_ = false;
 }
 
@@ -528,7 +613,12 @@ void TDial::FormResize() {
 
 bool TDial::Memo2KeyPress(QChar key) {
     if (key != QChar('\r')) return false;
-    if (Memo2->isReadOnly()) return true;
+    if (Memo2->isReadOnly()) {
+        // After the closing phrase; not over an interview whose start was given up.
+        if (commence_ && entretien_.etat() == Entretien::Etat::Clos && entretien_.NbReponses > 0)
+            MontreBilan();
+        return true;
+    }
     guarded(messages_, this, [this] { soumetReponse(); });
     return true;
 }
@@ -543,8 +633,8 @@ void TDial::soumetReponse() {
             [this] { Memo2->setReadOnly(!entretien_.reponseOuverte()); }))
         return;
     if (entretien_.etat() == Entretien::Etat::Clos && aGarder_) garde(entretienTermine());
+    // The recruiter's closing phrase stays in view; Entrée then shows the summary.
     MetRetour();
-    if (!entretien_.reponseOuverte()) MontreBilan();  // the recruiter has closed the interview
 }
 
 // Hands the interview to the history the first time it ends or is left; one
@@ -575,7 +665,7 @@ bool TDial::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TDial::AfficheRecruteur(const std::string& phrase) {
-    if (choix_.chronometre()) debutReponse_ = maintenant_();
+    if (choix_.chronometre()) debutReponse_ = chronometre_();
     Memo1->setPlainText(toQString(phrase));
     parole_.dit(Memo1->toPlainText());
 }
@@ -587,7 +677,7 @@ void TDial::VideTranscript() {
     Memo4->clear();
     ecritTranscript_ = false;
     transcriptSansLigne_ = true;
-    transcriptModifie_ = true;
+    marqueModifie(Texte::Transcript);
 }
 
 void TDial::AjouteTranscript(const std::string& ligne) {
@@ -599,7 +689,7 @@ void TDial::AjouteTranscript(const std::string& ligne) {
         Memo4->appendPlainText(toQString(ligne));
     ecritTranscript_ = false;
     transcriptSansLigne_ = false;
-    transcriptModifie_ = true;
+    marqueModifie(Texte::Transcript);
 }
 
 void TDial::VerifieOrthographe(SourceOrthographe source) {

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     using Editeur = std::function<bool(LineList& script)>;
     // The local date and time, which dates each interview.
     using Maintenant = std::function<QDateTime()>;
+    // Milliseconds on a clock that only goes forward, which times the answers:
+    // the local time may be set back or forward while one is typed.
+    using Chronometre = std::function<qint64()>;
     // The coach, asked for at the first answer assessed or guided interview:
     // the caller may build it then, which start-up does not pay for.
     using LeCoach = std::function<const Coach&()>;
@@ -78,7 +82,13 @@ public:
     // or when the name is not of the kind `attendu` (any of the two without
     // it), which a message says.
     bool SaveAs(std::optional<Texte> attendu = std::nullopt);
+    // Enregistrer: every modified text, the one in front first. Enregistrer
+    // sous: the text in front under a new name.
     void Sauver();
+    void EnregistreSous();
+    // The text the save commands take first: the script while its page is
+    // shown, otherwise the text modified last.
+    Texte enFace() const;
     void Script();
     void NouveauScp();
     void Analyse();
@@ -102,6 +112,7 @@ public:
     bool scriptModifie() const { return scriptModifie_; }
     bool transcriptModifie() const { return transcriptModifie_; }
     const Entretien& entretien() const { return entretien_; }
+    void setChronometre(Chronometre chronometre) { chronometre_ = std::move(chronometre); }
     QString FichierDialogue, FichierScript;
     // Misspelt words of the answer box underlined, with their menu (orthographe.h).
     void VerifieOrthographe(SourceOrthographe source);
@@ -124,6 +135,8 @@ private:
     void MetMemo5();
     void soumetReponse();
     void metCaptionRecruteur();
+    void MetTitre();
+    bool PrendRecruteur(const QString& fichier);
     // No script to run: offers to open one among the job scripts; true when one was opened.
     bool OffreScript();
     void garde(const EntretienTermine& entretien);
@@ -135,6 +148,7 @@ private:
     // The coach's assessment of each analysis, those of answers not yet seen made now.
     const std::vector<Evaluation>& evaluations() const;
     EntretienTermine entretienTermine(bool interrompu = false) const;
+    QString NomPropose(std::optional<Texte> attendu) const;
     // Writes the text to its file and returns what the status bar says of it.
     QString ecrit(Texte texte);
 
@@ -166,8 +180,13 @@ private:
     ChoixEntretien choix_;             // of the interview started last
     QLabel *Compteur, *Chrono;
     QTimer* tic_;
-    QDateTime debutReponse_;  // when the recruiter's phrase being answered appeared
-    bool bandeau_ = false;    // the strip of Compteur and Chrono takes its place
+    Chronometre chronometre_ = [] {
+        using namespace std::chrono;
+        return static_cast<qint64>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    qint64 debutReponse_ = 0;  // when the recruiter's phrase being answered appeared, by chronometre_
+    bool bandeau_ = false;     // the strip of Compteur and Chrono takes its place
     // evaluations_[i] assesses the answer evaluees_[i] to the question questions_[i].
     mutable std::vector<Evaluation> evaluations_;
     mutable std::vector<std::pair<std::string, std::string>> evaluees_;
@@ -177,11 +196,14 @@ private:
     bool scriptModifie_ = false;
     bool memo5AJour_ = true;
     bool transcriptModifie_ = false;
+    Texte dernierModifie_ = Texte::Transcript;
+    void marqueModifie(Texte texte);
     bool ecritTranscript_ = false;  // the program, not the user, is changing Memo4
     // A box shows no difference between no line and one empty line.
     bool transcriptSansLigne_ = true;
     // When and with which script the last interview was started.
     bool commence_ = false;
+    QString candidat_;  // of the interview started last or of the transcript opened, for the title
     ScriptEntretien scriptEntretien_;
     DateHeure debut_;
 };

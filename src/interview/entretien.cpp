@@ -63,6 +63,7 @@ bool Entretien::Commence(const std::string& nom, const std::string& prenom, cons
             return guide_->Ignore(cle);
         });
     posees_.assign(listes_.Questions.size(), false);
+    finale_ = guide_ ? QuestionDeFin(listes_.Questions) : -1;
     appelee_.assign(listes_.Questions.size(), 0);
     index_.Construit(listes_.IndexMotsCles, listes_.Questions.size());
     analyses();  // words found so far are read from the lists they were found with
@@ -102,7 +103,13 @@ void Entretien::Repond(const std::string& brute) {
 }
 
 void Entretien::Reponse(const std::string& preparee) {
-    auto affiche = [this](const std::string& phrase, SuiteReponse suite) {
+    auto affiche = [this](std::string phrase, SuiteReponse suite) {
+        // The candidate's own questions are taken note of before the next phrase.
+        if (guide_ && suite != SuiteReponse::Relance && suite != SuiteReponse::Ecoute)
+            if (const std::string accueil =
+                    guide_->Accueil(courante_.reponse, suite == SuiteReponse::Conclusion);
+                !accueil.empty())
+                phrase = accueil + " " + phrase;
         vue_.AfficheRecruteur(phrase);
         vue_.AjouteTranscript(phrase);
         replique_ = phrase;
@@ -113,14 +120,25 @@ void Entretien::Reponse(const std::string& preparee) {
     };
     courante_.motsCles.clear();
     const bool conclusion = NbReponses >= MaxReponses;
+    // A guided interview's last question is the one kept for the end, never a follow-up.
+    const bool derniere = guide_ && NbReponses + 1 == MaxReponses;
+    if (derniere && finale_ >= 0) {
+        const auto q = static_cast<size_t>(finale_);
+        posees_[q] = true;
+        std::string phrase = listes_.Questions[q];
+        if (phrase.starts_with('*')) phrase.erase(0, 1);
+        affiche(phrase, SuiteReponse::Hasard);
+        return;
+    }
     // A guided interview ends on its conclusion, even after a short answer.
     if (preparee.size() <= 4 && !(guide_ && conclusion)) {
         affiche(Cp1252::fromUtf8("Je vous écoute..."), SuiteReponse::Ecoute);
         return;
     }
 
-    if (guide_ && !conclusion && !relancee_) {
-        if (std::string relance = guide_->Relance(replique_, courante_.reponse); !relance.empty()) {
+    if (guide_ && !conclusion && !relancee_ && !derniere) {
+        if (std::string relance = guide_->Relance(replique_, courante_.reponse, relancesDites());
+            !relance.empty()) {
             affiche(relance, SuiteReponse::Relance);
             return;
         }
@@ -136,7 +154,7 @@ void Entretien::Reponse(const std::string& preparee) {
         // Construit kept only entries that designate a question.
         const auto q = static_cast<size_t>(occurrence.question);
         std::string& question = listes_.Questions[q];
-        if (question.starts_with('*') || posees_[q]) continue;
+        if (question.starts_with('*') || posees_[q] || static_cast<int>(q) == finale_) continue;
         trouvees_.push_back(question);
         places.push_back(q);
         question.insert(0, 1, '*');
@@ -169,10 +187,17 @@ void Entretien::Reponse(const std::string& preparee) {
     if (conclusion) lignesScoreDues_ = true;
 }
 
+std::vector<std::string> Entretien::relancesDites() const {
+    std::vector<std::string> dites;
+    for (const auto& a : analyses_)
+        if (a.suite == SuiteReponse::Relance) dites.push_back(a.replique);
+    return dites;
+}
+
 size_t Entretien::TireNonPosee() {
     std::vector<size_t> libres;
     for (size_t q = 0; q < posees_.size(); ++q)
-        if (!posees_[q]) libres.push_back(q);
+        if (!posees_[q] && (static_cast<int>(q) != finale_ || posees_.size() == 1)) libres.push_back(q);
     if (libres.empty()) {
         std::fill(posees_.begin(), posees_.end(), false);  // every question was asked: a new round
         return TireNonPosee();

@@ -70,7 +70,8 @@ public:
     // (« Entraînement guidé »), or classic when it is null. A guided one
     // drops the keywords the guide ignores, asks no question twice while
     // unused ones remain, follows up an answer once when the guide asks it
-    // (the follow-up is a question: it is counted and answered), and gives
+    // (the follow-up is a question: it is counted and answered), keeps the
+    // script's « Avez-vous des questions ? » for the last question, and gives
     // the last answer a conclusion, keyword or not.
     void Guidage(const Guide* guide) { guideChoisi_ = guide; }
     // Whether the interview started last is guided.
@@ -146,9 +147,11 @@ private:
     const Guide* guideChoisi_ = nullptr;
     const Guide* guide_ = nullptr;
     std::vector<bool> posees_;
+    int finale_ = -1;  // the question kept for the end (« Avez-vous des questions ? »), or -1
     bool relancee_ = false;
-    size_t TireNonPosee();  // a question not asked yet, or any once all were
-    IndexReponses index_;   // built from listes_ by Commence
+    std::vector<std::string> relancesDites() const;  // the follow-ups of this interview so far
+    size_t TireNonPosee();                           // a question not asked yet, or any once all were
+    IndexReponses index_;                            // built from listes_ by Commence
     MotsScore mots_;
     bool offreDue_ = false;
     bool lignesScoreDues_ = false;

@@ -9,14 +9,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "interview/entretientermine.h"
 #include "interview/miseenpage.h"
+#include "interview/nomfichier.h"
 #include "interview/rapport.h"
 #include "shell/qtext.h"
 #include "shell/services.h"
 #include "text/error.h"
 #include "text/textfile.h"
 
-const QString kFiltreBilan = QStringLiteral("Page web (*.html *.htm);;Document PDF (*.pdf)");
+// The PDF first: the document a job seeker keeps or sends.
+const QString kFiltreBilan = QStringLiteral("Document PDF (*.pdf);;Page web (*.html *.htm)");
 
 namespace {
 
@@ -53,7 +56,9 @@ void EcritBilan(const QString& fichier, FormatBilan format, const EntretienTermi
 
 std::optional<QString> ExporteBilan(FileDialogs& files, QWidget* parent, const EntretienTermine& entretien) {
     QString type;
-    const auto nom = files.saveFileOfType(parent, kFiltreBilan, &type);
+    const auto nom = files.saveFileOfType(
+        parent, kFiltreBilan, &type,
+        toQString(NomFichierEntretien("bilan", entretien.candidat(), entretien.date, "")));
     if (!nom) return std::nullopt;
     const auto [fichier, format] = NomEtFormat(*nom, type);
     EcritBilan(fichier, format, entretien);

@@ -6,12 +6,14 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextOption>
 #include <QTextTable>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -80,6 +82,44 @@ qreal hauteurPied(const QTextDocument& doc, QPaintDevice& device) {
     return 2 * QFontMetricsF(doc.defaultFont(), &device).height();
 }
 
+// Where the text of a table row starts and ends, in the document's units.
+std::pair<qreal, qreal> etendueRang(const QTextTable& table, int rang, const QTextDocument& doc) {
+    qreal haut = std::numeric_limits<qreal>::max(), bas = 0;
+    for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cellule = table.cellAt(rang, c);
+        haut = std::min(haut,
+                        doc.documentLayout()->blockBoundingRect(cellule.firstCursorPosition().block()).top());
+        bas = std::max(
+            bas, doc.documentLayout()->blockBoundingRect(cellule.lastCursorPosition().block()).bottom());
+    }
+    return {haut, bas};
+}
+
+// Qt cuts a table row between two lines of its text, and moves a row whole to
+// the next page only when no cell's first line fits on this one. A row that
+// would be cut, and fits on a page, is so pushed: the row above it reaches
+// down to the page's foot.
+void rangsEntiers(QTextTable& table, QTextDocument& doc) {
+    const qreal page = doc.pageSize().height();
+    const qreal echelle = echelleFormat(*doc.documentLayout()->paintDevice());
+    for (int r = 1; r < table.rows(); ++r) {
+        const auto [haut, bas] = etendueRang(table, r, doc);
+        const qreal pageHaut = std::floor(haut / page);
+        if (bas - haut >= page || pageHaut == std::floor(bas / page)) continue;
+        const qreal manque = (pageHaut + 1) * page - haut + 1;
+        for (int c = 0; c < table.columns(); ++c) {
+            QTextTableCell dessus = table.cellAt(r - 1, c);
+            QTextTableCellFormat format = dessus.format().toTableCellFormat();
+            // A cell without a padding of its own has the table's.
+            const qreal avant = format.hasProperty(QTextFormat::TableCellBottomPadding)
+                                    ? format.bottomPadding()
+                                    : table.format().cellPadding();
+            format.setBottomPadding(avant + manque / echelle);
+            dessus.setFormat(format);
+        }
+    }
+}
+
 }  // namespace
 
 void MetEnPage(QTextDocument& doc, const EntretienTermine& entretien, QPagedPaintDevice& device) {
@@ -92,7 +132,14 @@ void MetEnPage(QTextDocument& doc, const EntretienTermine& entretien, QPagedPain
     doc.setHtml(QString::fromUtf8(RapportHtml(entretien)));
     doc.setPageSize(QSizeF(device.width(), device.height() - hauteurPied(doc, device)));
     for (QTextFrame* cadre : doc.rootFrame()->childFrames())
-        if (auto* table = qobject_cast<QTextTable*>(cadre)) largeursColonnes(*table, doc);
+        if (auto* table = qobject_cast<QTextTable*>(cadre)) {
+            largeursColonnes(*table, doc);
+            rangsEntiers(*table, doc);
+        }
+    // The changes of format above leave the text after the table laid out
+    // lazily, its lines not yet made: it is laid out again, whole, now.
+    doc.markContentsDirty(0, doc.characterCount());
+    doc.pageCount();
 }
 
 void ImprimePages(const EntretienTermine& entretien, QPagedPaintDevice& device) {

@@ -58,9 +58,15 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems(
-        {QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Mademoiselle")});
+    // « Mademoiselle » left the forms of the French administration in 2012.
+    ComboBox1->addItems({QStringLiteral("Monsieur"), QStringLiteral("Madame")});
     filterCp1252(ComboBox1->lineEdit());
+    LabelRecruteur = label(QStringLiteral("&Recruteur"), "LabelRecruteur", this);
+    ComboRecruteur = new QComboBox(this);
+    ComboRecruteur->setObjectName("ComboRecruteur");
+    ComboRecruteur->setToolTip(
+        QStringLiteral("Le métier du recruteur, tel que la première ligne de son "
+                       "script le nomme."));
     LabelMode = label(QStringLiteral("&Entretien"), "LabelMode", this);
     ComboMode = new QComboBox(this);
     ComboMode->setObjectName("ComboMode");
@@ -76,6 +82,7 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     ComboLimite->setToolTip(QStringLiteral("Affichée à côté du minuteur, jamais imposée."));
     CaseMinuteur = new QCheckBox(QStringLiteral("&Minuteur dans l'entretien classique"), this);
     CaseMinuteur->setObjectName("CaseMinuteur");
+    LabelRecruteur->setBuddy(ComboRecruteur);
     LabelMode->setBuddy(ComboMode);
     LabelLimite->setBuddy(ComboLimite);
     Label1->setBuddy(Edit1);
@@ -86,8 +93,8 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     Button2 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName("Button1");
     Button2->setObjectName("Button2");
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
+    // Entrée presses the button that has the focus, OK elsewhere.
+    Button2->setDefault(true);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -96,11 +103,13 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     grid->addWidget(Edit2, 1, 1);
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(ComboBox1, 2, 1);
-    grid->addWidget(LabelMode, 3, 0);
-    grid->addWidget(ComboMode, 3, 1);
-    grid->addWidget(LabelLimite, 4, 0);
-    grid->addWidget(ComboLimite, 4, 1);
-    grid->addWidget(CaseMinuteur, 5, 1);
+    grid->addWidget(LabelRecruteur, 3, 0);
+    grid->addWidget(ComboRecruteur, 3, 1);
+    grid->addWidget(LabelMode, 4, 0);
+    grid->addWidget(ComboMode, 4, 1);
+    grid->addWidget(LabelLimite, 5, 0);
+    grid->addWidget(ComboLimite, 5, 1);
+    grid->addWidget(CaseMinuteur, 6, 1);
     grid->setColumnMinimumWidth(1, 220);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -111,6 +120,10 @@ TNouveau::TNouveau(Messages& messages, QWidget* parent) : QDialog(parent), messa
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab follows the reading order, OK before Annuler as they stand.
+    QWidget* const ordre[] = {Edit1,       Edit2,        ComboBox1, ComboRecruteur, ComboMode,
+                              ComboLimite, CaseMinuteur, Button2,   Button1};
+    for (size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
 
     // Keys typed in the title box reach the combo box, which hands them to its
     // line edit without passing its filters.
@@ -127,6 +140,20 @@ ChoixEntretien TNouveau::Choix() const {
     return {ComboMode->currentIndex() == 1, kLimites[std::max(0, ComboLimite->currentIndex())],
             CaseMinuteur->isChecked()};
 }
+
+void TNouveau::MetRecruteurs(const std::vector<ScriptMetier>& recruteurs, const ScriptMetier& actuel) {
+    ComboRecruteur->clear();
+    const auto place = std::find_if(recruteurs.begin(), recruteurs.end(), [&](const ScriptMetier& s) {
+        return MemeFichier(s.fichier, actuel.fichier);
+    });
+    if (place == recruteurs.end() && !actuel.fichier.isEmpty())
+        ComboRecruteur->addItem(actuel.qualite, actuel.fichier);
+    for (const ScriptMetier& s : recruteurs) ComboRecruteur->addItem(s.qualite, s.fichier);
+    ComboRecruteur->setCurrentIndex(place == recruteurs.end() ? 0
+                                                              : static_cast<int>(place - recruteurs.begin()));
+}
+
+QString TNouveau::Recruteur() const { return ComboRecruteur->currentData().toString(); }
 
 void TNouveau::ModeChange() {
     // A guided interview always has its timer.
@@ -165,11 +192,8 @@ void TNouveau::Result(std::string& nom, std::string& prenom, std::string& titre)
     titre = trimmed(ComboBox1->currentText());
 }
 
-void TNouveau::FormActivate() {
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1->setEditText(ComboBox1->itemText(0));
-    Edit1->setFocus();
-}
+// The title stays as it was typed or chosen, like the names.
+void TNouveau::FormActivate() { Edit1->setFocus(); }
 
 bool TNouveau::Edit1KeyPress(QChar key) {
     if (key != QChar('\r')) return false;

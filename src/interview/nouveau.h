@@ -1,14 +1,18 @@
 #pragma once
 
 // The identity dialog: asks the candidate's name, first name and title before
-// an interview, and the kind of interview. It holds no core object; TDial
-// reads its answer through Result and Choix. Hidden between uses, so what was
-// typed is offered again next time; the kind of interview chosen is kept in
+// an interview, the recruiter (one of the scripts TDial lists, by the job its
+// first line names) and the kind of interview. It holds no core object; TDial
+// reads its answer through Result, Recruteur and Choix. Hidden between uses,
+// so what was typed is offered again next time; the kind of interview chosen is kept in
 // the user's settings (shell/reglages.h) when the dialog is accepted, and
 // offered again at the next run.
 
 #include <QDialog>
 #include <string>
+#include <vector>
+
+#include "interview/dossierscripts.h"
 
 class Messages;
 class QCheckBox;
@@ -37,6 +41,11 @@ public:
     // trimmed texts of the boxes.
     void Result(std::string& nom, std::string& prenom, std::string& titre) const;
     ChoixEntretien Choix() const;
+    // The recruiters offered, the one in use (its file) chosen; it is offered
+    // first when the list does not hold it.
+    void MetRecruteurs(const std::vector<ScriptMetier>& recruteurs, const ScriptMetier& actuel);
+    // The file of the recruiter chosen.
+    QString Recruteur() const;
 
     void FormActivate();
     bool Edit1KeyPress(QChar key);  // true when the key was consumed
@@ -58,8 +67,8 @@ private:
     void gardeChoix() const;
     void ModeChange();
 
-    QLabel *LabelMode, *LabelLimite;
-    QComboBox *ComboMode, *ComboLimite;
+    QLabel *LabelMode, *LabelLimite, *LabelRecruteur;
+    QComboBox *ComboMode, *ComboLimite, *ComboRecruteur;
     QCheckBox* CaseMinuteur;
 
     QLabel *Label1, *Label2, *Label3;

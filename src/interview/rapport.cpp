@@ -83,6 +83,32 @@ std::string AnalyseHtml(const AnalyseReponse& a) {
     return out;
 }
 
+std::vector<Replique> Repliques(const EntretienTermine& r) {
+    std::vector<Replique> out;
+    if (r.analyses.empty()) {
+        for (const auto& ligne : r.transcript) out.push_back({"", ligne});
+        return out;
+    }
+    const std::string candidat = r.candidat().empty() ? Cp1252::fromUtf8("Candidat") : r.candidat();
+    for (const auto& a : r.analyses) {
+        out.push_back({"Recruteur", a.question});
+        out.push_back({candidat, a.reponse});
+    }
+    if (!r.analyses.back().replique.empty()) out.push_back({"Recruteur", r.analyses.back().replique});
+    return out;
+}
+
+std::string RecapitulatifHtml(const EntretienTermine& r) {
+    std::string out = "<h2>R&eacute;capitulatif</h2>\n";
+    // One paragraph a line, so that a page ends between two lines; its blanks kept.
+    for (const Replique& l : Repliques(r)) {
+        out += "<p style=\"white-space: pre-wrap; margin-top: 2px; margin-bottom: 2px\">";
+        if (!l.locuteur.empty()) out += "<b>" + h(l.locuteur) + "&nbsp;:</b> ";
+        out += h(l.texte) + "</p>\n";
+    }
+    return out;
+}
+
 std::string EnTeteHtml(const EntretienTermine& r) {
     return "<h1>Bilan d'entretien</h1>\n<p>Candidat : <b>" + h(r.candidat()) +
            "</b><br>\nDate : " + h(DateEnFrancais(r.date)) + "<br>\nScript : " + h(r.scriptEtFichier()) +
@@ -97,21 +123,22 @@ std::string RapportHtml(const EntretienTermine& r) {
     out += EnTeteHtml(r) + BilanCompletHtml(r);
 
     out += "<h2>Analyse des r&eacute;ponses</h2>\n";
+    // The coach's note of each answer, when the coach assessed them.
+    const bool coach = r.evaluations.size() == r.analyses.size() && !r.analyses.empty();
     out +=
         // The columns take the widths their content asks for.
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"
-        "<tr><th>N&deg;</th><th>Question</th><th>R&eacute;ponse</th><th>Longueur</th><th>Mots</th>"
-        "<th>&Eacute;cart</th><th>Score</th><th>Ensuite</th></tr>\n";
-    for (const auto& a : r.analyses) {
+        "<tr><th>N&deg;</th><th>Question</th><th>R&eacute;ponse</th>" +
+        std::string(coach ? "<th>Note du coach</th>" : "") +
+        "<th>Longueur</th><th>Mots</th><th>&Eacute;cart</th><th>Score</th><th>Ensuite</th></tr>\n";
+    for (size_t i = 0; i < r.analyses.size(); ++i) {
+        const AnalyseReponse& a = r.analyses[i];
         out += "<tr><td>" + n(a.numero) + "</td><td>" + h(a.question) + "</td><td>" +
-               MorceauxHtml(ReponseMarquee(a)) + "</td><td>" + Signe(a.pointsLongueur) + "</td><td>" +
-               mots(a) + "</td><td>" + Signe(a.ecart) + "</td><td>" + n(a.score) + "</td><td>" +
-               h(TexteSuite(a)) + "</td></tr>\n";
+               MorceauxHtml(ReponseMarquee(a)) + "</td>" +
+               (coach ? "<td>" + n(r.evaluations[i].note) + "/100</td>" : std::string()) + "<td>" +
+               Signe(a.pointsLongueur) + "</td><td>" + mots(a) + "</td><td>" + Signe(a.ecart) + "</td><td>" +
+               n(a.score) + "</td><td>" + h(TexteSuite(a)) + "</td></tr>\n";
     }
     out += "</table>\n";
-
-    out += "<h2>R&eacute;capitulatif</h2>\n<p style=\"white-space: pre-wrap\">";
-    // No line break in the source: the paragraph keeps its blanks, line ends included.
-    for (size_t i = 0; i < r.transcript.size(); ++i) out += (i ? "<br>" : "") + h(r.transcript[i]);
-    return out + "</p>\n</body>\n</html>\n";
+    return out + RecapitulatifHtml(r) + "</body>\n</html>\n";
 }

@@ -30,6 +30,19 @@ std::string AnalyseHtml(const AnalyseReponse& analyse);
 // The title, the candidate, the date and the script.
 std::string EnTeteHtml(const EntretienTermine& entretien);
 
+// The interview as it was said, each line with who said it: the recruiter's
+// phrase and the candidate's answer in turn, from the analyses; an interview
+// without them (none counted) gives its transcript's lines, unnamed.
+struct Replique {
+    std::string locuteur;  // « Recruteur », the candidate's name, or empty
+    std::string texte;
+};
+std::vector<Replique> Repliques(const EntretienTermine& entretien);
+
+// « Récapitulatif »: those lines, one paragraph each.
+std::string RecapitulatifHtml(const EntretienTermine& entretien);
+
 // A whole page: header, summary with the coach's advice, the table of analyses
-// and the transcript.
+// (with each answer's coach note when the coach assessed them) and the
+// récapitulatif.
 std::string RapportHtml(const EntretienTermine& entretien);

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,14 +77,6 @@ void TMeilleurs::Init(const std::string& name, const std::string& score, int row
 }
 
 void TMeilleurs::Button1Click() { close(); }
-
-void TMeilleurs::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void RemplitMeilleurs(TMeilleurs& meilleurs, const Palmares& palmares) {
     for (int row = 1; row <= Palmares::NbRangs; ++row)

@@ -10,7 +10,6 @@
 
 class Palmares;
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -24,10 +23,6 @@ public:
     void Init(const std::string& name, const std::string& score, int row);
 
     void Button1Click();
-
-protected:
-    // Escape does not close this window; Enter (on Fermer) and the close box do.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFrame* Panel1;

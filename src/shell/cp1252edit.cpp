@@ -44,12 +44,18 @@ void Cp1252PlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void Cp1252PlainTextEdit::insertFromMimeData(const QMimeData* source) {
+    // The text is read once and that text inserted: asked a second time, a
+    // clipboard owner that answered once and left has nothing, or another text.
+    if (isReadOnly() || !source) return;
+    const QString text = source->text();
+    if (text.isNull()) return;
     char32_t bad = 0;
-    if (source->hasText() && !isCp1252(source->text(), &bad)) {
+    if (!isCp1252(text, &bad)) {
         emit refused(bad);
         return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 QString plainText(const QPlainTextEdit& box) {

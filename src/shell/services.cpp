@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "shell/dossierenregistrement.h"
 #include "shell/qtext.h"
 #include "text/error.h"
 #include "text/filetype.h"
@@ -72,8 +73,9 @@ std::optional<QString> QtFileDialogs::openFileIn(QWidget* parent, const QString&
 }
 
 std::optional<QString> QtFileDialogs::saveFileOfType(QWidget* parent, const QString& filter,
-                                                     QString* chosenType) {
-    QFileDialog dialog(parent, QStringLiteral("Enregistrer sous"), QString(), filter);
+                                                     QString* chosenType, const QString& proposed) {
+    QFileDialog dialog(parent, QStringLiteral("Enregistrer sous"), DossierEnregistrement(), filter);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension takes the chosen type's before the box
     // asks whether to replace a file: the one asked about is the one written.
@@ -84,6 +86,7 @@ std::optional<QString> QtFileDialogs::saveFileOfType(QWidget* parent, const QStr
     suffixe(dialog.selectedNameFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     if (chosenType) *chosenType = dialog.selectedNameFilter();
+    RetientDossierEnregistrement(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }
 

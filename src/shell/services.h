@@ -39,9 +39,10 @@ public:
                                               const QString& folder) = 0;
     // A save name: a name typed without an extension takes the chosen type's,
     // the box asks before replacing a file, and *chosenType gets the filter
-    // entry left chosen (empty when not known).
-    virtual std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
-                                                  QString* chosenType) = 0;
+    // entry left chosen (empty when not known). The box offers `proposed`, a
+    // file name without folder (none when empty), in DossierEnregistrement().
+    virtual std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter, QString* chosenType,
+                                                  const QString& proposed) = 0;
 };
 
 // Shows a modal window and returns its result when it closes.
@@ -76,8 +77,8 @@ class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder) override;
-    std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter,
-                                          QString* chosenType) override;
+    std::optional<QString> saveFileOfType(QWidget* parent, const QString& filter, QString* chosenType,
+                                          const QString& proposed) override;
 };
 
 class ExecModalRunner : public ModalRunner {

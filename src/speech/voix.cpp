@@ -15,6 +15,10 @@
 
 namespace {
 
+// What the rate's 0 means: the voice's own rate, neither slowed nor hurried.
+const QString kDebitNormal = QStringLiteral("0 (normal)");
+constexpr int kMarge = 6;  // the grid's spacing, on either side of the combo box
+
 QLabel* etiquette(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -86,7 +90,7 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     Label5 = etiquette(QString(), "Label5", this);
     Label6 = etiquette(QString(), "Label6", this);
     for (QLabel* value : {Label5, Label6}) {
-        value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
+        value->setMinimumWidth(fontMetrics().horizontalAdvance(kDebitNormal));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     ComboBox1 = new QComboBox(this);
@@ -100,6 +104,8 @@ TVoix::TVoix(Messages& messages, Lecteur& lecteur, QWidget* parent)
     CheckBox1->setVisible(false);
     TrackBar1 = curseur("TrackBar1", -10, 10, 1, this);
     TrackBar2 = curseur("TrackBar2", 0, 100, 5, this);
+    TrackBar1->setToolTip(
+        QStringLiteral("De -10, plus lent, à +10, plus rapide : 0 est le débit normal de la voix."));
     Label1->setBuddy(ComboBox1);
     Label2->setBuddy(TrackBar1);
     Label3->setBuddy(TrackBar2);
@@ -196,11 +202,19 @@ void TVoix::montreEtat() {
                                 : QStringLiteral("%1 voix françaises trouvées.").arg(nombreVoix_);
     if (prete && !synthese.sansSon().isEmpty()) etat += QLatin1Char('\n') + synthese.sansSon();
     Label4->setText(etat);
+    // A wrapped label asks for no height of its own: the lines it needs at its
+    // width become its minimum, so the window grows rather than cut them.
+    const int largeur = Label4->isVisible()
+                            ? Label4->width()
+                            : Label1->sizeHint().width() + ComboBox1->sizeHint().width() + 2 * kMarge;
+    Label4->setMinimumHeight(Label4->heightForWidth(largeur));
 }
 
 void TVoix::montreValeurs() {
     const int debit = TrackBar1->value();
-    Label5->setText(debit > 0 ? QStringLiteral("+%1").arg(debit) : QString::number(debit));
+    Label5->setText(debit > 0    ? QStringLiteral("+%1").arg(debit)
+                    : debit == 0 ? kDebitNormal
+                                 : QString::number(debit));
     Label6->setText(QStringLiteral("%1 %").arg(TrackBar2->value()));
 }
 

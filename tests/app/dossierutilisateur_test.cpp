@@ -1,6 +1,7 @@
 #include "app/dossierutilisateur.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,21 @@ TEST_F(Garniture, TheFirstStartMakesTheFolderWithItsFiles) {
     EXPECT_EQ(QDir(dossier()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 4);
     // The offer of a script starts in that folder, where the job scripts now are.
     EXPECT_EQ(DossierScriptsMetiers(dossier(), donnees()), dossier());
+}
+
+// Names and answers are kept there: the folder is the user's alone, the one
+// an earlier version made open to all included.
+TEST_F(Garniture, TheFolderIsPrivate) {
+    const QByteArray chemin = QFile::encodeName(dossier());
+    const auto mode = [&] {
+        struct stat info {};
+        return ::stat(chemin.constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+    };
+    GarnitDossier(dossier(), donnees());
+    EXPECT_EQ(mode(), 0700u);
+    ASSERT_EQ(::chmod(chemin.constData(), 0755), 0);
+    GarnitDossier(dossier(), donnees());
+    EXPECT_EQ(mode(), 0700u);
 }
 
 TEST_F(Garniture, ALaterStartKeepsTheUsersCopiesAndAddsWhatIsMissing) {

@@ -134,6 +134,7 @@ TEST_F(FeedbackAppTest, WithoutTheDictionaryTheCoachStillAssesses) {
 
 TEST_F(FeedbackAppTest, InscrireAuPalmaresAfterTheClosingEntersTheTableOnce) {
     interview(QStringLiteral("Dupont"), 16);
+    QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_Return);  // after the closing phrase
     ASSERT_EQ(enfant<QStackedWidget>(app->Dial, "Notebook1").currentWidget(),
               &enfant<TBilan>(app->Dial, "PageBilan"));
     EXPECT_EQ(inscrits(), 0);

@@ -1,12 +1,18 @@
 #include "app/integrity.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -30,6 +36,31 @@ TEST(Integrity, WarnsOnlyWhenTheRecordNoLongerMatches) {
     write(program + ".sha256",
           QCryptographicHash::hash("programme", QCryptographicHash::Sha256).toHex() + "\n");
     EXPECT_FALSE(integrityWarning(program));
+}
+
+// A record that is not a file is told, and never waited on: a pipe would
+// hold the check, and the program's end with it, for good.
+TEST(Integrity, ARecordThatIsAPipeIsToldAtOnce) {
+    QTemporaryDir dir;
+    const QString program = dir.filePath("vocarel");
+    write(program, "programme");
+    const QByteArray record = QFile::encodeName(program + ".sha256");
+    ASSERT_EQ(::mkfifo(record.constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::optional<QString> warning;
+    std::thread check([&] {
+        warning = integrityWarning(program);
+        done = true;
+    });
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool blocked = !done;
+    if (blocked) ::close(::open(record.constData(), O_WRONLY | O_NONBLOCK));  // lets a blocked reader go
+    check.join();
+    EXPECT_FALSE(blocked) << "the check waited on the pipe";
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->contains(QStringLiteral("tube nommé"))) << warning->toStdString();
 }
 
 TEST(Integrity, ChecksOnAWorkerAndWarnsThroughTheEventLoop) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -259,6 +260,37 @@ TEST_F(LigneDeCommande, EvaluerGradesEachAnswer) {
     EXPECT_GT(notes[2], 60) << "questions asked when questions are asked for";
 }
 
+// A blank line is no answer: never graded, its number told; the summary gives
+// an adviser one French line per line of the file.
+TEST_F(LigneDeCommande, EvaluerSkipsBlankLinesAndSumsUpInFrenchOnRequest) {
+    ecritUtf8(QStringLiteral("reponses.txt"),
+              QStringLiteral("Rigoureux, motivé, dynamique, autonome\n   \nAvez-vous des questions ?\t \n"
+                             "L'an dernier, j'ai organisé trois salons, ce qui a permis d'augmenter nos "
+                             "ventes de 20 %.\n"));
+    const Sortie json = lance({QStringLiteral("--evaluer"), QStringLiteral("reponses.txt")});
+    EXPECT_EQ(json.code, 0);
+    const QStringList lignes = json.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lignes.size(), 2) << json.out.toStdString();
+    EXPECT_EQ(json.err, QStringLiteral("vocarel : lignes sans réponse, non évaluées : 2 et 3.\n"));
+
+    const Sortie resume =
+        lance({QStringLiteral("--evaluer"), QStringLiteral("reponses.txt"), QStringLiteral("--resume")});
+    EXPECT_EQ(resume.code, 0);
+    EXPECT_TRUE(resume.err.isEmpty()) << resume.err.toStdString();
+    const QStringList texte = resume.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(texte.size(), 4) << resume.out.toStdString();
+    EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Ligne 1 : "))) << texte[0].toStdString();
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("à travailler : "))) << texte[0].toStdString();
+    EXPECT_EQ(texte[1], QStringLiteral("Ligne 2 : vide, non évaluée"));
+    EXPECT_EQ(texte[2], QStringLiteral("Ligne 3 : vide, non évaluée"));
+    EXPECT_TRUE(texte[3].contains(QStringLiteral("acquis : "))) << texte[3].toStdString();
+    EXPECT_FALSE(resume.out.contains('{'));
+
+    const Sortie seul = lance({QStringLiteral("--resume")});
+    EXPECT_EQ(seul.code, 2);
+    EXPECT_TRUE(seul.err.contains(QStringLiteral("--resume"))) << seul.err.toStdString();
+}
+
 TEST_F(LigneDeCommande, EvaluerRefusesAFileItCannotRead) {
     ecritUtf8(QStringLiteral("image.txt"), QString::fromLatin1("PNG\0\x01", 5));
     const struct {
@@ -328,12 +360,14 @@ TEST_F(LigneDeCommande, EssayerRunsAGuidedInterviewOverTheAnswers) {
         QStringLiteral("^Réponse [0-9]+ : note du coach [0-9]+/100 ; .+ ; « .+ »$"));
     for (qsizetype i = 1; i + 2 < lignes.size(); ++i)
         EXPECT_TRUE(reponse.match(lignes[i]).hasMatch()) << lignes[i].toStdString();
+    // The candidate's question is taken note of before the question it called up.
     EXPECT_TRUE(
-        lignes[1].contains(QStringLiteral("Mot-clé « salaire » : question appelée ; « Parlons de votre "
-                                          "salaire actuel. »")))
+        lignes[1].contains(QStringLiteral("Mot-clé « salaire » : question appelée ; « C'est une bonne "
+                                          "question : nous y reviendrons à la fin de "
+                                          "l'entretien. Parlons de votre salaire actuel. »")))
         << lignes[1].toStdString();
-    EXPECT_TRUE(lignes[2].contains(QStringLiteral("« Pouvez-vous me donner un exemple précis ? »")))
-        << lignes[2].toStdString();
+    // A vague answer to a question of fact (a salary) asks for no example.
+    EXPECT_FALSE(lignes[2].contains(QStringLiteral("exemple"))) << lignes[2].toStdString();
     EXPECT_TRUE(lignes[lignes.size() - 3].endsWith(QStringLiteral("« Merci, nous vous rappellerons. »")))
         << lignes[lignes.size() - 3].toStdString();
     EXPECT_TRUE(lignes[lignes.size() - 2].contains(QStringLiteral("après la conclusion, ignorées")));
@@ -353,3 +387,46 @@ TEST_F(LigneDeCommande, EssayerRunsAGuidedInterviewOverTheAnswers) {
     EXPECT_EQ(faux.code, 1);
     EXPECT_TRUE(faux.err.contains(QStringLiteral("conclusion"))) << faux.err.toStdString();
 }
+
+namespace {
+
+// --offre: the script of the job an offer names, written where --sortie says,
+// which the checker passes without an error; an offer the program cannot read a
+// job from gets 2 and says why, and writes nothing.
+TEST_F(LigneDeCommande, OffreBuildsTheScriptOfTheJob) {
+    ecritUtf8(
+        QStringLiteral("offre.txt"),
+        QStringLiteral("Poste : Préparateur de commandes (H/F)\n\nDans notre entrepôt, vous préparez les "
+                       "commandes au scanner, vous chargez les palettes et respectez les consignes de "
+                       "sécurité. CACES 1 apprécié. Horaires en 2x8."));
+    const Sortie construit = lance({"--offre", "offre.txt", "--sortie", "prep.scp"});
+    EXPECT_EQ(construit.code, 0) << construit.err.toStdString();
+    EXPECT_TRUE(
+        construit.out.startsWith(QStringLiteral("prep.scp : script du poste « préparateur de commandes »")))
+        << construit.out.toStdString();
+    const Sortie verifie = lance({"--verifier", "prep.scp"});
+    EXPECT_EQ(verifie.code, 0);
+    EXPECT_EQ(verifie.out, QStringLiteral("prep.scp : aucun problème\n"));
+
+    ecritUtf8(QStringLiteral("courte.txt"), QStringLiteral("Vendeuse (H/F)\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
+    const struct {
+        QStringList arguments;
+        QString erreur;
+    } refus[] = {
+        {{"--offre", "courte.txt", "--sortie", "a.scp"}, QStringLiteral("L'offre est trop courte")},
+        {{"--offre", "dossier", "--sortie", "a.scp"}, QStringLiteral("Ne peut ouvrir le fichier dossier")},
+        {{"--offre", "absente.txt", "--sortie", "a.scp"},
+         QStringLiteral("Ne peut ouvrir le fichier absente.txt")},
+        {{"--offre", "offre.txt"}, QStringLiteral("--offre OFFRE attend --sortie SCRIPT")},
+        {{"--sortie", "a.scp"}, QStringLiteral("--offre OFFRE attend --sortie SCRIPT")},
+    };
+    for (const auto& r : refus) {
+        const Sortie s = lance(r.arguments);
+        EXPECT_EQ(s.code, 2) << r.arguments.join(' ').toStdString();
+        EXPECT_TRUE(s.err.contains(r.erreur)) << s.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.scp"))));
+    }
+}
+
+}  // namespace

@@ -91,7 +91,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsHintsAndShortcuts) {
     QStringList titles;
     for (QAction* a : app->MainForm->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "&Dialogue", "&Utilitaires",
-                                   QString::fromUtf8("&Fenêtre"), "&Aide"}));
+                                   QString::fromUtf8("Fe&nêtre"), "&Aide"}));
 }
 
 TEST_F(MainFormTest, ToolButtonsSplitTheirHintsAndShowTheStatusPart) {
@@ -143,13 +143,16 @@ TEST_F(MainFormTest, KeysOfTheFrameWorkWhileTheDialogueWindowHasTheFocus) {
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_F2);
     EXPECT_EQ(modals.runs, 1);  // the identity dialog was asked
     files.openAnswers.push_back(std::nullopt);
-    files.saveAnswers.push_back(std::nullopt);
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_O, Qt::ControlModifier);
     // Scripts and transcripts are shown together first.
     EXPECT_EQ(files.filters, QStringList{QStringLiteral("Scripts et entretiens (*.scp *.dia);;Fichiers "
                                                         "dialogue (*.dia);;Fichiers script (*.scp)")});
+    // Nothing modified: Ctrl+S says so.
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(files.saveCalls, 1);
+    EXPECT_EQ(files.saveCalls, 0);
+    EXPECT_TRUE(enfant<QLabel>(app->MainForm, "StatusPanel0")
+                    .text()
+                    .startsWith(QStringLiteral("Rien à enregistrer")));
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_F1);
     EXPECT_EQ(help.calls, QStringList{QStringLiteral("context:2")});
     QTest::keyClick(&enfant<QPlainTextEdit>(app->Dial, "Memo2"), Qt::Key_X, Qt::AltModifier);
@@ -459,6 +462,10 @@ TEST_F(MainFormTest, EverySaveAndExportIsToldInTheStatusBar) {
     EXPECT_EQ(enfant<QLabel>(app->MainForm, "StatusPanel0").text(),
               QString::fromUtf8("Entretien enregistré dans %1").arg(dir.filePath("dupont.dia")));
     EXPECT_TRUE(QFile::exists(dir.filePath("dupont.dia")));
+    // Names and answers: a new transcript is the user's alone.
+    const QFileDevice::Permissions autres =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(dir.filePath("dupont.dia")) & autres, QFileDevice::Permissions());
     // The pointer moving over the window, where no hint stands, keeps it said.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&enfant<QPlainTextEdit>(app->Dial, "Memo1"), &enter);

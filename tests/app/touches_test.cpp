@@ -34,13 +34,12 @@ namespace {
 
 struct Touche {
     QString qui;  // what holds it, for the message
-    bool menu = false;
 };
 
 using Touches = std::multimap<QString, Touche>;  // by key, "Alt+F"
 
-void ajoute(Touches& touches, const QKeySequence& cle, const QString& qui, bool menu = false) {
-    if (!cle.isEmpty()) touches.insert({cle.toString(QKeySequence::PortableText), {qui, menu}});
+void ajoute(Touches& touches, const QKeySequence& cle, const QString& qui) {
+    if (!cle.isEmpty()) touches.insert({cle.toString(QKeySequence::PortableText), {qui}});
 }
 
 QString nom(const QObject* o, const QString& texte) {
@@ -70,7 +69,7 @@ Touches touchesVisibles(QWidget* fenetre) {
                 ajoute(touches, QKeySequence::mnemonic(t->tabText(i)), nom(t, t->tabText(i)));
         if (auto* barre = qobject_cast<QMenuBar*>(w))
             for (QAction* titre : barre->actions()) {
-                ajoute(touches, QKeySequence::mnemonic(titre->text()), nom(barre, titre->text()), true);
+                ajoute(touches, QKeySequence::mnemonic(titre->text()), nom(barre, titre->text()));
                 if (titre->menu())
                     for (const QAction* a : titre->menu()->actions()) raccourcis(a);
             }
@@ -83,22 +82,38 @@ Touches touchesVisibles(QWidget* fenetre) {
     return touches;
 }
 
-// Keys taken twice; the frame's menus of one letter (Fichier, Fenêtre) are
-// names of the program, and the menu bar goes from one to the other.
+// Keys taken twice: two menus of one letter open in turn, so a second letter
+// typed after them lands in whichever happens to be open.
 QStringList doublons(const Touches& touches) {
     QStringList out;
     for (auto it = touches.begin(); it != touches.end();) {
         const auto fin = touches.upper_bound(it->first);
         QStringList quis;
-        bool touteMenus = true;
-        for (auto i = it; i != fin; ++i) {
-            quis << i->second.qui;
-            touteMenus = touteMenus && i->second.menu;
-        }
-        if (quis.size() > 1 && !touteMenus)
-            out << it->first + QStringLiteral(": ") + quis.join(QStringLiteral(", "));
+        for (auto i = it; i != fin; ++i) quis << i->second.qui;
+        if (quis.size() > 1) out << it->first + QStringLiteral(": ") + quis.join(QStringLiteral(", "));
         it = fin;
     }
+    return out;
+}
+
+// The letters of one opened menu, and of its submenus each opened in turn.
+QStringList doublonsMenu(QMenu& menu) {
+    menu.popup(QPoint(0, 0));
+    QApplication::processEvents();
+    Touches lettres;
+    std::vector<QMenu*> sousMenus;
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        ajoute(lettres, QKeySequence::mnemonic(a->text()), nom(a, a->text()));
+        if (QKeySequence::mnemonic(a->text()).isEmpty())
+            lettres.insert({QStringLiteral("(aucune)"), {nom(a, a->text())}});
+        if (a->menu()) sousMenus.push_back(a->menu());
+    }
+    QStringList out = doublons(lettres);
+    for (const auto& [cle, t] : lettres)
+        if (cle == QLatin1String("(aucune)")) out << menu.title() + QStringLiteral(": sans lettre: ") + t.qui;
+    for (QMenu* sous : sousMenus) out << doublonsMenu(*sous);
+    menu.hide();
     return out;
 }
 
@@ -122,6 +137,26 @@ QStringList doublonsFenetre(QWidget* fenetre) {
 }
 
 class TouchesTest : public ProgrammeTest {};
+
+// Alt and one letter open one menu, and a letter then picks one command of it.
+TEST_F(TouchesTest, EveryMenuHasItsOwnLetterAndEachCommandOneInItsMenu) {
+    ecritScript(kScriptSimple);
+    start();
+    auto* barre = app->MainForm->menuBar();
+    Touches titres;
+    int menus = 0;
+    QStringList d;
+    for (QAction* titre : barre->actions()) {
+        ajoute(titres, QKeySequence::mnemonic(titre->text()), nom(barre, titre->text()));
+        if (QMenu* menu = titre->menu()) {
+            ++menus;
+            d << doublonsMenu(*menu);
+        }
+    }
+    d << doublons(titres);
+    EXPECT_EQ(static_cast<int>(titres.size()), menus);  // each menu has a letter
+    EXPECT_TRUE(d.isEmpty()) << d.join(QStringLiteral("\n  ")).toStdString();
+}
 
 TEST_F(TouchesTest, NoWindowGivesOneKeyTwoMeanings) {
     ecritScript({"Recruteur", "0 - Bonjour [TITRE].", "\\*", "0 - motiv/Pourquoi avez-vous choisi ce poste ?",

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -103,8 +104,9 @@ TEST_F(EditScpTest, InitFillsTheFirstPageAndTheSortedLists) {
         EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit7").text(), Q("Qualité"));
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Première"));
         EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
-        // The other phrase pages are filled when they are entered.
-        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q(""));
+        // Every page shows its first entry from the start.
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q("Phrase"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("Fin"));
         EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")),
                   QStringList({Q("arbre"), Q("Arbre"), Q("Étude"), Q("etude"), Q("zèbre")}));
         EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox2")), QStringList({Q("A"), Q("b")}));
@@ -167,21 +169,38 @@ TEST_F(EditScpTest, AnnulerAndTheCloseBoxLeaveTheScriptAlone) {
         QTest::keyClick(&enfant<QPushButton>(EditScp, "Button1"), Qt::Key_Return);
         EXPECT_TRUE(EditScp.isVisible());
     };
+    // Annuler asks before it drops what was typed: Non goes on editing.
     EXPECT_FALSE(Ouvre(script, [&] {
         modifie();
+        messages.answers = {QMessageBox::No, QMessageBox::Yes};
+        Clic(&enfant<QPushButton>(EditScp, "Button2"));
+        EXPECT_TRUE(EditScp.isVisible());
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit7").text(), Q("Autre"));
         Clic(&enfant<QPushButton>(EditScp, "Button2"));
         EXPECT_FALSE(EditScp.isVisible());
     }));
     EXPECT_EQ(script, original);
+    EXPECT_EQ(messages.questions, QStringList(2, Q("Abandonner les modifications du script ?")));
 
     // After an "OK", a closing by the close box still applies nothing.
     EXPECT_TRUE(Ouvre(script, [&] { Clic(&enfant<QPushButton>(EditScp, "Button1")); }));
     const LineList ecrit = script;
     EXPECT_FALSE(Ouvre(script, [&] {
         modifie();
+        messages.answers = {QMessageBox::Yes};
         EditScp.close();
     }));
     EXPECT_EQ(script, ecrit);
+
+    // Nothing typed, moving over entries only: nothing asked.
+    messages.questions.clear();
+    EXPECT_FALSE(Ouvre(script, [&] {
+        QTest::keyClick(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Qt::Key_PageDown);
+        Onglet(3);
+        ClicItem(&enfant<QListWidget>(EditScp, "ListBox1"), 0);
+        Clic(&enfant<QPushButton>(EditScp, "Button2"));
+    }));
+    EXPECT_TRUE(messages.questions.isEmpty()) << messages.questions.join(u'\n').toStdString();
 }
 
 TEST_F(EditScpTest, BrowsingStoresTheShownEntryWithButtonsAndPageKeys) {
@@ -213,18 +232,19 @@ TEST_F(EditScpTest, BrowsingStoresTheShownEntryWithButtonsAndPageKeys) {
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton6"));
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("Fin modifiée"));
 
-        // Entering a page again shows its first entry; what was typed is lost.
+        // Entering a page again shows the entry left there, as it was typed.
         Onglet(0);
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Deux bis"));
         Onglet(2);
         Onglet(0);
-        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
-        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Un bis"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Deux bis"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton1"));
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Gardé par OK"));
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
-    EXPECT_EQ(script, S({"Q", "0 - Gardé par OK", "1 - Deux", "2 - Trois", "lignes", M, M, "0 - Fin un",
+    EXPECT_EQ(script, S({"Q", "0 - Gardé par OK", "1 - Deux bis", "2 - Trois", "lignes", M, M, "0 - Fin un",
                          "1 - Fin modifiée", M, M, M}));
 }
 
@@ -236,6 +256,7 @@ TEST_F(EditScpTest, OkKeepsWhatWasTypedIntoTheShownEntries) {
     EXPECT_FALSE(Ouvre(script, [&] {
         Onglet(2);
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Q("d'une autre fois"));
+        messages.answers = {QMessageBox::Yes};
         Clic(&enfant<QPushButton>(EditScp, "Button2"));
     }));
 
@@ -256,12 +277,13 @@ TEST_F(EditScpTest, OkKeepsWhatWasTypedIntoTheShownEntries) {
     const LineList ecrit = script;
     EXPECT_FALSE(Ouvre(script, [&] {
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Perdu"));
+        messages.answers = {QMessageBox::Yes};
         Clic(&enfant<QPushButton>(EditScp, "Button2"));
     }));
     EXPECT_EQ(script, ecrit);
 }
 
-TEST_F(EditScpTest, PageKeysAreLeftToTheMemoAndAnEmptyListStoresNothing) {
+TEST_F(EditScpTest, PageKeysAreLeftToTheMemoAndWhatIsTypedOnAnEmptyListIsItsFirstEntry) {
     LineList script = S({"Q", M, M, M, M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(2);
@@ -278,6 +300,19 @@ TEST_F(EditScpTest, PageKeysAreLeftToTheMemoAndAnEmptyListStoresNothing) {
         EXPECT_EQ(enfant<QLabel>(EditScp, "Label16").text(), Q("1"));
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
+    LineList fin{"0 - 0"};
+    for (int i = 1; i < 80; ++i) fin.push_back(std::to_string(i));
+    EXPECT_EQ(Sections(script)[2], fin);
+
+    // Nothing typed on an empty page: still no entry.
+    script = S({"Q", M, M, M, M, M});
+    EXPECT_TRUE(Ouvre(script, [&] {
+        Onglet(2);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton6"));
+        Onglet(1);
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
+        Clic(&enfant<QPushButton>(EditScp, "Button1"));
+    }));
     EXPECT_EQ(script, S({"Q", M, M, M, M, M}));
 }
 
@@ -288,20 +323,21 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
         QToolButton *precedent, *suivant, *ajouter, *supprimer;
         QPlainTextEdit* memo;
         QLabel* compteur;
-        // Stored forms: passing over a Dialogue entry gives it a "/".
+        // Stored forms: storing a Dialogue entry gives it a "/".
         const char* premiere;
         const char* nouvelle;
     };
     const Page pages[] = {
         {0, &enfant<QToolButton>(EditScp, "SpeedButton1"), &enfant<QToolButton>(EditScp, "SpeedButton2"),
          &enfant<QToolButton>(EditScp, "SpeedButton10"), &enfant<QToolButton>(EditScp, "SpeedButton12"),
-         &enfant<QPlainTextEdit>(EditScp, "Memo1"), &enfant<QLabel>(EditScp, "Label14"), "e1", "Nouvelle"},
+         &enfant<QPlainTextEdit>(EditScp, "Memo1"), &enfant<QLabel>(EditScp, "Label14"), "gardé", "Nouvelle"},
         {1, &enfant<QToolButton>(EditScp, "SpeedButton3"), &enfant<QToolButton>(EditScp, "SpeedButton5"),
          &enfant<QToolButton>(EditScp, "SpeedButton9"), &enfant<QToolButton>(EditScp, "SpeedButton11"),
-         &enfant<QPlainTextEdit>(EditScp, "Memo2"), &enfant<QLabel>(EditScp, "Label15"), "/e1", "/Nouvelle"},
+         &enfant<QPlainTextEdit>(EditScp, "Memo2"), &enfant<QLabel>(EditScp, "Label15"), "/gardé",
+         "/Nouvelle"},
         {2, &enfant<QToolButton>(EditScp, "SpeedButton4"), &enfant<QToolButton>(EditScp, "SpeedButton6"),
          &enfant<QToolButton>(EditScp, "SpeedButton7"), &enfant<QToolButton>(EditScp, "SpeedButton8"),
-         &enfant<QPlainTextEdit>(EditScp, "Memo3"), &enfant<QLabel>(EditScp, "Label16"), "e1", "Nouvelle"},
+         &enfant<QPlainTextEdit>(EditScp, "Memo3"), &enfant<QLabel>(EditScp, "Label16"), "gardé", "Nouvelle"},
     };
     const LineList original = S({"Q", "0 - e1", "1 - e2", "2 - e3", M, "0 - e1", "1 - e2", "2 - e3", M,
                                  "0 - e1", "1 - e2", "2 - e3", M, M, M});
@@ -317,8 +353,8 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
             Clic(p.supprimer);  // entry 2 of 2: back to entry 1
             EXPECT_EQ(p.memo->toPlainText(), Q("e1"));
             EXPECT_EQ(p.compteur->text(), Q("1"));
-            Remplace(p.memo, Q("perdu"));
-            Clic(p.ajouter);  // drops what was typed
+            Remplace(p.memo, Q("gardé"));
+            Clic(p.ajouter);  // stores what was typed first
             EXPECT_EQ(p.memo->toPlainText(), Q(""));
             EXPECT_EQ(p.compteur->text(), Q("2"));
             Remplace(p.memo, Q("Nouvelle"));
@@ -331,7 +367,7 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
         auto sections = Sections(script);
         ASSERT_EQ(sections.size(), 5u);
         for (int s = 0; s < 3; ++s) {
-            const LineList attendu = s == p.onglet ? LineList{std::string("0 - ") + p.premiere,
+            const LineList attendu = s == p.onglet ? LineList{"0 - " + Cp1252::fromUtf8(p.premiere),
                                                               std::string("1 - ") + p.nouvelle, "2 - "}
                                                    : LineList{"0 - e1", "1 - e2", "2 - e3"};
             EXPECT_EQ(sections[s], attendu) << p.onglet << " " << s;
@@ -339,23 +375,23 @@ TEST_F(EditScpTest, AddingAndDeletingOnEachPhrasePage) {
     }
 }
 
-TEST_F(EditScpTest, DeletingTheOnlyDialogueEntryLeavesItsKeywordsUnstored) {
-    LineList script = S({"Q", M, "0 - prix,argent/Combien ?", M, M, M, M});
+TEST_F(EditScpTest, DeletingTheOnlyDialogueEntryEmptiesEveryBoxAndTypingStartsANewOne) {
+    LineList script = S({"Q", M, "0 - prix,argent/Combien ?", M, M, M, M, "0 - Le prix/Un chiffre", M});
     EXPECT_TRUE(Ouvre(script, [&] {
         Onglet(1);
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton11"));
+        for (const char* boite : {"Edit1", "Edit2", "Edit10"})
+            EXPECT_EQ(enfant<QLineEdit>(EditScp, boite).text(), Q("")) << boite;
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q(""));
-        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit1").text(), Q("prix"));
-        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit2").text(), Q("argent"));
         EXPECT_EQ(enfant<QLabel>(EditScp, "Label15").text(), Q("1"));
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Rien"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton11"));  // on an empty list: only empties the memo
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton11"));  // on an empty list: empties the boxes
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q(""));
-        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Toujours rien"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit10"), Q("Une date"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Quand êtes-vous libre ?"));
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
-    EXPECT_EQ(script, S({"Q", M, M, M, M, M}));
+    EXPECT_EQ(script, S({"Q", M, "0 - /Quand êtes-vous libre ?", M, M, M, M, "0 - Une date/", M}));
 }
 
 TEST_F(EditScpTest, DialogueKeywordBoxes) {
@@ -426,20 +462,34 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             QTest::keyClick(p.edit, Qt::Key_Return);
             EXPECT_EQ(items(), QStringList({"alpha", "beta", "gamma", Q("Motivé")}));
             EXPECT_EQ(choisi(), 3);
-            QTest::keyClick(p.edit, Qt::Key_Return);  // no longer adding: replaces by the same text
-            EXPECT_EQ(items().size(), 4);
+            // Words typed one after the other, each ended by Entrée, stay apart;
+            // Entrée on the empty box ends the adding.
+            EXPECT_EQ(p.edit->text(), QString());
+            typeText(p.edit, Q("Zen"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"alpha", "beta", "gamma", Q("Motivé"), "Zen"}));
+            EXPECT_EQ(choisi(), 4);
 
             ClicItem(p.liste, 1);
             EXPECT_EQ(p.edit->text(), Q("beta"));
             Remplace(p.edit, Q("zeta"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"alpha", "zeta", "gamma", Q("Motivé")}));  // not sorted again
+            EXPECT_EQ(items(),
+                      QStringList({"alpha", "zeta", "gamma", Q("Motivé"), "Zen"}));  // not sorted again
             EXPECT_EQ(p.edit->text(), Q("zeta"));
 
             Clic(p.supprimer);
             EXPECT_EQ(choisi(), -1);
-            QTest::keyClick(p.edit, Qt::Key_Return);  // no selection, no adding: nothing
-            EXPECT_EQ(items(), QStringList({"alpha", "gamma", Q("Motivé")}));
+            EXPECT_EQ(p.edit->text(), QString());     // the word is gone from the box too
+            QTest::keyClick(p.edit, Qt::Key_Return);  // nothing chosen, nothing typed: nothing
+            EXPECT_EQ(items(), QStringList({"alpha", "gamma", Q("Motivé"), "Zen"}));
+            // Nothing chosen: the word typed is added without « Ajouter ».
+            typeText(p.edit, Q("delta"));
+            QTest::keyClick(p.edit, Qt::Key_Return);
+            EXPECT_EQ(items(), QStringList({"alpha", "delta", "gamma", Q("Motivé"), "Zen"}));
+            ClicItem(p.liste, 1);
+            Clic(p.supprimer);
 
             // "Ajouter" then "Supprimer": the selected word goes, adding goes on.
             ClicItem(p.liste, 0);
@@ -447,7 +497,7 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             Clic(p.supprimer);
             typeText(p.edit, Q("GAMMA"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivé")}));  // after the equal word
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivé"), "Zen"}));  // after the equal word
             EXPECT_EQ(choisi(), 1);
 
             // Selecting ends the adding mode.
@@ -457,26 +507,26 @@ TEST_F(EditScpTest, WordListsAddingModeAndReplacementInPlace) {
             EXPECT_EQ(p.edit->text(), Q("Motivé"));
             typeText(p.edit, Q("s"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivés")}));
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", Q("Motivés"), "Zen"}));
 
-            // An empty word is a word; so is a second equal one.
+            // An empty box adds nothing; a second equal word is a word.
             Clic(p.ajouter);
             QTest::keyClick(p.edit, Qt::Key_Return);
             Clic(p.ajouter);
             typeText(p.edit, Q("gamma"));
             QTest::keyClick(p.edit, Qt::Key_Return);
-            EXPECT_EQ(items(), QStringList({"", "gamma", "GAMMA", "gamma", Q("Motivés")}));
+            EXPECT_EQ(items(), QStringList({"gamma", "GAMMA", "gamma", Q("Motivés"), "Zen"}));
             Clic(&enfant<QPushButton>(EditScp, "Button1"));
         })) << p.onglet;
         const auto sections = Sections(script);
         const LineList autre = S({"0 - alpha", "1 - beta", "2 - gamma"});
-        const LineList edite = S({"0 - ", "1 - gamma", "2 - GAMMA", "3 - gamma", "4 - Motivés"});
+        const LineList edite = S({"0 - gamma", "1 - GAMMA", "2 - gamma", "3 - Motivés", "4 - Zen"});
         EXPECT_EQ(sections[3], p.onglet == 3 ? edite : autre);
         EXPECT_EQ(sections[4], p.onglet == 4 ? edite : autre);
     }
 }
 
-TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
+TEST_F(EditScpTest, EachOpeningShowsItsScriptAndKeepsEveryWordTyped) {
     LineList script =
         S({"Q", "0 - Un", "1 - Deux", M, "0 - k1,k2/Phrase un", M, "0 - Fin", M, "0 - mot", M, M});
     EXPECT_TRUE(Ouvre(script, [&] {
@@ -485,33 +535,36 @@ TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
         Onglet(2);
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo3"), Q("tapé dans Memo3"));
         Onglet(4);
-        Remplace(&enfant<QLineEdit>(EditScp, "Edit8"), Q("négatif gardé"));
+        Remplace(&enfant<QLineEdit>(EditScp, "Edit8"), Q("négatif tapé"));  // no Entrée: kept by OK
         Onglet(3);
         ClicItem(&enfant<QListWidget>(EditScp, "ListBox1"), 0);
         Clic(&enfant<QPushButton>(EditScp, "Button3"));
-        typeText(&enfant<QLineEdit>(EditScp, "Edit6"), Q("positif gardé"));
+        typeText(&enfant<QLineEdit>(EditScp, "Edit6"), Q("positif tapé"));
         Onglet(0);
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
-    const LineList apresPremiere = script;
+    const LineList apresPremiere =
+        S({"Q", "0 - Un", "1 - Deux", M, "0 - k1,k2/tapé dans Memo2", M, "0 - tapé dans Memo3", M, "0 - mot",
+           "1 - positif tapé", M, "0 - négatif tapé", M});
+    EXPECT_EQ(script, apresPremiere);
 
-    // The same script again: the boxes of the pages not yet entered keep
-    // their text, the lists are read again and nothing is selected.
+    // The same script again: every box shows it from its first entry, the
+    // word boxes are empty and nothing is selected.
     EXPECT_FALSE(Ouvre(script, [&] {
         EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Un"));
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(), Q("tapé dans Memo2"));
         EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit1").text(), Q("k1"));
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo3").toPlainText(), Q("tapé dans Memo3"));
-        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit6").text(), Q("positif gardé"));
-        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit8").text(), Q("négatif gardé"));
-        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")), QStringList({"mot"}));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit6").text(), Q(""));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit8").text(), Q(""));
+        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")), QStringList({"mot", Q("positif tapé")}));
         EXPECT_TRUE(enfant<QListWidget>(EditScp, "ListBox1").selectedItems().isEmpty());
         Onglet(3);
         QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit6"),
-                        Qt::Key_Return);  // the load ended the adding mode
-        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")), QStringList({"mot"}));
+                        Qt::Key_Return);  // the load ended the adding mode; nothing typed
+        EXPECT_EQ(enfant<QListWidget>(EditScp, "ListBox1").count(), 2);
         Clic(&enfant<QPushButton>(EditScp, "Button3"));  // adding, left on at the closing
         Onglet(0);
         Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
@@ -519,26 +572,26 @@ TEST_F(EditScpTest, WhatSurvivesBetweenTwoOpenings) {
     }));
     EXPECT_EQ(script, apresPremiere);
 
-    // An empty script: lists empty, everything else as it was left.
+    // An empty script shows empty.
     LineList vide;
     EXPECT_TRUE(Ouvre(vide, [&] {
-        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit7").text(), Q("Q"));
-        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q("Deux"));
-        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        EXPECT_EQ(enfant<QLineEdit>(EditScp, "Edit7").text(), Q(""));
+        EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo1").toPlainText(), Q(""));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
         EXPECT_EQ(enfant<QListWidget>(EditScp, "ListBox1").count(), 0);
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));  // nothing is shown at place 2 of an empty list
-        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton10"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));  // nothing typed: nothing stored
         EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("1"));
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Salut"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton2"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton10"));  // the entry typed, then a second one
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label14").text(), Q("2"));
+        Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo1"), Q("Entrez"));
         Onglet(3);
         Remplace(&enfant<QLineEdit>(EditScp, "Edit6"), Q("neuf"));
-        QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit6"),
-                        Qt::Key_Return);  // still adding since the last opening
+        QTest::keyClick(&enfant<QLineEdit>(EditScp, "Edit6"), Qt::Key_Return);  // nothing selected: added
+        EXPECT_EQ(Items(&enfant<QListWidget>(EditScp, "ListBox1")), QStringList({"neuf"}));
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
-    EXPECT_EQ(vide, S({"Q", "0 - Salut", M, M, M, "0 - neuf", M, M}));
+    EXPECT_EQ(vide, S({"", "0 - Salut", "1 - Entrez", M, M, M, "0 - neuf", M, M}));
 }
 
 }  // namespace
@@ -570,19 +623,22 @@ TEST_F(EditScpTest, GuidanceStaysWithItsQuestionThroughEditingAndSaving) {
         EXPECT_EQ(enfant<QPlainTextEdit>(EditScp, "Memo2").toPlainText(),
                   Q("Deuxième question assez longue ?"));
         EXPECT_EQ(cherche->text(), Q("La méthode et/ou l'outil"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton9"));  // a new entry comes without guidance
+        // A new entry comes after the one shown, without guidance.
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton9"));
+        EXPECT_EQ(enfant<QLabel>(EditScp, "Label15").text(), Q("2"));
         EXPECT_EQ(cherche->text(), Q(""));
         EXPECT_EQ(exemple->toPlainText(), Q(""));
         Remplace(&enfant<QPlainTextEdit>(EditScp, "Memo2"), Q("Une quatrième question assez longue ?"));
-        Clic(&enfant<QToolButton>(EditScp, "SpeedButton3"));
+        Clic(&enfant<QToolButton>(EditScp, "SpeedButton5"));
+        EXPECT_EQ(cherche->text(), Q("Un chiffre"));
         Remplace(exemple, Q("J'ai vendu\n40 % de plus"));  // typed on two lines, then OK
         Clic(&enfant<QPushButton>(EditScp, "Button1"));
     }));
     const LineList attendu =
         S({"Q", "0 - Bonjour", M, "0 - b/Deuxième question assez longue ?",
-           "1 - c/Troisième question assez longue ?", "2 - /Une quatrième question assez longue ?", M,
+           "1 - /Une quatrième question assez longue ?", "2 - c/Troisième question assez longue ?", M,
            "0 - Au revoir", M, M, M, "0 - La méthode et-ou l'outil/J'ai mis en place un tableau de suivi.",
-           "1 - Un chiffre/J'ai vendu 40 % de plus", M});
+           "2 - Un chiffre/J'ai vendu 40 % de plus", M});
     EXPECT_EQ(script, attendu);
 
     // Saved and opened again, then left with OK untouched: the same text.

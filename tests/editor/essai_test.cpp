@@ -130,6 +130,25 @@ TEST(Essai, ToldInFrench) {
     }
 }
 
+// The coach's note of the answer stands right under the score, with its first advice.
+TEST(Essai, TheCoachsNoteBesideTheScore) {
+    const Essai essai = EssaieReponse(kScript, w("Mon salaire ?"));
+    Evaluation note;
+    note.note = 38;
+    note.conseils = {w("Donnez un exemple précis.")};
+    const LineList lignes = LignesEssai(essai, &note);
+    const LineList sans = LignesEssai(essai);
+    ASSERT_EQ(lignes.size(), sans.size() + 1);
+    EXPECT_EQ(lignes[1], sans[1]);
+    EXPECT_EQ(lignes[2], w("Note du coach : 38/100 ; conseil : Donnez un exemple précis."));
+    note.conseils.clear();
+    EXPECT_EQ(LignesEssai(essai, &note)[2], w("Note du coach : 38/100"));
+    // No note where the recruiter could not reply.
+    EXPECT_EQ(LignesEssai(EssaieReponse({"Recruteur", M, M, M, "0 - motiv", M, M}, w("Très motivée")), &note)
+                  .size(),
+              2u);
+}
+
 // Over the shipped script and generated answers, the parts add up to the
 // change the engine makes, and the reply is the one the interview shows.
 TEST(Essai, AgreesWithTheInterviewOnTheShippedScript) {

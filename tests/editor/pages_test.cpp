@@ -31,7 +31,9 @@ TEST(EditeurPhrases, MovesStayOnTheListAndNeverBelowZero) {
         {"next", 3, 0, suivant, 3, 1},
         {"next on empty list", 0, 0, suivant, 0, 0},
         {"add to empty list", 0, 0, ajoute, 1, 0},
-        {"add moves onto the new entry", 3, 0, ajoute, 4, 3},
+        {"add inserts after the shown entry", 3, 0, ajoute, 4, 1},
+        {"add after the last", 3, 2, ajoute, 4, 3},
+        {"add past the end appends", 2, 5, ajoute, 3, 2},
         {"delete middle", 3, 1, supprime, 2, 1},
         {"delete last", 3, 2, supprime, 2, 1},
         {"delete only", 1, 0, supprime, 0, 0},
@@ -64,10 +66,10 @@ TEST(EditeurPhrases, ReadAndStoreOnlyAtAShownEntry) {
     EXPECT_EQ(Phrases::Compteur(0), "1");
     EXPECT_EQ(Phrases::Compteur(11), "12");
 
-    int32_t fin = 0;
-    Phrases::Ajoute(liste, fin);
-    EXPECT_EQ(fin, 2);
-    EXPECT_EQ(*Phrases::Entree(liste, fin), "");
+    int32_t place = 0;
+    Phrases::Ajoute(liste, place);
+    EXPECT_EQ(place, 1);
+    EXPECT_EQ(liste, (LineList{"a", "", "x\ny"}));  // after the entry shown, not at the end
 }
 
 TEST(EditeurDialogue, SplitsAnEntryIntoFiveBoxesAndAPhrase) {
@@ -131,4 +133,21 @@ TEST(EditeurMots, CaseAndAccentsIgnoredEqualWordsInOrderOfAdding) {
     EXPECT_EQ(PlaceMot(mots, ""), 0u);
     EXPECT_EQ(PlaceMot(mots, "zoo"), 4u);
     EXPECT_EQ(PlaceMot({}, "x"), 0u);
+}
+
+TEST(EditeurDialogue, TheListOfEntriesAndItsSearch) {
+    EXPECT_EQ(TitreEntree("salaire,argent/Combien souhaitez-vous ?", 0), "1. Combien souhaitez-vous ?");
+    EXPECT_EQ(TitreEntree("salaire,,argent/", 11), "12. salaire, argent");
+    EXPECT_EQ(TitreEntree("", 2), "3. ");
+    struct Case {
+        const char* recherche;
+        bool trouvee;
+    };
+    const std::string entree = Cp1252::fromUtf8("équipe,nuit/Comment travaillez-vous en ÉQUIPE de nuit ?");
+    const Case cases[] = {
+        {"", true},      {"equipe", true},       {"Équipe nuit", true}, {"  nuit  ", true},
+        {"jour", false}, {"equipe jour", false}, {"NUIT", true},        {"travaillez-vous", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EntreeTrouvee(entree, Cp1252::fromUtf8(c.recherche)), c.trouvee) << c.recherche;
 }

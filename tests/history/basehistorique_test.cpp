@@ -1,6 +1,7 @@
 #include "history/basehistorique.h"
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -11,10 +12,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <map>
 #include <random>
 
+#include "coach/evaluationjson.h"
+#include "history/echechistorique.h"
 #include "history/enregistreur.h"
 #include "history/history_fixture.h"
 #include "shell/fakes.h"
@@ -87,10 +91,11 @@ TEST_F(BaseHistoriqueTest, EachEarlierVersionIsMigratedAndKeepsItsInterviews) {
                     brute.execute(QStringLiteral("INSERT INTO transcripts VALUES (1, 'Paul Ancien')")));
             }
             if (version >= 1) {
-                ASSERT_TRUE(
-                    brute.execute(QStringLiteral("INSERT INTO reponses VALUES (1, 1, 'Q ?', 'R', 1, -5, "
-                                                 "'[]', '[]', 1, -5, 95, 'ecoute', '[]', "
-                                                 "'Je vous écoute...')")));
+                ASSERT_TRUE(brute.execute(QStringLiteral(
+                    "INSERT INTO reponses (entretien, numero, question, reponse, longueur, points_longueur, "
+                    "positifs, negatifs, mots, ecart, score, suite, mots_cles, replique) VALUES (1, 1, 'Q "
+                    "?', "
+                    "'R', 1, -5, '[]', '[]', 1, -5, 95, 'ecoute', '[]', 'Je vous écoute...')")));
             }
         }
         BaseHistorique base(f, std::ref(horloge), std::ref(avis));
@@ -212,7 +217,8 @@ TEST_F(BaseHistoriqueTest, AFileOfRandomBytesIsMovedAsideAndANewOneWorks) {
     EnregistreurHistorique enregistreur(base, messages, [] { return nullptr; });
     enregistreur.Enregistre(entretien("Martin", "a.scp"));
 
-    const QString aside = QStringLiteral("historique-endommage-2026-03-02-093000.sqlite");
+    // The clock is read first for the interview's date, then for the name.
+    const QString aside = QStringLiteral("historique-endommage-2026-03-03-093000.sqlite");
     ASSERT_EQ(messages.informations().size(), 1);
     EXPECT_TRUE(messages.informations()[0].contains(QDir::toNativeSeparators(fichier())));
     EXPECT_TRUE(messages.informations()[0].contains(aside)) << messages.informations()[0].toStdString();
@@ -230,19 +236,22 @@ TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothi
     struct Cas {
         const char* nom;
         std::function<QString(const QTemporaryDir&)> prepare;  // the history file's name
+        const char* devenir;                                   // what became of the interview
     };
     const Cas cas[] = {
         {"a folder in its place",
          [](const QTemporaryDir& d) {
              QDir(d.path()).mkpath(QStringLiteral("dossier/historique.sqlite"));
              return d.filePath(QStringLiteral("dossier/historique.sqlite"));
-         }},
+         },
+         "gardé de côté"},
         {"a file in place of its folder",
          [](const QTemporaryDir& d) {
              QFile f(d.filePath(QStringLiteral("fichier")));
              f.open(QIODevice::WriteOnly);
              return d.filePath(QStringLiteral("fichier/historique.sqlite"));
-         }},
+         },
+         "pas gardé"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -255,7 +264,8 @@ TEST_F(BaseHistoriqueTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothi
         EXPECT_TRUE(messages.informations()[0].contains(QDir::toNativeSeparators(f)));
         EXPECT_TRUE(messages.informations()[0].contains(QStringLiteral("ne peut pas être ouvert")))
             << messages.informations()[0].toStdString();
-        EXPECT_TRUE(messages.informations()[0].contains(QStringLiteral("pas gardé")));
+        EXPECT_TRUE(messages.informations()[0].contains(QString::fromUtf8(c.devenir)))
+            << messages.informations()[0].toStdString();
         EXPECT_NE(echec([&] { base.lignes(); }), QString());
     }
 }
@@ -274,8 +284,11 @@ TEST_F(BaseHistoriqueTest, AFileLockedBeyondTheTimeoutIsToldAndUsedOnceFree) {
 
     ASSERT_TRUE(autre->execute(QStringLiteral("COMMIT")));
     autre.reset();
+    // The interview that waited goes in first, once the file is free.
     EXPECT_EQ(echec([&] { base.enregistre(entretien("Apres", "a.scp")); }), QString());
-    EXPECT_EQ(base.lignes().size(), 2u);
+    QStringList noms;
+    for (const auto& l : base.lignes()) noms << l.nom;
+    EXPECT_EQ(noms, QStringList({"Avant", "Pendant", "Apres"}));
 }
 
 TEST_F(BaseHistoriqueTest, AFileFromANewerProgramIsLeftAlone) {
@@ -509,7 +522,8 @@ TEST_F(BaseHistoriqueTest, FilesOfEarlierProgramsKeepEveryRowAndGainTheCoachsNot
                 ASSERT_EQ(l.criteres.size(), 1u);
                 EXPECT_EQ(l.criteres[0].reponses, l.reponses);
             }
-            // Once up to date, a file is not assessed again.
+            // Once assessed, a file is not assessed again; opened without
+            // the coach, it is by the next opening that has it.
             BaseHistorique encore(f, std::ref(horloge), std::ref(avis));
             int appels = 0;
             encore.noteLesAnciensAvec([&appels](std::string_view, std::string_view) {
@@ -517,7 +531,7 @@ TEST_F(BaseHistoriqueTest, FilesOfEarlierProgramsKeepEveryRowAndGainTheCoachsNot
                 return Evaluation{};
             });
             EXPECT_EQ(encore.lignes().size(), lignes.size());
-            EXPECT_EQ(appels, 0);
+            EXPECT_EQ(appels, avecCoach ? 0 : c.reponses);
         }
     }
     EXPECT_TRUE(avis.textes.isEmpty());
@@ -570,6 +584,135 @@ TEST_F(BaseHistoriqueTest, AFullDiskAtTheFirstOpeningIsSaidSo) {
                                .arg(QDir::toNativeSeparators(point + QStringLiteral("/historique.sqlite")))))
         << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("I/O"))) << message.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// An assessment as the coach writes one: every criterion with its sentences.
+Evaluation evaluationComplete(int note) {
+    Evaluation e;
+    e.note = note;
+    for (const char* id : {"concret", "structure", "resultat", "pertinence", "clarte", "posture"})
+        e.criteres.push_back(
+            {id,
+             std::string("Critère ") + id,
+             note / 10,
+             10,
+             Cp1252::fromUtf8("La réponse cite une situation vécue, sans dire ce qu'elle a donné."),
+             {{0, 2, "Je"}},
+             Cp1252::fromUtf8("Terminez par un résultat mesuré : un chiffre, une date, un délai.")});
+    e.conseils = {e.criteres[0].conseil, e.criteres[1].conseil};
+    e.mots = 42;
+    e.secondes = 18;
+    return e;
+}
+
+EntretienTermine entretienEvalue(const std::string& nom) {
+    EntretienTermine e = entretien(nom, "a.scp", 3);
+    for (int i = 0; i < 3; ++i) e.evaluations.push_back(evaluationComplete(40 + 10 * i));
+    e.mode = ModeEntretien::Guide;
+    return e;
+}
+
+// Another program holds the file: the interview waits beside it, the user's
+// alone, and goes in, once, dated when it ended, at the next opening.
+TEST_F(BaseHistoriqueTest, AnInterviewTheFileCannotTakeWaitsBesideItAndGoesInAtTheNextOpening) {
+    const mode_t avant = ::umask(022);
+    const QString attente = fichier() + QStringLiteral("-en-attente");
+    {
+        BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis), 50);
+        base.enregistre(entretien("Avant", "a.scp"));
+        ConnexionBrute autre(fichier());
+        ASSERT_TRUE(autre.execute(QStringLiteral("BEGIN IMMEDIATE")));
+        const QString message = echec([&] { base.enregistre(entretienEvalue("Pendant")); });
+        EXPECT_TRUE(message.contains(QStringLiteral("occupé"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("gardé de côté dans « %1 »").arg(attente)))
+            << message.toStdString();
+        EXPECT_EQ(modeDe(attente), 0600u);
+        // Two interviews waiting: each goes in once.
+        EXPECT_NE(echec([&] { base.enregistre(entretien("Aussi", "a.scp")); }), QString());
+        ASSERT_TRUE(autre.execute(QStringLiteral("COMMIT")));
+    }
+    ::umask(avant);
+
+    HorlogeManuelle plusTard;
+    plusTard.date = plusTard.date.addYears(1);
+    BaseHistorique prochain(fichier(), std::ref(plusTard), std::ref(avis));
+    const auto lignes = prochain.lignes();
+    QStringList noms;
+    for (const auto& l : lignes) noms << l.nom;
+    EXPECT_EQ(noms, QStringList({"Avant", "Pendant", "Aussi"}));
+    EXPECT_FALSE(QFileInfo::exists(attente));
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[1].date, QDateTime(QDate(2026, 3, 3), QTime(9, 30, 0))) << "dated when it ended";
+    const auto garde = prochain.entretien(lignes[1].id);
+    ASSERT_TRUE(garde);
+    EntretienTermine attendu = entretienEvalue("Pendant");
+    attendu.date = garde->date;
+    EXPECT_EQ(*garde, attendu);
+    EXPECT_EQ(BaseHistorique(fichier(), std::ref(plusTard), std::ref(avis)).lignes().size(), 3u);
+}
+
+// Bringing an old file up to date assesses its answers a few interviews at a
+// time: another program ending an interview meanwhile is not told « occupé ».
+TEST_F(BaseHistoriqueTest, TheAssessmentOfOldInterviewsLetsAnotherProgramWrite) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier()).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VOCAREL_TEST_DATA "/historique-v3.sqlite"), fichier()));
+    ASSERT_TRUE(QFile::setPermissions(fichier(), QFile::ReadOwner | QFile::WriteOwner));
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis), 50);
+    HorlogeManuelle autreHorloge;
+    BaseHistorique autre(fichier(), std::ref(autreHorloge), std::ref(avis), 50);
+    QString pendant;
+    int appels = 0;
+    base.noteLesAnciensAvec([&](std::string_view, std::string_view) {
+        if (appels++ == 0) pendant = echec([&] { autre.enregistre(entretien("Pendant", "b.scp")); });
+        return evaluationComplete(60);
+    });
+    EXPECT_EQ(base.lignes().size(), 4u);
+    EXPECT_EQ(pendant, QString());
+    EXPECT_EQ(appels, 9);
+
+    // The assessments are kept compactly, and read back whole.
+    ConnexionBrute brute(fichier());
+    const int octets = brute.valeur(QStringLiteral("SELECT sum(length(evaluation)) FROM reponses")).toInt();
+    const auto json = static_cast<int>(EvaluationJson(evaluationComplete(60)).size());
+    EXPECT_LT(octets, 9 * json / 3) << "9 assessments of " << json << " bytes of JSON each: " << octets;
+    for (const auto& l : base.lignes()) {
+        if (l.nom == QStringLiteral("Pendant")) continue;
+        const auto garde = base.entretien(l.id);
+        ASSERT_TRUE(garde);
+        ASSERT_EQ(garde->evaluations.size(), garde->analyses.size());
+        for (const Evaluation& e : garde->evaluations) EXPECT_EQ(e, evaluationComplete(60));
+    }
+}
+
+// SQLite says « disk I/O error » or « full » for a file-size limit, a quota or
+// a full folder of temporary files: each is told for what it is, and a disk
+// with room is never said full.
+TEST_F(BaseHistoriqueTest, AFileSizeLimitIsToldAndADiskWithRoomIsNeverSaidFull) {
+    BaseHistorique base(fichier(), std::ref(horloge), std::ref(avis));
+    base.enregistre(entretien("Avant", "a.scp"));
+    rlimit avant{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit petit = avant;
+    petit.rlim_cur = static_cast<rlim_t>(QFileInfo(fichier() + QStringLiteral("-wal")).size() + 8192);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petit), 0);
+    QString message;
+    for (int i = 0; i < 50 && message.isEmpty(); ++i)
+        message = echec([&] { base.enregistre(entretienEvalue("Long" + std::to_string(i))); });
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(message.contains(QStringLiteral("taille de fichier que le système permet")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("I/O"))) << message.toStdString();
+
+    const auto [probleme, conseil] =
+        EchecHistorique{EchecHistorique::Sql, 13, "database or disk is full"}.explique(fichier());
+    EXPECT_FALSE(probleme.contains(QStringLiteral("plein"))) << probleme.toStdString();
+    EXPECT_TRUE(probleme.contains(QStringLiteral("encore de la place"))) << probleme.toStdString();
 }
 
 }  // namespace

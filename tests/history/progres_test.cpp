@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
+#include <map>
 
 #include "history/entretienpasse.h"
 #include "history/history_fixture.h"
@@ -79,27 +81,38 @@ protected:
                      [this](QWidget*, const EntretienTermine& e) { exportes.push_back(e); }};
 };
 
-TEST_F(ProgresTest, OneSeriesPerScriptOfScoresAgainstTheDate) {
+// A line never joins two people, nor two scripts.
+TEST_F(ProgresTest, OneSeriesPerCandidateAndScriptOfScoresAgainstTheDate) {
     using Serie = std::pair<QString, QList<QPointF>>;
+    const QString durandBanque = QStringLiteral("Zoé Durand — Banque.scp"),
+                  durandRecrut = QStringLiteral("Zoé Durand — Recrut.scp"),
+                  martinBanque = QStringLiteral("Zoé Martin — Banque.scp"),
+                  martinRecrut = QStringLiteral("Zoé Martin — Recrut.scp");
     EXPECT_EQ(series(), (std::vector<Serie>{
-                            {QStringLiteral("Banque.scp"), {point(2, 110), point(5, 130)}},
-                            {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140), point(8, 150)}},
+                            {durandBanque, {point(2, 110)}},
+                            {durandRecrut, {point(8, 150)}},
+                            {martinBanque, {point(5, 130)}},
+                            {martinRecrut, {point(1, 120), point(3, 140)}},
                         }));
 
     enfant<QCheckBox>(progres, "MotsBox").setChecked(true);
     EXPECT_EQ(series(), (std::vector<Serie>{
-                            {QStringLiteral("Banque.scp"), {point(2, 110), point(5, 130)}},
-                            {QStringLiteral("Banque.scp (mots)"), {point(2, 2), point(5, 5)}},
-                            {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140), point(8, 150)}},
-                            {QStringLiteral("Recrut.scp (mots)"), {point(1, 1), point(3, 3), point(8, 8)}},
+                            {durandBanque, {point(2, 110)}},
+                            {durandBanque + QStringLiteral(" (mots)"), {point(2, 2)}},
+                            {durandRecrut, {point(8, 150)}},
+                            {durandRecrut + QStringLiteral(" (mots)"), {point(8, 8)}},
+                            {martinBanque, {point(5, 130)}},
+                            {martinBanque + QStringLiteral(" (mots)"), {point(5, 5)}},
+                            {martinRecrut, {point(1, 120), point(3, 140)}},
+                            {martinRecrut + QStringLiteral(" (mots)"), {point(1, 1), point(3, 3)}},
                         }));
 
     enfant<QComboBox>(progres, "FiltreCandidat").setCurrentText(QStringLiteral("Zoé Martin"));
     EXPECT_EQ(series(), (std::vector<Serie>{
-                            {QStringLiteral("Banque.scp"), {point(5, 130)}},
-                            {QStringLiteral("Banque.scp (mots)"), {point(5, 5)}},
-                            {QStringLiteral("Recrut.scp"), {point(1, 120), point(3, 140)}},
-                            {QStringLiteral("Recrut.scp (mots)"), {point(1, 1), point(3, 3)}},
+                            {martinBanque, {point(5, 130)}},
+                            {martinBanque + QStringLiteral(" (mots)"), {point(5, 5)}},
+                            {martinRecrut, {point(1, 120), point(3, 140)}},
+                            {martinRecrut + QStringLiteral(" (mots)"), {point(1, 1), point(3, 3)}},
                         }));
 }
 
@@ -108,8 +121,8 @@ TEST_F(ProgresTest, HoveringAPointTellsItsDateScoreAndScript) {
     progres.resize(900, 640);
     progres.show();
     QApplication::processEvents();
-    auto* recrut = static_cast<QXYSeries*>(graphique().series()[2]);
-    auto* mots = static_cast<QXYSeries*>(graphique().series()[3]);
+    auto* recrut = static_cast<QXYSeries*>(graphique().series()[6]);  // Zoé Martin's Recrut.scp
+    auto* mots = static_cast<QXYSeries*>(graphique().series()[3]);    // Zoé Durand's Recrut.scp, words
     // Near the second point, as the pointer gives it.
     emit recrut->hovered(point(3, 141) + QPointF(3600e3, 0), true);
     EXPECT_EQ(enfant<QLabel>(progres, "Survol").text(),
@@ -124,6 +137,71 @@ TEST_F(ProgresTest, HoveringAPointTellsItsDateScoreAndScript) {
 
 // A name or a script's file name holding markup shows as it is written, in
 // the tip and in the chart's legend.
+// A person keeps her colour on both charts when another appears or is filtered out.
+TEST_F(ProgresTest, EachCandidateKeepsHerColour) {
+    const auto couleurs = [&] {
+        std::map<QString, QRgb> parNom;  // by candidate
+        for (QChartView* vue : {&enfant<QChartView>(progres, "GraphiqueVue"),
+                                &enfant<QChartView>(progres, "GraphiqueCoachVue")})
+            for (QAbstractSeries* s : vue->chart()->series())
+                parNom[s->name().section(QStringLiteral(" — "), 0, 0)] =
+                    static_cast<QXYSeries*>(s)->pen().color().rgb();
+        return parNom;
+    };
+    const auto avant = couleurs();
+    ASSERT_EQ(avant.size(), 2u);
+    EXPECT_NE(avant.at(QStringLiteral("Zoé Martin")), avant.at(QStringLiteral("Zoé Durand")));
+    // A newcomer whose name sorts first.
+    horloge.date = jour(9);
+    ASSERT_EQ(echec([&] { base.enregistre(entretien("Aubert", QStringLiteral("/a/Recrut.scp"), 2)); }),
+              QString());
+    ASSERT_TRUE(progres.Charge());
+    const auto apres = couleurs();
+    EXPECT_EQ(apres.at(QStringLiteral("Zoé Martin")), avant.at(QStringLiteral("Zoé Martin")));
+    EXPECT_EQ(apres.at(QStringLiteral("Zoé Durand")), avant.at(QStringLiteral("Zoé Durand")));
+    enfant<QComboBox>(progres, "FiltreCandidat").setCurrentText(QStringLiteral("Zoé Durand"));
+    EXPECT_EQ(couleurs().at(QStringLiteral("Zoé Durand")), avant.at(QStringLiteral("Zoé Durand")));
+}
+
+// The dates' axis spans the interviews shown, a margin on each side in
+// proportion, even for interviews minutes apart.
+TEST_F(ProgresTest, TheTimeAxisFitsTheSpanOfTheInterviews) {
+    const auto axe = [&] { return qobject_cast<QDateTimeAxis*>(graphique().axes(Qt::Horizontal).value(0)); };
+    ASSERT_NE(axe(), nullptr);
+    const qint64 jours = jour(8).toMSecsSinceEpoch() - jour(1).toMSecsSinceEpoch();
+    EXPECT_LE(axe()->max().toMSecsSinceEpoch() - axe()->min().toMSecsSinceEpoch(), jours * 11 / 10);
+
+    QTemporaryDir autre;
+    BaseHistorique matin{autre.filePath(QStringLiteral("historique.sqlite")), std::ref(horloge),
+                         std::ref(avis)};
+    for (int minute : {0, 12, 30}) {
+        horloge.date = jour(2, 8).addSecs(minute * 60);
+        ASSERT_EQ(echec([&] { matin.enregistre(entretien("Martin", QStringLiteral("/a/Recrut.scp"), 2)); }),
+                  QString());
+    }
+    TProgres fenetre{messages, modals, matin};
+    ASSERT_TRUE(fenetre.Charge());
+    const auto* axeMatin = qobject_cast<QDateTimeAxis*>(
+        fenetre.findChild<QChartView*>("GraphiqueVue")->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axeMatin, nullptr);
+    const qint64 etendue = axeMatin->max().toMSecsSinceEpoch() - axeMatin->min().toMSecsSinceEpoch();
+    EXPECT_GE(etendue, 30LL * 60 * 1000);
+    EXPECT_LE(etendue, 36LL * 60 * 1000) << "half an hour of interviews, not two hours of margins";
+}
+
+// The table shows the coach's note without scrolling, and several interviews at once.
+TEST_F(ProgresTest, TheCoachsNoteAndSeveralRowsAreInView) {
+    progres.show();
+    QApplication::processEvents();
+    auto& table = enfant<QTableView>(progres, "Table");
+    const int note = table.horizontalHeader()->sectionViewportPosition(7);
+    EXPECT_EQ(table.model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Note du coach"));
+    EXPECT_GE(note, 0);
+    EXPECT_LE(note + table.horizontalHeader()->sectionSize(7) / 2, table.viewport()->width());
+    EXPECT_GT(table.viewport()->height() / table.verticalHeader()->defaultSectionSize(), 3);
+    progres.close();
+}
+
 TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
     const std::string nom = "<h1><font color=red>Grand</font></h1><img src=\"x.png\">";
     const QString script = QStringLiteral("<b>Gras & <i>co.scp");  // no "/": a file name
@@ -146,7 +224,12 @@ TEST_F(ProgresTest, NamesWithMarkupAreShownAsWritten) {
     QStringList legende;
     for (const QGraphicsItem* item : enfant<QChartView>(progres, "GraphiqueVue").scene()->items())
         if (const auto* texte = dynamic_cast<const QGraphicsTextItem*>(item)) legende << texte->toPlainText();
-    EXPECT_TRUE(legende.contains(script)) << legende.join(QStringLiteral(" | ")).toStdString();
+    // The series is the candidate's and the script's; a long name is cut to fit the legend.
+    EXPECT_TRUE(std::any_of(legende.begin(), legende.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("Zoé <h1><font"));
+    })) << legende.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(serie->name(),
+              escapedHtml(QStringLiteral("Zoé ") + toQString(nom) + QStringLiteral(" — ") + script));
     progres.close();
 }
 

@@ -197,6 +197,32 @@ TEST(Bilan, AdviceRules) {
     }
 }
 
+// Beside the coach's faults, the score's advice never says there is nothing to say.
+TEST(Bilan, NothingToSayOnlyWhenTheCoachFoundNoFaultEither) {
+    const std::vector<AnalyseReponse> analyses{reponse(1, 80, 20, {motiv, equipe}, {}, 14),
+                                               reponse(2, 60, 15, {dynam}, {}, 10)};
+    Evaluation sansFaute, avecFaute;
+    sansFaute.note = 100;
+    avecFaute.note = 40;
+    avecFaute.conseils = {w("Donnez un exemple précis.")};
+    struct Cas {
+        const char* nom;
+        std::vector<Evaluation> evaluations;
+        Regle regle;
+    };
+    const Cas cas[] = {{"no assessment", {}, Regle::RienARedire},
+                       {"no fault", {sansFaute, sansFaute}, Regle::RienARedire},
+                       {"one fault", {sansFaute, avecFaute}, Regle::VoirCoach}};
+    for (const Cas& c : cas) {
+        const Bilan b = FaitBilan(analyses, c.evaluations, 150, 12);
+        ASSERT_EQ(b.conseils.size(), 1u) << c.nom;
+        EXPECT_EQ(b.conseils[0].regle, c.regle) << c.nom;
+        EXPECT_EQ(b.conseils[0].texte.find(w("Rien à redire")) != std::string::npos,
+                  c.regle == Regle::RienARedire)
+            << c.nom;
+    }
+}
+
 // The advice on lengths quotes the engine's bands: another table, other figures.
 TEST(Bilan, LengthAdviceFollowsTheEnginesBands) {
     const PalierLongueur paliers[] = {{14, -10}, {40, 5}, {90, 25}, {120, 10}, {1999, 15}};

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <deque>
 
 #include "interview/dial_doubles.h"
@@ -146,7 +147,9 @@ TEST_F(DialTest, AWholeInterviewTypedInTheAnswerBox) {
     answerIdentity(QStringLiteral("  Dupont "), QStringLiteral("Jean"), QStringLiteral("Maître"));
     dial.Nouveaudial();
 
-    EXPECT_EQ(dial.windowTitle(), QStringLiteral("Jean Dupont"));
+    // The frame's title names the candidate and the script in use.
+    EXPECT_EQ(dial.windowTitle(),
+              QStringLiteral("Jean Dupont – recruteur : Directrice des ressources humaines (Recrut.scp)"));
     EXPECT_FALSE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
     EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(),
               QString::fromUtf8("Bonjour Maître, parlez-moi de vous."));
@@ -183,12 +186,114 @@ TEST_F(DialTest, AWholeInterviewTypedInTheAnswerBox) {
     EXPECT_EQ(offre.offres[0].first, "Dupont Jean");
 }
 
+// Tab leaves the answer box (an answer has no use for a tab character).
+TEST_F(DialTest, TabMovesTheFocusOutOfTheAnswerBox) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    QWidget suivant;
+    auto* autre = new QLineEdit(&suivant);
+    auto* cadre = new QVBoxLayout(&suivant);
+    dial.setParent(&suivant);
+    struct Rend {  // the window is the fixture's: taken back before its host goes
+        TDial& d;
+        ~Rend() { d.setParent(nullptr); }
+    } rend{dial};
+    cadre->addWidget(&dial);
+    cadre->addWidget(autre);
+    suivant.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&suivant));
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    auto& reponse = enfant<QPlainTextEdit>(dial, "Memo2");
+    reponse.setFocus();
+    typeText(&reponse, QStringLiteral("Bonjour"));
+    QTest::keyClick(&reponse, Qt::Key_Tab);
+    EXPECT_EQ(reponse.toPlainText(), QStringLiteral("Bonjour"));
+    EXPECT_FALSE(reponse.hasFocus());
+    dial.Terminer();
+}
+
+// The identity dialog offers the scripts of the working folder by job; the
+// one chosen runs the interview and names the window.
+TEST_F(DialTest, TheRecruiterChosenInTheIdentityDialogRunsTheInterview) {
+    writeScript("Recrut.scp");
+    writeScript("vente.scp",
+                {"Vendeur en boutique", "0 - Bonjour [TITRE], parlons vente.", "\\*",
+                 "0 - Que vendez-vous le mieux ?", "\\*", "0 - Au revoir.", "\\*", "\\*", "\\*"});
+    writeScript("vide.scp", {"Illisible"});  // not a script: not offered
+    dial.FormShow();
+    QStringList offerts;
+    modals.people.push_back([&](QDialog& d) {
+        auto& recruteurs = enfant<QComboBox>(d, "ComboRecruteur");
+        for (int i = 0; i < recruteurs.count(); ++i) offerts << recruteurs.itemText(i);
+        EXPECT_EQ(recruteurs.currentText(), QStringLiteral("Directrice des ressources humaines"));
+        recruteurs.setCurrentIndex(recruteurs.findText(QStringLiteral("Vendeur en boutique")));
+        enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("Dupont"));
+        QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
+    });
+    dial.Nouveaudial();
+    EXPECT_EQ(offerts, (QStringList{QStringLiteral("Directrice des ressources humaines"),
+                                    QStringLiteral("Vendeur en boutique")}));
+    EXPECT_EQ(dial.FichierScript, path("vente.scp"));
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(),
+              QStringLiteral("Bonjour Monsieur, parlons vente."));
+    EXPECT_EQ(dial.windowTitle(), QStringLiteral("Dupont – recruteur : Vendeur en boutique (vente.scp)"));
+    EXPECT_TRUE(dial.entretien().reponseOuverte());
+    dial.Terminer();
+}
+
+// A script opened between interviews: the last phrase shown is no longer the
+// previous recruiter's; saying what was saved stops once a new interview starts.
+TEST_F(DialTest, AScriptOpenedReplacesThePreviousRecruitersLastPhrase) {
+    writeScript("Recrut.scp");
+    LineList autre = kScriptDial;
+    autre[0] = "Chef de projet";
+    writeScript("autre.scp", autre);
+    dial.FormShow();
+    QStringList comptesRendus;
+    QObject::connect(&dial, &TDial::compteRendu, &dial, [&](const QString& t) { comptesRendus << t; });
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    type(QStringLiteral("Mon salaire, bien sûr."));
+    dial.Terminer();
+    ASSERT_FALSE(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText().isEmpty());
+    dial.Ouvrir(path("autre.scp"));
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(), QString());
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo3").toPlainText(), QString());
+
+    files.saveAnswers = {path("entretien.dia")};
+    dial.Sauver();
+    ASSERT_FALSE(comptesRendus.isEmpty());
+    EXPECT_TRUE(comptesRendus.last().startsWith(QStringLiteral("Entretien enregistré")));
+    answerIdentity(QStringLiteral("Martin"), QStringLiteral("Zoé"));
+    dial.Nouveaudial();
+    EXPECT_EQ(comptesRendus.last(), QString());  // the frame clears what no longer holds
+    dial.Terminer();
+}
+
+// Entrée after the closing shows the summary; not once a new start was given up, which forgot its answers.
+TEST_F(DialTest, EnterShowsTheSummaryOnlyOfAnInterviewWithAnswers) {
+    writeScript("Recrut.scp");
+    dial.FormShow();
+    answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    dial.Nouveaudial();
+    for (int i = 0; i < 16; ++i) type(QStringLiteral("Je suis motivé par ce poste"));
+    ASSERT_EQ(dial.entretien().etat(), Entretien::Etat::Clos);
+    files.saveAnswers = {path("entretien.dia")};
+    dial.Sauver();
+    modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    dial.Nouveaudial();
+    type(QString());
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentIndex(), 0);
+}
+
 TEST_F(DialTest, CancelledIdentityStartsNothing) {
     writeScript("Recrut.scp");
     dial.FormShow();
     modals.people.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     dial.Nouveaudial();
-    EXPECT_EQ(dial.windowTitle(), QString());
+    EXPECT_EQ(dial.windowTitle(),
+              QStringLiteral("recruteur : Directrice des ressources humaines (Recrut.scp)"));
     EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
     EXPECT_TRUE(transcript().isEmpty());
 }
@@ -336,41 +441,41 @@ TEST_F(DialTest, TheScriptPageShowsTheScriptLoaded) {
 TEST_F(DialTest, SavesOnlyModifiedTextsToTheirNames) {
     writeScript("Recrut.scp");
     dial.FormShow();
-    // At start nothing is modified: the save dialog opens for the transcript name, nothing is written.
-    files.saveAnswers.push_back(path("vide.dia"));
+    // At start nothing is modified: nothing is asked, nothing is written.
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 1);
-    EXPECT_FALSE(QFile::exists(path("vide.dia")));
-    EXPECT_EQ(dial.FichierDialogue, path("vide.dia"));
+    EXPECT_EQ(files.saveCalls, 0);
+    EXPECT_TRUE(dial.FichierDialogue.isEmpty());
 
-    // The interview is a new transcript: it gets a name of its own, then keeps it.
+    // The interview is a new transcript: it gets a name of its own, asked
+    // with its type alone, then keeps it.
     answerIdentity(QStringLiteral("Dupont"), QStringLiteral("Jean"));
     dial.Nouveaudial();
     type(QStringLiteral("Une réponse"));
     files.saveAnswers.push_back(path("dupont.dia"));
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 2);
-    EXPECT_FALSE(QFile::exists(path("vide.dia")));
+    EXPECT_EQ(files.saveCalls, 1);
+    EXPECT_EQ(files.filters.last(), QStringLiteral("Fichiers dialogue (*.dia)"));
     const LineList saved = TextFile::readLines(QFile::encodeName(path("dupont.dia")).toStdString());
     EXPECT_EQ(saved.size(), 4u);
     EXPECT_EQ(saved[2], w("Une réponse"));
     EXPECT_FALSE(dial.transcriptModifie());
     type(QStringLiteral("Une autre réponse"));
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_EQ(files.saveCalls, 1);
     EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("dupont.dia")).toStdString()).size(), 6u);
 }
 
 TEST_F(DialTest, SaveAsRules) {
     writeScript("Recrut.scp");
     dial.FormShow();
-    // A ".scp" name while no transcript name is set: Sauver asks a second time.
-    files.saveAnswers = {path("neuf.scp"), std::nullopt};
+    // A ".scp" name: the script's name changes; nothing modified, Sauver asks
+    // nothing and writes nothing.
+    files.saveAnswers = {path("neuf.scp")};
     dial.SaveAs();
     dial.Sauver();
-    EXPECT_EQ(files.saveCalls, 2);
+    EXPECT_EQ(files.saveCalls, 1);
     EXPECT_EQ(dial.FichierScript, path("neuf.scp"));
-    EXPECT_FALSE(QFile::exists(path("neuf.scp")));  // not modified: only the name changed
+    EXPECT_FALSE(QFile::exists(path("neuf.scp")));
 
     // A name without extension takes the type chosen in the box; a name of
     // neither kind is refused, and a message says why.
@@ -424,9 +529,11 @@ TEST_F(DialTest, ASecondInterviewIsANewUntitledTranscript) {
     const std::string helene = QFile::encodeName(path("entretien-helene.dia")).toStdString();
     const LineList sauve = TextFile::readLines(helene);
     EXPECT_EQ(sauve[0], w("Hélène Durand"));
+    // The start of an interview clears what was said before it.
     EXPECT_EQ(
         comptesRendus,
-        QStringList{QString::fromUtf8("Entretien enregistré dans %1").arg(path("entretien-helene.dia"))});
+        (QStringList{QString(),
+                     QString::fromUtf8("Entretien enregistré dans %1").arg(path("entretien-helene.dia"))}));
 
     answerIdentity(QStringLiteral("Martin"), QStringLiteral("Paul"));
     dial.Nouveaudial();
@@ -458,8 +565,10 @@ TEST_F(DialTest, ASecondInterviewIsANewUntitledTranscript) {
     EXPECT_EQ(TextFile::readLines(QFile::encodeName(path("entretien-paul.dia")).toStdString())[0],
               "Paul Martin");
     EXPECT_EQ(TextFile::readLines(helene), sauve);
-    EXPECT_EQ(comptesRendus.last(),
+    ASSERT_GE(comptesRendus.size(), 2);
+    EXPECT_EQ(comptesRendus[comptesRendus.size() - 2],
               QString::fromUtf8("Entretien enregistré dans %1").arg(path("entretien-paul.dia")));
+    EXPECT_EQ(comptesRendus.last(), QString());  // Luc's interview has started since
     EXPECT_EQ(transcript().value(0), QStringLiteral("Luc Petit"));
     EXPECT_TRUE(enfant<QPlainTextEdit>(dial, "Memo3").toPlainText().isEmpty());
 
@@ -504,8 +613,8 @@ TEST_F(DialTest, TheEditorReplacesTheScriptOnlyWhenItSaysSo) {
     // The recruiter box keeps its caption until a file is opened.
     EXPECT_EQ(enfant<QGroupBox>(dial, "GroupBox1").title(),
               QStringLiteral("Directrice des ressources humaines"));
-    files.saveAnswers.push_back(std::nullopt);  // the transcript, never named, is not saved
-    dial.Sauver();
+    dial.Sauver();  // the transcript, not modified, is not asked for
+    EXPECT_EQ(files.saveCalls, 0);
     EXPECT_EQ(TextFile::readLines("Recrut.scp")[0], "Nouveau recruteur");
 
     dial.NouveauScp();

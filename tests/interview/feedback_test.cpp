@@ -159,7 +159,7 @@ TEST_F(FeedbackTest, TheAnalysePageShowsTheGuidanceOfTheQuestionAnswered) {
     const QString texte = conseil->toPlainText();
     EXPECT_TRUE(
         texte.contains(QString::fromUtf8("Ce que le recruteur cherche : Un montant réaliste et justifié")))
-        << texte.toStdString();
+        << texte.toStdString();  // the PDF used to end with the table
     EXPECT_TRUE(
         texte.contains(QString::fromUtf8("Entre 32 et 35 000 euros, selon les salaires du secteur.")));
     EXPECT_FALSE(enfant<QTextBrowser>(dial, "DetailAnalyse").toPlainText().isEmpty())
@@ -333,14 +333,20 @@ TEST_F(FeedbackTest, TheAnalysePageTipsShowQuestionsAndAnswersAsWritten) {
     }
 }
 
-TEST_F(FeedbackTest, TheRecruitersClosingOpensTheSummaryThatOffersTheTable) {
+// The recruiter's closing phrase is read first; Entrée then opens the summary.
+TEST_F(FeedbackTest, TheRecruitersClosingStaysInViewThenEnterOpensTheSummaryThatOffersTheTable) {
     commence();
     for (int i = 0; i < 16; ++i) type(QString::fromUtf8("Je suis motivé par ce poste"));
     ASSERT_TRUE(enfant<QPlainTextEdit>(dial, "Memo2").isReadOnly());
-    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentWidget(), &enfant<TBilan>(dial, "PageBilan"));
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentIndex(), 0);
+    EXPECT_EQ(enfant<QPlainTextEdit>(dial, "Memo1").toPlainText(),
+              toQString(dial.entretien().listes().Conclusions.at(0)));
     EXPECT_FALSE(enfant<QPlainTextEdit>(dial, "Memo2").placeholderText().isEmpty());
-    EXPECT_TRUE(
-        plain(enfant<QLabel>(dial, "Retour").text()).contains(QString::fromUtf8("Entretien terminé")));
+    const QString retour = plain(enfant<QLabel>(dial, "Retour").text());
+    EXPECT_TRUE(retour.contains(QString::fromUtf8("Entretien terminé"))) << retour.toStdString();
+    EXPECT_TRUE(retour.contains(QString::fromUtf8("Entrée pour voir le bilan"))) << retour.toStdString();
+    type(QString());
+    EXPECT_EQ(enfant<QStackedWidget>(dial, "Notebook1").currentWidget(), &enfant<TBilan>(dial, "PageBilan"));
     const QString bilan = enfant<QTextBrowser>(dial, "TexteBilan").toPlainText();
     EXPECT_TRUE(bilan.contains(QStringLiteral("Jean Dupont")));
     EXPECT_TRUE(bilan.contains(QStringLiteral("Score final : 340 points"))) << bilan.toStdString();
@@ -467,6 +473,8 @@ TEST_F(FeedbackTest, ExportedPageHoldsEveryAnswerAndThePdfHasPages) {
     dial.ExporterBilan();
     dial.ExporterBilan();
     EXPECT_EQ(files.filters.last(), kFiltreBilan);
+    // The name offered says whose summary it is and of which day; the type chosen gives its extension.
+    EXPECT_EQ(files.proposals.first(), QStringLiteral("bilan-jean-dupont-2026-12-15"));
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join('\n').toStdString();
 
     QFile html(dir.filePath("bilan.html"));
@@ -612,7 +620,7 @@ TEST(ExportBilan, ThePdfTableKeepsNumbersAndWordsWholeOnTheFullWidth) {
     };
     EXPECT_TRUE(
         ligne(QStringLiteral("N°\\s+Question\\s+Réponse\\s+Longueur\\s+Mots\\s+Écart\\s+Score\\s+Ensuite")))
-        << texte.toStdString();
+        << texte.toStdString();  // the PDF used to end with the table
     for (const AnalyseReponse& a : rapport.analyses) {
         const auto nombre = [](const std::string& n) { return QRegularExpression::escape(toQString(n)); };
         const QString rangee = QStringLiteral("^\\s*%1\\s.*\\s%2\\s.*\\s%3\\s+%4(\\s|$)")
@@ -638,6 +646,84 @@ TEST(ExportBilan, ThePdfTableKeepsNumbersAndWordsWholeOnTheFullWidth) {
     ASSERT_NE(table, nullptr);
     EXPECT_GE(doc.documentLayout()->frameBoundingRect(table).width(), 0.98 * doc.pageSize().width());
     EXPECT_LE(doc.documentLayout()->frameBoundingRect(table).width(), doc.pageSize().width() + 1);
+}
+
+// Forty answers of unequal lengths, each with the coach's note.
+EntretienTermine rapportNote() {
+    EntretienTermine r = rapportLong();
+    r.analyses.clear();
+    for (int i = 1; i <= 40; ++i) {
+        AnalyseReponse a = rapportLong().analyses[static_cast<size_t>(i % 14)];
+        a.numero = i;
+        for (int k = 0; k < i % 7; ++k)
+            a.reponse +=
+                Cp1252::fromUtf8(" Nous avons livré chaque commande à temps, semaine après semaine.");
+        a.replique = "Question " + std::to_string(i + 1) + " ?";
+        r.analyses.push_back(a);
+        Evaluation e;
+        e.note = 50 + i;
+        r.evaluations.push_back(e);
+    }
+    return r;
+}
+
+// The web page and the PDF give each answer's coach note and the interview as
+// it was said, each line with who said it; no row of the table is cut by a page.
+TEST(ExportBilan, TheCoachsNotesTheNamedTranscriptAndRowsKeptWholeOnAPage) {
+    const EntretienTermine rapport = rapportNote();
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(RapportHtml(rapport)));
+    const QString web = page.toPlainText();
+    EXPECT_TRUE(web.contains(QStringLiteral("Note du coach")));
+    for (int note : {51, 70, 90}) EXPECT_TRUE(web.contains(QStringLiteral("%1/100").arg(note))) << note;
+    QStringList lignes = web.split(QLatin1Char('\n'));
+    for (QString& l : lignes) l = l.trimmed();
+    const auto ditPar = [&](const QString& qui, const std::string& texte) {
+        return lignes.contains(qui + QStringLiteral(" : ") +
+                               toQString(texte));  // the non-breaking space read as one
+    };
+    EXPECT_TRUE(ditPar(QStringLiteral("Recruteur"), rapport.analyses[0].question)) << web.toStdString();
+    EXPECT_TRUE(ditPar(QStringLiteral("Jean Dupont"), rapport.analyses[0].reponse));
+    EXPECT_TRUE(ditPar(QStringLiteral("Recruteur"), rapport.analyses.back().replique))
+        << web.right(300).toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("bilan.pdf"));
+    EcritBilan(pdf, FormatBilan::Pdf, rapport);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(texte.contains(QStringLiteral("90/100"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("Jean Dupont\\W+: J'avais des"))))
+        << texte.toStdString();  // the PDF used to end with the table
+    EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("Recruteur\\W+: Question 41 \\?"))));
+
+    QBuffer tampon;
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
+    QPdfWriter feuilles(&tampon);
+    feuilles.setPageSize(QPageSize(QPageSize::A4));
+    feuilles.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QTextDocument doc;
+    MetEnPage(doc, rapport, feuilles);
+    QTextTable* table = nullptr;
+    for (QTextFrame* cadre : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(cadre)) table = t;
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(doc.pageCount(), 3);
+    const qreal hauteur = doc.pageSize().height();
+    for (int r = 0; r < table->rows(); ++r) {
+        qreal haut = 1e12, bas = 0;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cellule = table->cellAt(r, c);
+            haut = std::min(
+                haut, doc.documentLayout()->blockBoundingRect(cellule.firstCursorPosition().block()).top());
+            bas = std::max(
+                bas, doc.documentLayout()->blockBoundingRect(cellule.lastCursorPosition().block()).bottom());
+        }
+        EXPECT_EQ(std::floor(haut / hauteur), std::floor(bas / hauteur)) << "row " << r;
+    }
 }
 
 TEST(ExportBilan, TheTypeChosenDecidesTheFormat) {

@@ -155,6 +155,94 @@ TEST_F(GuideTest, FollowsUpAVagueAnswerOrOneWithoutAResult) {
     }
 }
 
+// What a good interviewer does not ask: an example after a yes or no, a fact,
+// the candidate's own questions or a precise example; after criticism of a
+// former employer, what was learnt.
+TEST_F(GuideTest, FollowsUpOnlyWhereAnExampleAnswersTheQuestion) {
+    const std::string vague = w("Je suis quelqu'un de sérieux et motivé, vraiment.");
+    struct Cas {
+        const char* question;
+        std::string reponse;
+        const char* relance;  // "" : none
+    };
+    const Cas cas[] = {
+        {"Quelle est votre plus grande qualité ?", vague, "Pouvez-vous me donner un exemple précis ?"},
+        {"Êtes-vous disponible rapidement ?", vague, ""},
+        {"À partir de quand pourriez-vous commencer ?", w("Dès le mois prochain, je suis sérieux et motivé."),
+         ""},
+        {"Avez-vous le permis B ?", w("Oui, je l'ai depuis longtemps et je suis motivé."), ""},
+        {"Aimez-vous le travail en équipe ?", vague, ""},
+        {"Avez-vous un exemple de conflit, et comment l'avez-vous réglé ?", vague,
+         "Pouvez-vous me donner un exemple précis ?"},
+        {"Quelle est votre plus grande qualité ?",
+         w("Je suis motivée. Est-ce que le poste comprend des week-ends ? Qui serait mon responsable ?"), ""},
+        {"Parlez-moi d'une difficulté que vous avez surmontée.",
+         w("En 2022, au magasin de Lyon, j'ai tenu seule la caisse centrale pendant les soldes."),
+         "Et quel a été le résultat ?"},
+        {"Pourquoi avoir quitté votre dernier poste ?",
+         w("Mon ancien patron était incompétent et la direction était désorganisée, c'était horrible."),
+         "Qu'avez-vous appris de cette expérience ?"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(guide.Relance(w(c.question), c.reponse), w(c.relance)) << c.question << " / " << c.reponse;
+}
+
+// A criterion's phrases come in turn, none twice while another remains, the
+// one said longest ago once all were said.
+TEST_F(GuideTest, FollowUpsAreVariedWithinAnInterview) {
+    const std::string question = w("Quelle est votre plus grande qualité ?");
+    const std::string vague = w("Je suis quelqu'un de sérieux et motivé, vraiment.");
+    std::vector<std::string> dites;
+    for (int i = 0; i < 5; ++i) dites.push_back(guide.Relance(question, vague, dites));
+    EXPECT_EQ(std::set<std::string>(dites.begin(), dites.end()).size(), 5u);
+    EXPECT_EQ(dites[0], w("Pouvez-vous me donner un exemple précis ?"));
+    dites.push_back(guide.Relance(question, vague, dites));
+    EXPECT_EQ(dites.back(), dites[0]);
+    dites.push_back(guide.Relance(question, vague, dites));
+    EXPECT_EQ(dites.back(), dites[1]);
+
+    // Over whole interviews: no phrase twice while another of its kind remained unsaid.
+    for (unsigned graine = 1; graine <= 20; ++graine) {
+        hasard = HasardHorloge(graine);
+        demarre();
+        while (entretien.reponseOuverte()) entretien.Repond(vague);
+        std::vector<std::string> relances;
+        for (const auto& a : entretien.analyses())
+            if (a.suite == SuiteReponse::Relance) relances.push_back(a.replique);
+        ASSERT_GE(relances.size(), 3u) << graine;
+        const std::set<std::string> differentes(relances.begin(), relances.end());
+        EXPECT_EQ(differentes.size(), std::min<size_t>(relances.size(), 5)) << graine;
+    }
+}
+
+// The script's « Avez-vous des questions ? » is the guided interview's last
+// question, never a follow-up, and asked nowhere before; the candidate's
+// questions are taken note of.
+TEST_F(GuideTest, TheLastQuestionIsTheCandidatesTurnToAsk) {
+    LineList script = kScript;
+    const std::string fin = "Avez-vous des questions ?";
+    script.insert(script.begin() + 9, "6 - questions/" + fin);
+    const std::string vague = w("Je suis quelqu'un de sérieux et motivé, vraiment. J'ai des questions.");
+    for (unsigned graine = 1; graine <= 20; ++graine) {
+        SCOPED_TRACE(graine);
+        hasard = HasardHorloge(graine);
+        demarre(script);
+        while (entretien.reponseOuverte()) entretien.Repond(vague);
+        const auto& analyses = entretien.analyses();
+        ASSERT_GE(analyses.size(), 2u);
+        const AnalyseReponse& avantDerniere = analyses[analyses.size() - 2];
+        EXPECT_EQ(avantDerniere.replique, fin);
+        EXPECT_NE(avantDerniere.suite, SuiteReponse::Relance);
+        for (size_t i = 0; i + 2 < analyses.size(); ++i) EXPECT_NE(analyses[i].replique, fin) << i;
+    }
+
+    demarre(script);
+    entretien.Repond(w("Je suis motivé. Est-ce que le poste est en équipe ?"));
+    const std::string accueil = w("C'est une bonne question : nous y reviendrons à la fin de l'entretien. ");
+    EXPECT_EQ(vue.recruteur.substr(0, accueil.size()), accueil) << vue.recruteur;
+    EXPECT_NE(entretien.analyses().back().suite, SuiteReponse::Relance);
+}
+
 TEST_F(GuideTest, ACommonOneWordKeywordCallsUpNothingButKeywordsOfSeveralWordsDo) {
     const std::string complete =
         w(" : l'an dernier j'ai réduit les retards de 30 % en réorganisant les tournées.");

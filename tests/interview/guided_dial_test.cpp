@@ -107,6 +107,7 @@ protected:
     } hasard;
     OffreEnregistree offre;
     QDateTime maintenant = maintenantFixe();
+    qint64 chronometre = 0;
     TDial dial{messages,    files,          modals, hasard,
                offre,       nouveau,        parole, [this] { return maintenant; },
                EditeurMuet, sansHistorique, bilan,  [&]() -> const Coach& { return coach; }};
@@ -117,6 +118,7 @@ protected:
 // taken all the same; a vague answer is followed up, and that is the next
 // question of the count.
 TEST_F(GuidedDialTest, TheCounterAndTheTimerAreShownAndNeverBlock) {
+    dial.setChronometre([this] { return chronometre; });
     demarre(1, 1);
     const QString sur = QStringLiteral(" sur %1").arg(dial.entretien().MaxReponses + 1);
     EXPECT_TRUE(montre("Compteur"));
@@ -126,8 +128,14 @@ TEST_F(GuidedDialTest, TheCounterAndTheTimerAreShownAndNeverBlock) {
               QStringLiteral("Présentez-vous en deux minutes. Temps : 0:00 · à l'oral : 0:00 · "
                              "limite : 2:00"));
 
-    maintenant = maintenant.addSecs(150);
-    tape(QStringLiteral("Je suis motivé"));  // each key refreshes the count
+    // Timed on a clock that only goes forward, not by the local time, which
+    // may be set back (or forward) while the answer is typed.
+    maintenant = maintenant.addSecs(-3600);
+    tape(QStringLiteral("J"));
+    EXPECT_TRUE(texte("Chrono").contains(QStringLiteral("Temps : 0:00 ·"))) << texte("Chrono").toStdString();
+    maintenant = maintenant.addSecs(7200);
+    chronometre += 150'000;
+    tape(QStringLiteral("e suis motivé"));  // each key refreshes the count
     EXPECT_TRUE(texte("Chrono").contains(QStringLiteral("Temps : 2:30 · à l'oral : 0:01")))
         << texte("Chrono").toStdString();
     EXPECT_TRUE(child<QLabel>(dial, "Chrono")->property("depasse").toBool());

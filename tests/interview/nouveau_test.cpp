@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -91,22 +92,74 @@ TEST_F(NouveauTest, AnEmptyNameKeepsTheDialogOpen) {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(messages.informations(), QStringList{QStringLiteral("Il manque le nom")});
-    EXPECT_EQ(titleAfter, QStringLiteral("Monsieur"));
+    EXPECT_EQ(titleAfter, QStringLiteral("Madame"));  // kept, as the names are
     EXPECT_EQ(out.nom, "");
     EXPECT_EQ(out.prenom, "Jean");
 }
 
-TEST_F(NouveauTest, TypedNamesAreOfferedAgainAndTheTitleIsReset) {
+// « Mademoiselle » is no longer offered (a title typed is still taken as it is).
+TEST_F(NouveauTest, TypedNamesAndTheTitleAreOfferedAgain) {
     show([](TNouveau& d) {
-        EXPECT_EQ(enfant<QComboBox>(d, "ComboBox1").count(), 3);
-        EXPECT_EQ(enfant<QComboBox>(d, "ComboBox1").itemText(1), QStringLiteral("Madame"));
+        auto& titres = enfant<QComboBox>(d, "ComboBox1");
+        EXPECT_EQ(titres.count(), 2);
+        EXPECT_EQ(titres.findText(QStringLiteral("Mademoiselle")), -1);
+        EXPECT_EQ(titres.itemText(1), QStringLiteral("Madame"));
         enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("Martin"));
-        enfant<QComboBox>(d, "ComboBox1").setCurrentIndex(2);
+        titres.setCurrentIndex(1);
         QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
     });
-    dialog.FormActivate();  // what the next showing does
-    EXPECT_EQ(enfant<QLineEdit>(dialog, "Edit1").text(), QStringLiteral("Martin"));
-    EXPECT_EQ(enfant<QComboBox>(dialog, "ComboBox1").currentText(), QStringLiteral("Monsieur"));
+    const Outcome out = show([](TNouveau& d) {
+        EXPECT_EQ(enfant<QLineEdit>(d, "Edit1").text(), QStringLiteral("Martin"));
+        EXPECT_EQ(enfant<QComboBox>(d, "ComboBox1").currentText(), QStringLiteral("Madame"));
+        QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
+    });
+    EXPECT_EQ(out.titre, "Madame");
+}
+
+// Tab goes through the boxes as they are read, then OK, then Annuler; Entrée
+// presses the button that has the focus.
+TEST_F(NouveauTest, TabFollowsTheReadingOrderAndEnterPressesTheFocusedButton) {
+    QStringList ordre;
+    Outcome out = show([&](TNouveau& d) {
+        enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("Dupont"));
+        enfant<QLineEdit>(d, "Edit1").setFocus();
+        for (int i = 0; i < 9; ++i) {
+            ordre << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        enfant<QPushButton>(d, "Button2").setFocus();
+        QTest::keyClick(&enfant<QPushButton>(d, "Button2"), Qt::Key_Return);
+    });
+    EXPECT_EQ(ordre, (QStringList{"Edit1", "Edit2", "ComboBox1", "ComboRecruteur", "ComboMode", "ComboLimite",
+                                  "CaseMinuteur", "Button2", "Button1"}));
+    EXPECT_EQ(out.nom, "Dupont");
+    out = show([&](TNouveau& d) {
+        enfant<QPushButton>(d, "Button1").setFocus();
+        QTest::keyClick(&enfant<QPushButton>(d, "Button1"), Qt::Key_Return);
+    });
+    EXPECT_EQ(out.nom, "");
+}
+
+// The recruiter is chosen by the job the scripts' first lines name.
+TEST_F(NouveauTest, TheRecruiterIsChosenByJob) {
+    const std::vector<ScriptMetier> metiers{
+        {QStringLiteral("Aide-soignant"), QStringLiteral("/s/aide.scp")},
+        {QStringLiteral("Vendeur en boutique"), QStringLiteral("/s/vente.scp")}};
+    dialog.MetRecruteurs(metiers, {QStringLiteral("Vendeur en boutique"), QStringLiteral("/s/vente.scp")});
+    EXPECT_EQ(dialog.Recruteur(), QStringLiteral("/s/vente.scp"));
+    show([](TNouveau& d) {
+        auto& recruteurs = enfant<QComboBox>(d, "ComboRecruteur");
+        EXPECT_EQ(recruteurs.count(), 2);
+        EXPECT_EQ(recruteurs.itemText(0), QStringLiteral("Aide-soignant"));
+        recruteurs.setCurrentIndex(0);
+        enfant<QLineEdit>(d, "Edit1").setText(QStringLiteral("Dupont"));
+        QTest::mouseClick(&enfant<QPushButton>(d, "Button2"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.Recruteur(), QStringLiteral("/s/aide.scp"));
+    // A script of its own, outside the list, is offered first and chosen.
+    dialog.MetRecruteurs(metiers, {QStringLiteral("Ma banque"), QStringLiteral("/ailleurs/banque.scp")});
+    EXPECT_EQ(enfant<QComboBox>(dialog, "ComboRecruteur").itemText(0), QStringLiteral("Ma banque"));
+    EXPECT_EQ(dialog.Recruteur(), QStringLiteral("/ailleurs/banque.scp"));
 }
 
 TEST_F(NouveauTest, EveryBoxSaysWhyACharacterIsRefusedAndHoldsOneLine) {

@@ -75,7 +75,9 @@ TEST(TMeilleurs, RemplitMeilleursShowsTheTableAsItIsNow) {
     for (int n = 1; n <= 20; ++n) EXPECT_EQ(texte(w, n), QString()) << n;
 }
 
-TEST(TMeilleurs, EnterOnFermerClosesEscapeDoesNot) {
+// Escape closes the window as it closes every other; Enter on Fermer, the
+// close box and a click too.
+TEST(TMeilleurs, EnterOnFermerAndEscapeClose) {
     TMeilleurs w;
     auto* fermer = &enfant<QPushButton>(w, "Button1");
     ASSERT_TRUE(fermer);
@@ -84,13 +86,12 @@ TEST(TMeilleurs, EnterOnFermerClosesEscapeDoesNot) {
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.focusWidget(), fermer);
-
     QTest::keyClick(fermer, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_TRUE(w.isVisible()) << "Escape closed the window";
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible()) << "Escape closed the window";
+    EXPECT_FALSE(w.isVisible()) << "Escape left the window open";
 
+    w.show();
+    QApplication::processEvents();
     QTest::keyClick(fermer, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible()) << "Enter left the window open";
@@ -105,20 +106,17 @@ TEST(TMeilleurs, EnterOnFermerClosesEscapeDoesNot) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST(TMeilleurs, EnterEndsTheModalRun) {
-    TMeilleurs w;
-    bool ouverteApresEchap = false;
-    // Runs inside exec(): the keys go to the widget that has the focus, as typed keys would.
-    QTimer::singleShot(0, &w, [&] {
-        QWidget* cible = w.focusWidget() ? w.focusWidget() : &w;
-        QTest::keyClick(cible, Qt::Key_Escape);
-        ouverteApresEchap = w.isVisible();
-        QTest::keyClick(cible, Qt::Key_Enter);
-        // Should the window ignore Enter, end the run so the test fails rather than waits.
-        if (w.isVisible()) w.done(42);
-    });
-    EXPECT_NE(w.exec(), 42) << "Enter did not close the window";
-    EXPECT_TRUE(ouverteApresEchap);
+TEST(TMeilleurs, EnterOrEscapeEndsTheModalRun) {
+    for (const Qt::Key touche : {Qt::Key_Enter, Qt::Key_Escape}) {
+        TMeilleurs w;
+        // Runs inside exec(): the key goes to the widget that has the focus, as a typed key would.
+        QTimer::singleShot(0, &w, [&] {
+            QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, touche);
+            // Should the window ignore the key, end the run so the test fails rather than waits.
+            if (w.isVisible()) w.done(42);
+        });
+        EXPECT_NE(w.exec(), 42) << "the key did not close the window: " << touche;
+    }
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         EXPECT_FALSE(fenetre->isVisible()) << fenetre->objectName().toStdString();
 }

@@ -104,8 +104,10 @@ public:
         return openFile(parent, filter);
     }
     // A person who types the name as it is queued, the extension left to the program.
-    std::optional<QString> saveFileOfType(QWidget*, const QString& filter, QString* chosenType) override {
+    std::optional<QString> saveFileOfType(QWidget*, const QString& filter, QString* chosenType,
+                                          const QString& proposed) override {
         filters << filter;
+        proposals << proposed;
         ++saveCalls;
         if (chosenType) *chosenType = typeAnswers.empty() ? QString() : typeAnswers.front();
         if (!typeAnswers.empty()) typeAnswers.pop_front();
@@ -116,7 +118,8 @@ public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<QString> typeAnswers;  // the file type left chosen; empty queue: none known
     QStringList filters;
-    QStringList folders;  // the starting folder of each openFileIn
+    QStringList folders;    // the starting folder of each openFileIn
+    QStringList proposals;  // the name each save box offered
     int saveCalls = 0;
 
 private:
@@ -237,6 +240,24 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+};
+
+// The user's home folder ($HOME) in a temporary folder for the life of a
+// test, with no Documents folder until the test makes one.
+class ScopedHome {
+public:
+    ScopedHome() : previous_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(dir_.path())); }
+    ~ScopedHome() { qputenv("HOME", previous_); }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
 };
 
 // The user's settings (QSettings) read and written in a temporary folder for

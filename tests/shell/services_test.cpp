@@ -5,12 +5,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <QTranslator>
 
 #include "shell/cp1252edit.h"
+#include "shell/dossierenregistrement.h"
 #include "shell/fakes.h"
 #include "shell/french.h"
 #include "shell/qtext.h"
@@ -108,6 +111,44 @@ TEST(Cp1252Boxes, RefuseWhatWindows1252CannotHold) {
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("çok"));
     EXPECT_EQ(memoRefusals.count(), 2);
     EXPECT_TRUE(refusedCharacterText(0x4E2D).contains(QStringLiteral("U+4E2D")));
+}
+
+namespace {
+
+// A clipboard whose owner answers the first request for its text and then
+// leaves (a paste-once tool), or changes it: any later request gets `ensuite`.
+class PresseUneFois : public QMimeData {
+public:
+    explicit PresseUneFois(QVariant ensuite) : ensuite_(std::move(ensuite)) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+    mutable int lectures = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override {
+        if (type != QStringLiteral("text/plain")) return {};
+        return ++lectures == 1 ? QVariant(QStringLiteral("lu une fois")) : ensuite_;
+    }
+
+private:
+    QVariant ensuite_;
+};
+
+}  // namespace
+
+TEST(Cp1252Boxes, APasteInsertsTheTextReadOnce) {
+    for (const QVariant& ensuite :
+         {QVariant(), QVariant(QStringLiteral("autre texte")), QVariant(QString::fromUtf8("中"))}) {
+        Cp1252PlainTextEdit memo;
+        QSignalSpy refus(&memo, &Cp1252PlainTextEdit::refused);
+        auto* presse = new PresseUneFois(ensuite);
+        QGuiApplication::clipboard()->setMimeData(presse);  // the clipboard owns it
+        memo.paste();
+        EXPECT_EQ(plainText(memo), QStringLiteral("lu une fois")) << ensuite.toString().toStdString();
+        EXPECT_EQ(presse->lectures, 1);
+        EXPECT_EQ(refus.count(), 0);
+        QGuiApplication::clipboard()->clear();
+    }
 }
 
 namespace {
@@ -243,6 +284,8 @@ TEST(BoxMessagesTest, ShowTextAsTextAndAskWithOuiNonAnnuler) {
 TEST(QtFileDialogsTest, ANameWithoutExtensionTakesTheChosenTypesBeforeReplacingIsAsked) {
     ScopedCurrentFolder dir;
     ASSERT_TRUE(dir.isValid());
+    ScopedSettingsFolder settings;
+    RetientDossierEnregistrement(dir.filePath(QStringLiteral("x")));  // the box opens here
     const QString filtre = QStringLiteral("Fichiers dialogue (*.dia);;Fichiers script (*.scp)");
     QtFileDialogs files;
     const auto answerNextDialog = [](const std::function<void(QFileDialog&)>& person) {
@@ -268,7 +311,8 @@ TEST(QtFileDialogsTest, ANameWithoutExtensionTakesTheChosenTypesBeforeReplacingI
         typeName(dialog, QStringLiteral("recruteur"));
     });
     QString type;
-    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, &type), dir.filePath(QStringLiteral("recruteur.scp")));
+    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, &type, QString()),
+              dir.filePath(QStringLiteral("recruteur.scp")));
     EXPECT_EQ(type, QStringLiteral("Fichiers script (*.scp)"));
 
     // A transcript of that name exists: the box asks about it, and Non keeps it.
@@ -283,8 +327,68 @@ TEST(QtFileDialogsTest, ANameWithoutExtensionTakesTheChosenTypesBeforeReplacingI
         });
         typeName(dialog, QStringLiteral("entretien"));
     });
-    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, &type), std::nullopt);
+    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, &type, QString()), std::nullopt);
     EXPECT_TRUE(asked.contains(QStringLiteral("entretien.dia"))) << asked.toStdString();
+    expectNoWindowLeftOpen();
+}
+
+// The save boxes open in the Documents folder the first time, then where the
+// last file was saved; never in the program's hidden working folder.
+TEST(DossierEnregistrementTest, DocumentsFirstThenTheLastFolderUsed) {
+    ScopedHome home;
+    ScopedSettingsFolder settings;
+    ASSERT_TRUE(home.isValid() && settings.isValid());
+    EXPECT_EQ(DossierEnregistrement(), home.path());  // no Documents folder: the home folder
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(DossierEnregistrement(), home.filePath(QStringLiteral("Documents")));
+    // The folder the user's desktop names (xdg-user-dirs), in the user's language.
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Mes documents")));
+    QFile dirs(QDir(settings.path()).filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n");
+    dirs.close();
+    EXPECT_EQ(DossierEnregistrement(), home.filePath(QStringLiteral("Mes documents")));
+
+    const QString ailleurs = home.filePath(QStringLiteral("Candidatures"));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    RetientDossierEnregistrement(QDir(ailleurs).filePath(QStringLiteral("bilan.pdf")));
+    EXPECT_EQ(DossierEnregistrement(), ailleurs);
+    ASSERT_TRUE(QDir(ailleurs).removeRecursively());  // gone since: Documents again
+    EXPECT_EQ(DossierEnregistrement(), home.filePath(QStringLiteral("Mes documents")));
+}
+
+TEST(QtFileDialogsTest, TheSaveBoxOffersTheProposedNameWhereTheLastFileWent) {
+    ScopedHome home;
+    ScopedSettingsFolder settings;
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString autre = home.filePath(QStringLiteral("Candidatures"));
+    ASSERT_TRUE(QDir().mkpath(autre));
+    const QString filtre = QStringLiteral("Document PDF (*.pdf)");
+    QtFileDialogs files;
+    QString dossier, nom;
+    const auto regarde = [&](bool choisitAutre) {
+        QTimer::singleShot(0, qApp, [&, choisitAutre] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dossier = dialog->directory().absolutePath();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(edit);
+            nom = edit->text();
+            if (!choisitAutre) return dialog->reject();
+            dialog->setDirectory(autre);
+            edit->setText(nom);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    regarde(true);
+    EXPECT_EQ(
+        files.saveFileOfType(nullptr, filtre, nullptr, QStringLiteral("bilan-sophie-lefevre-2026-12-18")),
+        QDir(autre).filePath(QStringLiteral("bilan-sophie-lefevre-2026-12-18.pdf")));
+    EXPECT_EQ(dossier, home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(nom, QStringLiteral("bilan-sophie-lefevre-2026-12-18"));
+    regarde(false);
+    EXPECT_EQ(files.saveFileOfType(nullptr, filtre, nullptr, QString()), std::nullopt);
+    EXPECT_EQ(dossier, autre);
     expectNoWindowLeftOpen();
 }
 

@@ -70,7 +70,7 @@ TEST_F(LecteurTest, OffByDefaultTheEngineIsNotEvenStartedAndNothingIsSaid) {
     EXPECT_EQ(lire()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_TRUE(lire()->isCheckable());
     EXPECT_FALSE(lire()->isChecked());
-    EXPECT_EQ(voix()->text(), QStringLiteral("&Voix..."));
+    EXPECT_EQ(voix()->text(), QStringLiteral("V&oix..."));
     EXPECT_TRUE(lire()->isEnabled() && voix()->isEnabled());
     auto* menu = &enfant<QMenu>(app->MainForm, "Dialogue2");
     EXPECT_TRUE(menu->actions().contains(lire()) && menu->actions().contains(voix()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -179,6 +180,25 @@ TEST_F(VoixTest, TesterShowsThatItIsReadingAndWhenNoSoundCanComeOut) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
     }
+}
+
+// The rate's 0 says it is the normal rate; a long message is shown whole,
+// the window as tall as its lines need.
+TEST_F(VoixTest, TheNormalRateIsNamedAndALongMessageIsNotCut) {
+    synthese.sortieAbsente = QStringLiteral(
+        "Aucune sortie son n'a été trouvée (ni carte son, ni serveur de son) : la lecture ne s'entendra "
+        "pas. Branchez un casque ou des haut-parleurs, puis relancez Vocarel pour entendre le recruteur.");
+    lecteur.setReglages({QString(), 0, 100});
+    ouvre([&](QDialog&) {
+        QApplication::processEvents();
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label5").text(), QStringLiteral("0 (normal)"));
+        const QLabel& etat = enfant<QLabel>(dialog, "Label4");
+        EXPECT_TRUE(etat.text().contains(synthese.sortieAbsente));
+        EXPECT_GE(etat.height(), etat.heightForWidth(etat.width())) << etat.width();
+        EXPECT_TRUE(dialog.rect().contains(etat.geometry()));
+        enfant<QSlider>(dialog, "TrackBar1").setValue(3);
+        EXPECT_EQ(enfant<QLabel>(dialog, "Label5").text(), QStringLiteral("+3"));
+    });
 }
 
 TEST_F(VoixTest, AKeptVoiceNoLongerFoundGivesTheFirstAndABrokenEngineSaysWhy) {
