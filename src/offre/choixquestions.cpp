@@ -31,7 +31,7 @@ class Choix {
 public:
     Choix(const OffreLue& offre, const Referentiel& r)
         : offre_(offre), r_(r), pris_(r.donnees().banque.size()) {
-        const Lexique& lexique = r.donnees().competences;
+        const LexiqueOffre& lexique = r.donnees().competences;
         for (const auto& c : offre.competences) {
             demandees_.insert(lexique[c.entree].id);
             for (const auto& mot : c.mots)

@@ -33,7 +33,7 @@ EntreeLexique Ouvre(const std::string& ligne, size_t numero, const std::string& 
     return e;
 }
 
-void Ferme(const Lexique& lexique, const std::string& fichier) {
+void Ferme(const LexiqueOffre& lexique, const std::string& fichier) {
     if (!lexique.empty() && lexique.back().expressions.empty())
         throw FauteDonnees(fichier, lexique.back().ligne,
                            Fr("l'entrée « ") + lexique.back().id + Fr(" » n'a aucune expression"));
@@ -41,8 +41,8 @@ void Ferme(const Lexique& lexique, const std::string& fichier) {
 
 }  // namespace
 
-Lexique LitLexique(const LineList& lignes, const std::string& fichier) {
-    Lexique lexique;
+LexiqueOffre LitLexique(const LineList& lignes, const std::string& fichier) {
+    LexiqueOffre lexique;
     for (size_t i = 0; i < lignes.size(); ++i) {
         const std::string ligne = Text::trim(lignes[i]);
         if (ligne.empty() || ligne[0] == '#') continue;
@@ -70,7 +70,7 @@ Lexique LitLexique(const LineList& lignes, const std::string& fichier) {
     return lexique;
 }
 
-const EntreeLexique* Cherche(const Lexique& lexique, const std::string& id) {
+const EntreeLexique* Cherche(const LexiqueOffre& lexique, const std::string& id) {
     const auto it =
         std::find_if(lexique.begin(), lexique.end(), [&](const EntreeLexique& e) { return e.id == id; });
     return it == lexique.end() ? nullptr : &*it;

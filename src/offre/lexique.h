@@ -25,11 +25,11 @@ struct EntreeLexique {
     size_t ligne = 0;  // of its "=" line, from 1
 };
 
-using Lexique = std::vector<EntreeLexique>;
+using LexiqueOffre = std::vector<EntreeLexique>;
 
 // Throws VocarelError naming the file and the line of the first fault: a
 // phrase before any entry, an entry without id, label or phrase, an id given twice.
-Lexique LitLexique(const LineList& lignes, const std::string& fichier);
+LexiqueOffre LitLexique(const LineList& lignes, const std::string& fichier);
 
 // The entry of that id; null when there is none.
-const EntreeLexique* Cherche(const Lexique& lexique, const std::string& id);
+const EntreeLexique* Cherche(const LexiqueOffre& lexique, const std::string& id);

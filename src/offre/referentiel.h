@@ -14,11 +14,11 @@
 
 // What a script is built from, as the data files give it.
 struct DonneesOffre {
-    Lexique competences;  // data/offre/lexique-competences.txt
-    Lexique familles;     // data/offre/familles-metiers.txt
-    Banque banque;        // data/offre/banque-questions.txt
-    LineList negatifs;    // data/offre/negatifs-offre.txt: the script's Négatif words
-    LineList courants;    // data/mots-courants.txt: never a keyword
+    LexiqueOffre competences;  // data/offre/lexique-competences.txt
+    LexiqueOffre familles;     // data/offre/familles-metiers.txt
+    Banque banque;             // data/offre/banque-questions.txt
+    LineList negatifs;         // data/offre/negatifs-offre.txt: the script's Négatif words
+    LineList courants;         // data/mots-courants.txt: never a keyword
 };
 
 // The files, relative to a data folder, in the order LitDonneesOffre reads them.

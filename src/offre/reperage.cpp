@@ -25,7 +25,7 @@ TexteRepere Repere(std::string_view texte, const Racineur& racineur) {
     return r;
 }
 
-Reperage::Reperage(const Lexique& lexique, const Racineur& racineur) {
+Reperage::Reperage(const LexiqueOffre& lexique, const Racineur& racineur) {
     for (size_t e = 0; e < lexique.size(); ++e)
         for (const auto& expression : lexique[e].expressions) {
             Phrase p{e, {}};

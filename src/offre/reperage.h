@@ -31,7 +31,7 @@ struct Trouvaille {
 // Every phrase of a lexicon by its stems, indexed by its first stem.
 class Reperage {
 public:
-    Reperage(const Lexique& lexique, const Racineur& racineur);
+    Reperage(const LexiqueOffre& lexique, const Racineur& racineur);
 
     // In text order; at each word the longest phrase wins, and what it covers
     // is not read again.

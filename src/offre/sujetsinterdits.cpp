@@ -56,8 +56,8 @@ const std::vector<Sujet> kSujets = {
       "petite amie", "homosexuel"}},
 };
 
-Lexique Construit() {
-    Lexique lexique;
+LexiqueOffre Construit() {
+    LexiqueOffre lexique;
     for (const Sujet& s : kSujets) {
         EntreeLexique e{s.id, Fr(s.libelle), {}, {}, 0};
         for (const char* expression : s.expressions) e.expressions.push_back(Fr(expression));
@@ -68,7 +68,7 @@ Lexique Construit() {
 
 }  // namespace
 
-const Lexique& SujetsInterdits() {
-    static const Lexique lexique = Construit();
+const LexiqueOffre& SujetsInterdits() {
+    static const LexiqueOffre lexique = Construit();
     return lexique;
 }

@@ -9,4 +9,4 @@
 // the job (« un enfant qui court dans le magasin », « une personne en
 // situation de handicap ») is none of them. Kept in the program, not in an
 // editable file: no edit may let such a question through.
-const Lexique& SujetsInterdits();
+const LexiqueOffre& SujetsInterdits();

@@ -12,7 +12,7 @@ namespace {
 
 class Verification {
 public:
-    Verification(const Lexique& competences, const Lexique& familles, const Racineur& racineur)
+    Verification(const LexiqueOffre& competences, const LexiqueOffre& familles, const Racineur& racineur)
         : competences_(competences), familles_(familles), racineur_(racineur) {}
 
     void verifie(const QuestionBanque& q) {
@@ -52,8 +52,8 @@ private:
         constats.push_back({q.ligne, std::move(message)});
     }
 
-    const Lexique& competences_;
-    const Lexique& familles_;
+    const LexiqueOffre& competences_;
+    const LexiqueOffre& familles_;
     const Racineur& racineur_;
     std::set<std::string> textes_;
 };
@@ -67,8 +67,8 @@ std::string SujetInterdit(const std::string& question, const Racineur& racineur)
     return trouvailles.empty() ? std::string() : SujetsInterdits()[trouvailles.front().entree].libelle;
 }
 
-std::vector<ConstatBanque> VerifieBanque(const Banque& banque, const Lexique& competences,
-                                         const Lexique& familles, const Racineur& racineur) {
+std::vector<ConstatBanque> VerifieBanque(const Banque& banque, const LexiqueOffre& competences,
+                                         const LexiqueOffre& familles, const Racineur& racineur) {
     Verification v(competences, familles, racineur);
     for (const auto& q : banque) v.verifie(q);
     return std::move(v.constats);

@@ -18,8 +18,8 @@ struct ConstatBanque {
     bool operator==(const ConstatBanque&) const = default;
 };
 
-std::vector<ConstatBanque> VerifieBanque(const Banque& banque, const Lexique& competences,
-                                         const Lexique& familles, const Racineur& racineur);
+std::vector<ConstatBanque> VerifieBanque(const Banque& banque, const LexiqueOffre& competences,
+                                         const LexiqueOffre& familles, const Racineur& racineur);
 
 // The subject a question may not be asked about, by its label (« la
 // grossesse »); empty when it asks about none.

@@ -20,9 +20,9 @@ LineList Lignes(std::initializer_list<const char*> utf8) {
     return lignes;
 }
 
-const Lexique kCompetences = {{"caisse", "la caisse", {}, {"caisse"}, false, 1},
-                              {"equipe", "le travail en équipe", {}, {"équipe"}, true, 3}};
-const Lexique kFamilles = {{"commerce", "commerce", {}, {"magasin"}, false, 1}};
+const LexiqueOffre kCompetences = {{"caisse", "la caisse", {}, {"caisse"}, false, 1},
+                                   {"equipe", "le travail en équipe", {}, {"équipe"}, true, 3}};
+const LexiqueOffre kFamilles = {{"commerce", "commerce", {}, {"magasin"}, false, 1}};
 
 // A question that passes every check; each case changes one field.
 QuestionBanque Bonne(std::string texte = w("Que faites-vous quand votre caisse présente un écart ?")) {

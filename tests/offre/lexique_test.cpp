@@ -22,8 +22,8 @@ const LineList kLexique =
             "sens du contact", "relation clientèle", "", "= caisse : la caisse", "* transversale", "caisse",
             "tenue de caisse", "= vente : la vente", "vente", "conseil client"});
 
-TEST(Lexique, litLesEntreesLeursMotsPositifsEtLeursExpressions) {
-    const Lexique l = LitLexique(kLexique, "lexique.txt");
+TEST(LexiqueOffre, litLesEntreesLeursMotsPositifsEtLeursExpressions) {
+    const LexiqueOffre l = LitLexique(kLexique, "lexique.txt");
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].id, "relation-client");
     EXPECT_EQ(l[0].libelle, "la relation client");
@@ -36,7 +36,7 @@ TEST(Lexique, litLesEntreesLeursMotsPositifsEtLeursExpressions) {
     EXPECT_EQ(Cherche(l, "inconnue"), nullptr);
 }
 
-TEST(Lexique, uneFauteEstRefuseeAvecSaLigne) {
+TEST(LexiqueOffre, uneFauteEstRefuseeAvecSaLigne) {
     const struct {
         LineList lignes;
         const char* detail;
@@ -63,7 +63,7 @@ TEST(Lexique, uneFauteEstRefuseeAvecSaLigne) {
 // forms, articles between words; the longest phrase at a word wins.
 TEST(Reperage, trouveLesExpressionsSousLeursFormesFrancaises) {
     const Racineur racineur;
-    const Lexique l = LitLexique(kLexique, "lexique.txt");
+    const LexiqueOffre l = LitLexique(kLexique, "lexique.txt");
     const Reperage reperage(l, racineur);
     const struct {
         const char* texte;
