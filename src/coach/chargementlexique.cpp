@@ -1,6 +1,7 @@
 #include "coach/chargementlexique.h"
 
 #include "coach/dictionnairepersonnel.h"
+#include "text/error.h"
 
 ChargementLexique::ChargementLexique(Chargeur chargeur) : chargeur_(std::move(chargeur)) {}
 
@@ -32,8 +33,12 @@ std::shared_ptr<Lexique> ChargementLexique::siPret() const {
 
 std::shared_ptr<Lexique> ChargeLexiqueUtilisateur(const std::string& dictionnairePersonnel) {
     std::shared_ptr<Lexique> lexique = Lexique::ChargeSysteme();
-    if (lexique)
+    if (!lexique) return nullptr;
+    try {
         for (const std::string& mot : DictionnairePersonnel(dictionnairePersonnel).mots())
             lexique->ajoute(mot);
+    } catch (const VocarelError&) {
+        // An unreadable list of the user's words leaves them underlined, nothing worse; adding one says why.
+    }
     return lexique;
 }

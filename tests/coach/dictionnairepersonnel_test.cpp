@@ -68,4 +68,20 @@ TEST_F(DictionnairePersonnelTest, TheUsersWordsAreKnownOnceLoaded) {
     EXPECT_TRUE(ChargeLexiqueUtilisateur(chemin)->connu(mot));
 }
 
+// A folder where the file should be: the dictionary still loads, without the user's words.
+TEST_F(DictionnairePersonnelTest, AnUnreadableListStillLoadsTheDictionary) {
+    std::filesystem::create_directories(dossier / "dico.txt");
+    const auto lexique = ChargeLexiqueUtilisateur((dossier / "dico.txt").string());
+    ASSERT_TRUE(lexique);
+    EXPECT_TRUE(lexique->connu("maison"));
+}
+
+// A folder where the file should be: the dictionary still loads, without the user's words.
+TEST_F(DictionnairePersonnelTest, AnUnreadableListStillLoadsTheDictionary) {
+    std::filesystem::create_directories(dossier / "dico.txt");
+    const auto lexique = ChargeLexiqueUtilisateur((dossier / "dico.txt").string());
+    ASSERT_TRUE(lexique);
+    EXPECT_TRUE(lexique->connu("maison"));
+}
+
 }  // namespace
