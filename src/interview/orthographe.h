@@ -37,7 +37,7 @@ public:
 
     // Whether the word was found misspelt (false while its answer is awaited).
     bool faute(const QString& mot) const;
-    bool enAttente() const { return attendus_ > 0; }  // words asked, not answered yet
+    bool enAttente() const { return attendus_ > 0; }             // words asked, not answered yet
     std::vector<QString> suggestions(const QString& mot) const;  // at most five
     // The word known from now on, for this user; throws VocarelError when it cannot be kept.
     void ajoute(const QString& mot);

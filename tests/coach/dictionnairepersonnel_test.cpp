@@ -76,12 +76,4 @@ TEST_F(DictionnairePersonnelTest, AnUnreadableListStillLoadsTheDictionary) {
     EXPECT_TRUE(lexique->connu("maison"));
 }
 
-// A folder where the file should be: the dictionary still loads, without the user's words.
-TEST_F(DictionnairePersonnelTest, AnUnreadableListStillLoadsTheDictionary) {
-    std::filesystem::create_directories(dossier / "dico.txt");
-    const auto lexique = ChargeLexiqueUtilisateur((dossier / "dico.txt").string());
-    ASSERT_TRUE(lexique);
-    EXPECT_TRUE(lexique->connu("maison"));
-}
-
 }  // namespace
