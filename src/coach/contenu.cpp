@@ -393,7 +393,9 @@ private:
                 // What the outcome is about stands in its clause or after it, not before: "J'ai organisé
                 // une réunion et au final tout le monde était d'accord" has no outcome of anything named.
                 size_t debut = o.premier, fin = o.fin;
-                while (debut > 0 && memeProposition(debut - 1, o.premier)) --debut;
+                if (liste ==
+                    Liste::Issues)  // "l'erreur ne s'est pas reproduite": its subject stands before it
+                    while (debut > 0 && memeProposition(debut - 1, o.premier)) --debut;
                 while (fin < n() && memePhrase(fin, o.premier)) ++fin;
                 if (contenuDans(debut, fin) && !douteuxDans(debut, fin)) c_.issues.push_back({debut, fin});
             }
