@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <unordered_map>
 
 #include "text/cp1252.h"
@@ -10,8 +9,7 @@
 
 namespace {
 
-// The program's own texts, written here in UTF-8, converted once each: the
-// coach runs after every answer.
+// The program's own texts, written in UTF-8, converted once each: the coach runs after every answer.
 const std::string& F(const char* utf8) {
     thread_local std::unordered_map<const char*, std::string> converties;
     auto it = converties.find(utf8);
@@ -19,7 +17,10 @@ const std::string& F(const char* utf8) {
     return it->second;
 }
 
-Critere critere(const char* id, const char* nom, int max) { return Critere{id, F(nom), 0, max, {}, {}, {}}; }
+const Bareme& B = kBareme;
+
+Critere critere(IdCritere id, int max) { return Critere{IdTexte(id), F(NomCritere(id)), 0, max, {}, {}, {}}; }
+int maxDe(IdCritere id) { return B.max[static_cast<size_t>(id)]; }
 
 // The words [premier, fin) as typed; a figure keeps its "%" or "€".
 Preuve preuve(const Contexte& c, Occurrence o) {
@@ -34,38 +35,11 @@ Preuve preuve(const Contexte& c, Occurrence o) {
     return {debut, fin - debut, std::string(c.texte.substr(debut, fin - debut))};
 }
 
-Preuve preuve(const Contexte& c, size_t mot) { return preuve(c, Occurrence{mot, mot + 1}); }
-
-std::vector<Occurrence> valables(const Contexte& c, Liste liste) {
-    std::vector<Occurrence> v;
-    for (const auto& o : c.reponse[liste])
-        if (c.reponse.valable(o)) v.push_back(o);
-    return v;
-}
-
-bool annee(const Mot& m) {
-    return m.chiffre && m.longueur == 4 && (m.plie.starts_with("19") || m.plie.starts_with("20"));
-}
-
-// Figures in digits or in words, and years apart: a year places an example in time.
-void chiffres(const Contexte& c, std::vector<Occurrence>& figures, std::vector<Occurrence>& annees) {
-    const auto& l = c.reponse;
-    for (size_t k = 0; k < l.mots.size(); ++k)
-        if (l.mots[k].chiffre && l.compte[k] && !l.nie[k])
-            (annee(l.mots[k]) ? annees : figures).push_back({k, k + 1});
-    for (const auto& o : valables(c, Liste::Nombres)) figures.push_back(o);
-    std::sort(figures.begin(), figures.end(), [](auto a, auto b) { return a.premier < b.premier; });
-}
-
-int degressif(size_t n, int premier, int suivant, int plafond) {
-    return n == 0 ? 0 : std::min(plafond, premier + suivant * static_cast<int>(n - 1));
-}
-
 void ajoute(const Contexte& c, Critere& k, const std::vector<Occurrence>& occurrences) {
     for (const auto& o : occurrences) k.preuves.push_back(preuve(c, o));
 }
 
-// In the answer's order, each span once: a word may prove two parts of a criterion.
+// In the answer's order, each span once.
 void trie(Critere& k) {
     auto& v = k.preuves;
     std::sort(v.begin(), v.end(), [](const Preuve& a, const Preuve& b) {
@@ -82,18 +56,240 @@ std::string nombre(size_t n, const char* singulier, const char* pluriel) {
     return std::to_string(n) + " " + F(n <= 1 ? singulier : pluriel);  // "0 chiffre", as French says
 }
 
-bool premierePersonne(const Mot& m) { return m.plie == "je" || m.plie == "j"; }
-
-// The subject "je" or "nous" of an action at most three words before it, in its clause.
-std::optional<size_t> sujetDe(const Lecture& l, const Occurrence& o, bool je) {
-    for (size_t p = o.premier;
-         p-- > 0 && p + 3 >= o.premier && l.mots[p].proposition == l.mots[o.premier].proposition;)
-        if (je ? premierePersonne(l.mots[p]) : l.mots[p].plie == "nous") return p;
-    return std::nullopt;
+int degressif(size_t n, int premier, int suivant, int plafond) {
+    return n == 0 ? 0 : std::min(plafond, premier + suivant * static_cast<int>(n - 1));
 }
 
-// Conditionals after a subject: "j'aimerais", "je pourrais", "on pourrait".
-std::vector<Occurrence> conditionnels(const Lecture& l) {
+// Steps of a method: actions on something named, by whoever does them in the answer ("vérifier la
+// température").
+std::vector<Occurrence> etapes(const Contenu& t) {
+    std::vector<Occurrence> v;
+    for (const auto& g : t.groupes)
+        if (g.action && g.contenu && g.sujet != Contenu::Groupe::Sujet::Tiers &&
+            g.sujet != Contenu::Groupe::Sujet::Indefini)
+            v.push_back({g.debut, g.tete + 1});
+    return v;
+}
+
+std::vector<Occurrence> faitsPrecis(const Contenu& t) {
+    std::vector<Occurrence> v;
+    for (const auto& g : t.groupes)
+        if (g.contenu && g.sujet != Contenu::Groupe::Sujet::Indefini) v.push_back({g.debut, g.tete + 1});
+    return v;
+}
+
+}  // namespace
+
+Critere Concret(const Contexte& c) {
+    const double plein = Regles(c.forme).concretPlein;
+    Critere k = critere(IdCritere::Concret, plein > 0 ? maxDe(IdCritere::Concret) : 0);
+    const Contenu& t = c.contenu;
+    if (k.max == 0) return k;
+    const size_t reperes = std::min(t.reperes.size(), static_cast<size_t>(B.reperesComptes));
+    const double brut = B.parChose * static_cast<double>(t.choses.size()) +
+                        B.parMesure * static_cast<double>(t.mesures.size()) +
+                        B.parRepere * static_cast<double>(reperes);
+    const bool douteux = !t.chiffresDouteux.empty();
+    k.points =
+        !t.enPhrases || douteux ? 0 : std::min(k.max, static_cast<int>(std::lround(k.max * brut / plein)));
+    ajoute(c, k, t.choses);
+    ajoute(c, k, t.mesures);
+    ajoute(c, k, t.chiffresDouteux);
+    trie(k);
+    k.constat = nombre(t.choses.size(), "chose précise nommée", "choses précises nommées") + ", " +
+                nombre(t.mesures.size(), "chiffre qui mesure", "chiffres qui mesurent") + ", " +
+                nombre(t.reperes.size(), "repère de situation", "repères de situation") + ".";
+    if (douteux)
+        k.conseil = F(kTextes.concretDouteux);
+    else if (k.points < k.max / 2)
+        k.conseil = F(kTextes.concretRien);
+    else if (t.mesures.empty() && c.forme == Forme::Recit)
+        k.conseil = F(kTextes.concretSansMesure);
+    else if (t.reperes.empty() && c.forme == Forme::Recit)
+        k.conseil = F(kTextes.concretSansRepere);
+    else
+        k.conseil = F(kTextes.concretPlein);
+    return k;
+}
+
+namespace {
+
+// A story: its situation, the candidate's action, its outcome, each with content.
+int recit(const Contexte& c, Critere& k, std::vector<std::string>& manque) {
+    const Contenu& t = c.contenu;
+    std::vector<Occurrence> situation = t.reperes, action = t.actions;
+    situation.insert(situation.end(), t.contexte.begin(), t.contexte.end());
+    action.insert(action.end(), t.actionsNous.begin(), t.actionsNous.end());
+    int points = 0;
+    const std::pair<const std::vector<Occurrence>*, const char*> parties[] = {
+        {&situation, "la situation"}, {&action, "ce que vous avez fait"}, {&t.issues, "le résultat"}};
+    for (const auto& [trouves, nom] : parties) {
+        if (trouves->empty()) {
+            manque.push_back(F(nom));
+            continue;
+        }
+        points += B.partieStructure;
+        k.preuves.push_back(preuve(c, *std::min_element(trouves->begin(), trouves->end(), [](auto a, auto b) {
+                                       return a.premier < b.premier;
+                                   })));
+    }
+    return points;
+}
+
+}  // namespace
+
+Critere Structure(const Contexte& c) {
+    const Plan plan = Regles(c.forme).plan;
+    Critere k = critere(IdCritere::Structure, plan == Plan::Aucune ? 0 : maxDe(IdCritere::Structure));
+    if (k.max == 0) return k;
+    const Contenu& t = c.contenu;
+    std::vector<std::string> manque;
+    // A method may be told as the story of one time it was applied: the better reading counts.
+    Critere histoire = k;
+    const int parRecit = plan == Plan::Recit || plan == Plan::Etapes ? recit(c, histoire, manque) : 0;
+    if (plan == Plan::Recit || (plan == Plan::Etapes && parRecit == k.max)) {
+        k.points = parRecit;
+        k.preuves = histoire.preuves;
+        k.constat = manque.empty() ? F("Situation, action et résultat sont présents, chacun avec un contenu.")
+                                   : F("Il manque ") + Text::enumerate(manque) + ".";
+        k.conseil = manque.empty() ? F(kTextes.structurePleine)
+                                   : F(kTextes.structureRecit) + Text::enumerate(manque) + ".";
+    } else {
+        const auto parts = plan == Plan::Etapes ? etapes(t) : faitsPrecis(t);
+        k.points = std::max(parRecit, std::min(k.max, B.partieStructure * static_cast<int>(parts.size())));
+        ajoute(c, k, parts);
+        k.constat = plan == Plan::Etapes ? nombre(parts.size(), "étape précise", "étapes précises") + "."
+                                         : nombre(parts.size(), "fait précis", "faits précis") + ".";
+        k.conseil = k.points == k.max
+                        ? F(kTextes.structurePleine)
+                        : F(plan == Plan::Etapes ? kTextes.structureEtapes : kTextes.structureContenu);
+    }
+    if (!t.chiffresDouteux.empty() || !t.enPhrases) k.points = std::min(k.points, B.partieStructure);
+    trie(k);
+    return k;
+}
+
+Critere Resultat(const Contexte& c) {
+    Critere k = critere(IdCritere::Resultat, Regles(c.forme).resultat ? maxDe(IdCritere::Resultat) : 0);
+    if (k.max == 0) return k;
+    const Contenu& t = c.contenu;
+    bool mesure = false;
+    for (const auto& i : t.issues)
+        for (const auto& m : t.mesures) mesure = mesure || (m.premier >= i.premier && m.premier < i.fin);
+    k.points = t.issues.empty() ? 0 : mesure ? B.resultatMesure : B.resultatNomme;
+    ajoute(c, k, t.issues);
+    trie(k);
+    k.constat = t.issues.empty() ? F("Aucun résultat qui porte sur quelque chose de nommé.")
+                : mesure         ? F("Un résultat mesuré.")
+                                 : F("Un résultat, sans mesure.");
+    k.conseil = F(t.issues.empty() ? kTextes.resultatRien
+                  : mesure         ? kTextes.resultatMesure
+                                   : kTextes.resultatNomme);
+    return k;
+}
+
+Critere Engagement(const Contexte& c) {
+    Critere k = critere(IdCritere::Engagement, Regles(c.forme).engagement ? maxDe(IdCritere::Engagement) : 0);
+    if (k.max == 0) return k;
+    const Contenu& t = c.contenu;
+    const Lecture& l = c.reponse;
+    k.points = t.actions.empty()
+                   ? degressif(t.actionsNous.size(), B.engagementNous, B.engagementNous, B.engagementNousMax)
+                   : degressif(t.actions.size(), B.engagementPremiere, B.engagementSuivante, k.max);
+    ajoute(c, k, t.actions.empty() ? t.actionsNous : t.actions);
+    size_t nbJe = 0;
+    std::vector<Occurrence> on;
+    for (size_t m = 0; m < l.mots.size(); ++m) {
+        if (!l.compte[m]) continue;
+        if (l.mots[m].plie == "je" || l.mots[m].plie == "j") ++nbJe;
+        if (l.mots[m].plie == "on") on.push_back({m, m + 1});
+    }
+    const bool vague = on.size() >= 2 && on.size() > nbJe;
+    if (vague) {
+        k.points = std::max(0, k.points - B.retraitOn);
+        ajoute(c, k, on);
+    }
+    trie(k);
+    k.constat = nombre(t.actions.size(), "action à vous sur quelque chose de nommé",
+                       "actions à vous sur quelque chose de nommé") +
+                (t.actionsVides.empty() ? std::string()
+                                        : ", " + nombre(t.actionsVides.size(), "action sans objet nommé",
+                                                        "actions sans objet nommé")) +
+                (vague ? F(", un « on » vague.") : std::string("."));
+    k.conseil = vague                     ? F(kTextes.engagementOn)
+                : !t.actions.empty()      ? F(kTextes.engagementPlein)
+                : !t.actionsVides.empty() ? F(kTextes.engagementVide)
+                                          : F(kTextes.engagementRien);
+    return k;
+}
+
+Critere Pertinence(const Contexte& c) {
+    const bool questions = c.forme == Forme::Questions;
+    Critere k = critere(IdCritere::Pertinence, !c.question ? 0
+                                               : questions ? B.pertinenceQuestions
+                                                           : maxDe(IdCritere::Pertinence));
+    if (!c.question) {
+        k.constat = F(kTextes.pertinenceNonJugee);
+        return k;
+    }
+    const Lecture& l = c.reponse;
+    if (questions) {
+        // A question about the job names something of it; "les valeurs de l'entreprise" or the pay
+        // alone is asked of every employer.
+        bool precise = false;
+        for (size_t m = 0; m < l.mots.size();) {
+            size_t fin = m;
+            while (fin < l.mots.size() && l.mots[fin].phrase == l.mots[m].phrase) ++fin;
+            if (l.mots[m].interrogatif && l.compte[m]) {
+                k.preuves.push_back(preuve(c, Occurrence{m, fin}));
+                for (size_t i = m; i < fin; ++i) precise = precise || c.contenu.precis[i];
+            }
+            m = fin;
+        }
+        k.points = k.preuves.empty() ? 0 : precise ? k.max : B.questionsGeneriques;
+        k.constat = nombre(k.preuves.size(), "question posée", "questions posées") + ".";
+        k.conseil = F(k.preuves.empty() ? kTextes.questionsRien
+                      : precise         ? kTextes.questionsPosees
+                                        : kTextes.questionsGeneriques);
+        return k;
+    }
+    const SignesPertinence& p = c.pertinence;
+    const size_t n = p.nombre();
+    k.points = p.horsSujet ? 0 : n >= 2 ? B.pertinenceDeux : n == 1 ? B.pertinenceUn : 0;
+    ajoute(c, k, p.attendus);
+    ajoute(c, k, p.question);
+    ajoute(c, k, p.consignes);
+    ajoute(c, k, p.forme);
+    trie(k);
+    k.constat = p.horsSujet ? F("La réponse ne dit rien de ce que la question demande.")
+                            : nombre(n, "signe que la réponse répond à la question",
+                                     "signes que la réponse répond à la question") +
+                                  ".";
+    k.conseil = F(p.horsSujet         ? kTextes.pertinenceHorsSujet
+                  : k.points == k.max ? kTextes.pertinencePleine
+                                      : kTextes.pertinenceFaible);
+    return k;
+}
+
+Critere Ton(const Contexte& c) {
+    Critere k = critere(IdCritere::Ton, maxDe(IdCritere::Ton));
+    const Lecture& l = c.reponse;
+    const int base = static_cast<int>(std::lround(k.max * c.part));
+    k.points = std::max(0, base - B.retraitNegatif * static_cast<int>(l.negatifs.size()) -
+                               B.retraitQualiteNiee * static_cast<int>(l.qualitesNiees.size()));
+    ajoute(c, k, l.negatifs);
+    ajoute(c, k, l.qualitesNiees);
+    trie(k);
+    k.constat = nombre(l.negatifs.size(), "tournure négative", "tournures négatives") + ", " +
+                nombre(l.qualitesNiees.size(), "qualité niée", "qualités niées") + ".";
+    k.conseil = F(!l.negatifs.empty()        ? kTextes.tonCritique
+                  : !l.qualitesNiees.empty() ? kTextes.tonNiee
+                  : base < k.max             ? kTextes.tonCourt
+                                             : kTextes.tonPlein);
+    return k;
+}
+
+std::vector<Occurrence> Conditionnels(const Lecture& l) {
     std::vector<Occurrence> v;
     for (size_t k = 1; k < l.mots.size(); ++k) {
         const std::string& m = l.mots[k].plie;
@@ -102,8 +298,7 @@ std::vector<Occurrence> conditionnels(const Lecture& l) {
         for (const char* f : {"rais", "rait", "rions", "riez", "raient"}) fin = fin || m.ends_with(f);
         if (!fin) continue;
         for (size_t p = k; p-- > 0 && p + 2 >= k;)
-            if (l.mots[p].plie == "je" || l.mots[p].plie == "j" || l.mots[p].plie == "on" ||
-                l.mots[p].plie == "nous" || l.mots[p].plie == "il" || l.mots[p].plie == "elle") {
+            if (l.etiquettes[p].categorie == Categorie::Sujet) {
                 v.push_back({k, k + 1});
                 break;
             }
@@ -111,237 +306,19 @@ std::vector<Occurrence> conditionnels(const Lecture& l) {
     return v;
 }
 
-}  // namespace
-
-Critere Concret(const Contexte& c) {
-    Critere k = critere("concret", "Concret", 15);
-    std::vector<Occurrence> figures, annees;
-    chiffres(c, figures, annees);
-    auto exemples = valables(c, Liste::Situations);
-    exemples.insert(exemples.end(), annees.begin(), annees.end());
-    k.points = degressif(figures.size(), 6, 3, 9) + degressif(exemples.size(), 4, 2, 6);
-    ajoute(c, k, figures);
-    ajoute(c, k, exemples);
-    trie(k);
-    k.constat = nombre(figures.size(), "chiffre", "chiffres") + ", " +
-                nombre(exemples.size(), "repère de situation", "repères de situation") + ".";
-    if (figures.empty() && exemples.empty())
-        k.conseil =
-            F("Appuyez-vous sur un exemple précis : une situation, un moment, un chiffre (« trois clients », "
-              "« 20 % », « en six mois »).");
-    else if (figures.empty())
-        k.conseil = F("Chiffrez ce que vous racontez : combien, en combien de temps, quelle part.");
-    else if (exemples.empty())
-        k.conseil = F("Situez votre exemple : quand, où, dans quel poste, quelle était la tâche.");
-    else
-        k.conseil = F("Votre réponse est concrète : gardez ce réflexe de l'exemple situé et chiffré.");
-    return k;
-}
-
-Critere Structure(const Contexte& c) {
-    Critere k = critere("structure", "Structure", 15);
-    std::vector<Occurrence> figures, annees;
-    chiffres(c, figures, annees);
-    auto situation = valables(c, Liste::Situations);
-    situation.insert(situation.end(), annees.begin(), annees.end());
-    const auto action = valables(c, Liste::VerbesAction);
-    auto resultat = valables(c, Liste::Resultats);
-    const auto change = valables(c, Liste::VerbesChangement);
-    resultat.insert(resultat.end(), change.begin(), change.end());
-    std::vector<std::string> manque;
-    const std::pair<const std::vector<Occurrence>*, const char*> parties[] = {
-        {&situation, "la situation ou la tâche"},
-        {&action, "ce que vous avez fait"},
-        {&resultat, "le résultat"}};
-    for (const auto& [trouves, nom] : parties) {
-        if (trouves->empty()) {
-            manque.push_back(F(nom));
-            continue;
-        }
-        k.points += 5;
-        k.preuves.push_back(preuve(c, *std::min_element(trouves->begin(), trouves->end(), [](auto a, auto b) {
-                                       return a.premier < b.premier;
-                                   })));
-    }
-    trie(k);
-    if (manque.empty()) {
-        k.constat = F("Situation, action et résultat sont présents.");
-        k.conseil =
-            F("Votre réponse suit la forme situation, action, résultat : c'est ce qu'un recruteur attend.");
-    } else {
-        k.constat = F("Il manque ") + Text::enumerate(manque) + ".";
-        k.conseil =
-            F("Racontez dans l'ordre la situation ou la tâche, ce que vous avez fait, puis le résultat : "
-              "il manque ") +
-            Text::enumerate(manque) + ".";
-    }
-    return k;
-}
-
-Critere Resultat(const Contexte& c) {
-    Critere k = critere("resultat", "Résultat", 15);
-    const Lecture& l = c.reponse;
-    std::vector<bool> figure(l.mots.size(), false);
-    for (size_t m = 0; m < l.mots.size(); ++m) figure[m] = l.mots[m].chiffre && !annee(l.mots[m]);
-    for (const auto& o : l[Liste::Nombres])
-        for (size_t m = o.premier; m < o.fin; ++m) figure[m] = true;
-    for (const auto& v : valables(c, Liste::VerbesChangement))
-        for (size_t m = v.fin;
-             m < l.mots.size() && m < v.fin + 6 && l.mots[m].phrase == l.mots[v.premier].phrase; ++m)
-            if (figure[m] && l.compte[m]) {
-                k.points = 15;
-                k.preuves.push_back(preuve(c, Occurrence{v.premier, m + 1}));
-                break;
-            }
-    if (k.points == 0) {
-        auto annonces = valables(c, Liste::Resultats);
-        const auto change = valables(c, Liste::VerbesChangement);
-        annonces.insert(annonces.end(), change.begin(), change.end());
-        if (!annonces.empty()) k.points = 9;
-        ajoute(c, k, annonces);
-    }
-    trie(k);
-    if (k.points == 15) {
-        k.constat = F("Un résultat chiffré.");
-        k.conseil = F("Le résultat est clair et chiffré : c'est ce qui reste en mémoire du recruteur.");
-    } else if (k.points > 0) {
-        k.constat = F("Un résultat annoncé, sans chiffre.");
-        k.conseil =
-            F("Chiffrez le résultat : de combien, en combien de temps (« nous avons réduit les délais de "
-              "moitié »).");
-    } else {
-        k.constat = F("Aucun résultat annoncé.");
-        k.conseil =
-            F("Terminez par le résultat : ce qui a changé grâce à vous (« ce qui a permis de… », « j'ai "
-              "obtenu… »), chiffré si possible.");
-    }
-    return k;
-}
-
-Critere Engagement(const Contexte& c) {
-    Critere k = critere("engagement", "Engagement", 10);
-    const Lecture& l = c.reponse;
-    std::vector<Occurrence> je, nous;
-    for (const auto& o : valables(c, Liste::VerbesAction)) {
-        if (auto p = sujetDe(l, o, true))
-            je.push_back({*p, o.fin});
-        else if (auto q = sujetDe(l, o, false))
-            nous.push_back({*q, o.fin});
-    }
-    k.points = je.empty() ? degressif(nous.size(), 2, 2, 4) : degressif(je.size(), 4, 4, 10);
-    ajoute(c, k, je.empty() ? nous : je);
-    size_t nbJe = 0;
-    std::vector<Occurrence> on;
-    for (size_t m = 0; m < l.mots.size(); ++m) {
-        if (!l.compte[m]) continue;
-        if (premierePersonne(l.mots[m])) ++nbJe;
-        if (l.mots[m].plie == "on") on.push_back({m, m + 1});
-    }
-    const bool vague = on.size() >= 2 && on.size() > nbJe;
-    if (vague) {
-        k.points = std::max(0, k.points - 3);
-        ajoute(c, k, on);
-    }
-    trie(k);
-    k.constat = nombre(je.size(), "action à la première personne", "actions à la première personne") +
-                (vague ? F(", un « on » vague.") : std::string("."));
-    if (vague)
-        k.conseil =
-            F("Remplacez le « on » vague par ce que vous avez fait vous-même (« j'ai organisé », « j'ai "
-              "proposé »).");
-    else if (je.empty())
-        k.conseil =
-            F("Dites ce que vous avez fait vous-même, avec « je » et un verbe d'action (« j'ai organisé », "
-              "« j'ai négocié »).");
-    else
-        k.conseil = F("Vous dites ce que vous avez fait vous-même : le recruteur voit votre rôle.");
-    return k;
-}
-
-Critere Pertinence(const Contexte& c) {
-    // Asked for questions, asking some is the whole content of the answer.
-    Critere k = critere("pertinence", "Pertinence", !c.question ? 0 : c.attendQuestions ? 25 : 10);
-    if (!c.question) {
-        k.constat = F("Réponse à aucune question en particulier : non jugée.");
-        return k;
-    }
-    const Lecture& l = c.reponse;
-    if (c.attendQuestions) {
-        for (size_t m = 0; m < l.mots.size();) {
-            size_t fin = m;
-            while (fin < l.mots.size() && l.mots[fin].phrase == l.mots[m].phrase) ++fin;
-            if (l.mots[m].interrogatif && l.compte[m]) k.preuves.push_back(preuve(c, Occurrence{m, fin}));
-            m = fin;
-        }
-        k.points = k.preuves.empty() ? 0 : k.max;
-        k.constat = nombre(k.preuves.size(), "question posée", "questions posées") + ".";
-        k.conseil = k.preuves.empty()
-                        ? F("Préparez deux ou trois questions sur le poste, l'équipe ou les objectifs : "
-                            "en poser montre votre intérêt.")
-                        : F("Vous posez des questions : elles montrent votre intérêt pour le poste.");
-        return k;
-    }
-    std::vector<const Mot*> sujets;
-    for (const Mot& q : c.question->mots)
-        if (!q.chiffre && q.plie.size() >= 3 && !c.courants.count(q.plie)) sujets.push_back(&q);
-    std::vector<std::string> vues;
-    for (size_t m = 0; m < l.mots.size(); ++m) {
-        const Mot& r = l.mots[m];
-        if (!l.compte[m] || l.nie[m] || r.chiffre || r.plie.size() < 3 || c.courants.count(r.plie)) continue;
-        for (const Mot* q : sujets)
-            if (r.aPourRacine(q->racine) || (!q->racine2.empty() && r.aPourRacine(q->racine2))) {
-                if (std::find(vues.begin(), vues.end(), q->racine) == vues.end()) {
-                    vues.push_back(q->racine);
-                    k.preuves.push_back(preuve(c, m));
-                }
-                break;
-            }
-    }
-    k.points = vues.size() >= 2 ? 10 : vues.size() == 1 ? 6 : 0;
-    k.constat = nombre(vues.size(), "mot repris de la question", "mots repris de la question") + ".";
-    k.conseil = k.points == 10 ? F("Votre réponse porte sur la question posée.")
-                               : F("Reliez votre réponse à la question : reprenez ses termes et répondez-y "
-                                   "directement avant de développer.");
-    return k;
-}
-
-Critere Ton(const Contexte& c) {
-    Critere k = critere("ton", "Ton", 10);
-    const Lecture& l = c.reponse;
-    const int base = static_cast<int>(std::lround(10 * c.part));
-    k.points = std::max(
-        0, base - 5 * static_cast<int>(l.negatifs.size()) - 4 * static_cast<int>(l.qualitesNiees.size()));
-    ajoute(c, k, l.negatifs);
-    ajoute(c, k, l.qualitesNiees);
-    trie(k);
-    k.constat = nombre(l.negatifs.size(), "tournure négative", "tournures négatives") + ", " +
-                nombre(l.qualitesNiees.size(), "qualité niée", "qualités niées") + ".";
-    if (!l.negatifs.empty())
-        k.conseil =
-            F("Évitez les critiques et les tournures négatives : présentez les faits, et ce que vous en avez "
-              "appris.");
-    else if (!l.qualitesNiees.empty())
-        k.conseil =
-            F("Ne niez pas une qualité (« pas motivé ») : dites ce que vous faites bien, ou ce que vous "
-              "faites pour progresser.");
-    else if (base < 10)
-        k.conseil = F("Développez en phrases complètes : quelques mots ne montrent pas votre attitude.");
-    else
-        k.conseil = F("Le ton est positif et professionnel.");
-    return k;
-}
-
 Critere Aisance(const Contexte& c) {
-    Critere k = critere("aisance", "Aisance", 10);
+    Critere k = critere(IdCritere::Aisance, maxDe(IdCritere::Aisance));
     const Lecture& l = c.reponse;
     std::vector<Occurrence> fautes;
     for (Liste liste : {Liste::Remplissage, Liste::Hesitations, Liste::Familier})
         fautes.insert(fautes.end(), l[liste].begin(), l[liste].end());
     fautes.insert(fautes.end(), l.neOmis.begin(), l.neOmis.end());
-    auto cond = conditionnels(l);
-    if (cond.size() > 1) fautes.insert(fautes.end(), cond.begin(), cond.end());
-    const int retraits = 2 * static_cast<int>(fautes.size() - (cond.size() > 1 ? 1 : 0));
-    k.points = std::max(0, static_cast<int>(std::lround(10 * c.part)) - retraits);
+    auto cond = Conditionnels(l);
+    // A situational question asks what the candidate would do: conditionals answer it.
+    const bool condFautif = cond.size() > 1 && c.forme != Forme::Methode;
+    if (condFautif) fautes.insert(fautes.end(), cond.begin(), cond.end());
+    const int retraits = B.retraitAisance * static_cast<int>(fautes.size() - (condFautif ? 1 : 0));
+    k.points = std::max(0, static_cast<int>(std::lround(k.max * c.part)) - retraits);
     ajoute(c, k, fautes);
     trie(k);
     const size_t remplissage = l[Liste::Remplissage].size() + l[Liste::Hesitations].size();
@@ -351,20 +328,11 @@ Critere Aisance(const Contexte& c) {
         nombre(familier, "tournure familière", "tournures familières") + ", " +
         nombre(cond.size(), "conditionnel", "conditionnels") + ".";
     std::vector<std::string> conseils;
-    if (remplissage)
-        conseils.push_back(
-            F("retirez les mots de remplissage et les hésitations (« euh », « du coup », "
-              "« je pense que peut-être »)"));
-    if (familier)
-        conseils.push_back(
-            F("gardez un registre professionnel (« travail » plutôt que « boulot », « je "
-              "n'ai pas » plutôt que « j'ai pas »)"));
-    if (cond.size() > 1)
-        conseils.push_back(F("dites ce que vous ferez plutôt que ce que vous pourriez faire"));
+    if (remplissage) conseils.push_back(F(kTextes.aisanceRemplissage));
+    if (familier) conseils.push_back(F(kTextes.aisanceFamilier));
+    if (condFautif) conseils.push_back(F(kTextes.aisanceConditionnel));
     if (conseils.empty())
-        k.conseil = k.points == 10
-                        ? F("Vous vous exprimez avec assurance.")
-                        : F("Développez en phrases complètes : l'aisance se juge sur quelques phrases.");
+        k.conseil = F(k.points == k.max ? kTextes.aisancePleine : kTextes.aisanceCourte);
     else {
         k.conseil = Text::enumerate(conseils) + ".";
         k.conseil[0] = static_cast<char>(k.conseil[0] - 'a' + 'A');
@@ -373,45 +341,47 @@ Critere Aisance(const Contexte& c) {
 }
 
 Critere Longueur(const Contexte& c) {
-    Critere k = critere("longueur", "Longueur", 10);
-    const int mots = static_cast<int>(c.reponse.motsComptes);
-    const int secondes = static_cast<int>(std::lround(mots * 60.0 / 140));
-    const int assez = c.attendQuestions ? 15 : 40;
+    Critere k = critere(IdCritere::Longueur, maxDe(IdCritere::Longueur));
+    const Lecture& l = c.reponse;
+    const int mots = static_cast<int>(l.motsComptes);
+    const int assez = Regles(c.forme).motsAssez;
     if (mots < assez)
-        k.points = mots * 10 / assez;
-    else if (mots <= 210)
-        k.points = 10;
+        k.points = mots * k.max / assez;
+    else if (mots <= B.motsLongMax)
+        k.points = k.max;
     else
-        k.points = std::max(3, 10 - (mots - 210) / 15);
-    k.constat = nombre(static_cast<size_t>(mots), "mot", "mots") + F(", environ ") +
-                nombre(static_cast<size_t>(secondes), "seconde", "secondes") + F(" à l'oral.");
-    if (mots < assez)
-        k.conseil = F("Développez : une réponse d'au moins ") + std::to_string(assez) +
-                    F(" mots laisse le temps d'un exemple et de son résultat.");
-    else if (mots > 210)
-        k.conseil =
-            F("Resserrez : au-delà d'une minute et demie à l'oral, le recruteur décroche. Gardez l'exemple "
-              "et le résultat.");
-    else
-        k.conseil = F("La longueur convient : entre vingt secondes et une minute et demie à l'oral.");
+        k.points = std::max(B.longueurMin, k.max - (mots - B.motsLongMax) / B.motsParRetrait);
+    // One count of words everywhere: the words said, then those that do not count.
+    const size_t horsCompte = l.motsDits - l.motsComptes;
+    k.constat =
+        nombre(l.motsDits, "mot", "mots") +
+        (horsCompte ? F(" dont ") + std::to_string(horsCompte) + F(" qui ne comptent pas (répétés ou niés)")
+                    : std::string()) +
+        F(", environ ") +
+        nombre(static_cast<size_t>(SecondesDeParole(static_cast<int>(l.motsDits))), "seconde", "secondes") +
+        F(" à l'oral.");
+    if (mots < assez) {
+        std::string s = F(kTextes.longueurCourte);
+        const size_t d = s.find("%d");
+        k.conseil = s.replace(d, 2, std::to_string(assez));
+    } else {
+        k.conseil = F(mots > B.motsLongMax ? kTextes.longueurLongue : kTextes.longueurPleine);
+    }
     return k;
 }
 
 Critere EnListe(const Contexte& c) {
-    Critere k = critere("liste", "Liste", 5);
+    Critere k = critere(IdCritere::Liste, maxDe(IdCritere::Liste));
     const Lecture& l = c.reponse;
     const double part =
         l.motsComptes == 0 ? 0 : static_cast<double>(l.motsEnListe) / static_cast<double>(l.motsComptes);
-    k.points = static_cast<int>(std::lround(5 * c.part * (1 - part)));
+    k.points = static_cast<int>(std::lround(k.max * c.part * (1 - part)));
     // A sentence, however short and whatever it denies, is more of an answer than a list.
     if (l.motsDits > 0 && part < 0.5) k.points = std::max(k.points, 1);
     ajoute(c, k, l.listes);
     k.constat = l.listes.empty() ? F("Des phrases, pas de liste.")
                                  : nombre(l.motsEnListe, "mot en liste", "mots en liste") + F(" sur ") +
                                        std::to_string(l.motsComptes) + ".";
-    k.conseil = l.listes.empty()
-                    ? F("Vous répondez par des phrases, pas par une liste de qualités.")
-                    : F("Une liste de qualités ne convainc pas : choisissez-en une et prouvez-la par un "
-                        "exemple.");
+    k.conseil = F(l.listes.empty() ? kTextes.listePhrases : kTextes.listeListe);
     return k;
 }

@@ -3,18 +3,31 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "coach/bareme.h"
+#include "coach/contenu.h"
 #include "coach/evaluation.h"
+#include "coach/intentions.h"
 #include "coach/lecture.h"
 
-// The nine criteria of the coach (weights in coach.h), each from the answer
-// as read and, for Pertinence, the question.
+// What shows that an answer answers its question: the content its question's
+// intention expects, the question's own words, the script's guidance.
+struct SignesPertinence {
+    std::vector<Occurrence> attendus, question, consignes;
+    std::vector<Occurrence> forme;  // the answer takes the form the question asks for (a story, steps)
+    bool horsSujet = false;
+    size_t nombre() const { return attendus.size() + question.size() + consignes.size() + forme.size(); }
+};
+
+// The nine criteria of the coach (points and texts in bareme.h), each from the
+// answer as read and what it says.
 struct Contexte {
     std::string_view texte;  // the answer as typed
     const Lecture& reponse;
-    const Lecture* question;  // nothing for an answer to no particular question
-    bool attendQuestions;     // the question asks for the candidate's questions
-    const std::unordered_set<std::string>& courants;
-    double part;  // share of Ton, Aisance and Liste earned by the answer's length (up to 20 words)
+    const Contenu& contenu;
+    bool question;  // the answer replies to a question
+    Forme forme;
+    const SignesPertinence& pertinence;
+    double part;  // share of Ton, Aisance and Liste earned by the answer's length and content
 };
 
 Critere Concret(const Contexte& c);
@@ -26,3 +39,6 @@ Critere Ton(const Contexte& c);
 Critere Aisance(const Contexte& c);
 Critere Longueur(const Contexte& c);
 Critere EnListe(const Contexte& c);
+
+// Conditionals after a subject: "j'aimerais", "je pourrais", "on pourrait".
+std::vector<Occurrence> Conditionnels(const Lecture& l);

@@ -33,9 +33,10 @@ inline constexpr int kMotsParMinute = 140;
 inline int SecondesDeParole(int mots) { return static_cast<int>(std::lround(mots * 60.0 / kMotsParMinute)); }
 
 struct Evaluation {
-    int note = 0;  // 0 to 100
+    int version = 0;  // of the coach that made it (kVersionCoach): older ones are made again
+    int note = 0;     // 0 to 100
     std::vector<Critere> criteres;
-    // The advice of the criteria that lost points, the one that lost most first.
+    // The faults found, the one a recruiter notices first first (bareme.h): empty when there is none.
     std::vector<std::string> conseils;
     int mots = 0;      // words of the answer
     int secondes = 0;  // its speaking time at 140 words a minute

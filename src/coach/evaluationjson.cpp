@@ -83,6 +83,7 @@ std::optional<Evaluation> LitEvaluationJson(std::string_view json) {
     const auto valeur = Json::parse(json);
     if (!valeur || valeur->kind != Kind::Object) return std::nullopt;
     Evaluation e;
+    e.version = petit(membre(*valeur, "version"));  // 0: made before the coach had versions
     e.note = petit(membre(*valeur, "note"));
     e.mots = petit(membre(*valeur, "mots"));
     e.secondes = petit(membre(*valeur, "secondes"));
@@ -113,6 +114,7 @@ std::string ChaineJson(std::string_view texte) {
 
 std::string EvaluationJson(const Evaluation& e) {
     std::string out = "{";
+    champ(out, "version", e.version);
     champ(out, "note", e.note);
     champ(out, "mots", e.mots);
     champ(out, "secondes", e.secondes);

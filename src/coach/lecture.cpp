@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -29,6 +30,8 @@ std::vector<bool> negations(const std::vector<Mot>& mots, const std::vector<bool
     std::vector<bool> nie(mots.size(), false);
     for (size_t j = 0; j < mots.size(); ++j) {
         if (positive[j] || !negateur(mots[j].plie)) continue;
+        if (mots[j].plie == "peu" && j > 0 && mots[j - 1].plie == "un")
+            continue;  // "un peu trop" denies nothing
         for (size_t k = j + 1; k < mots.size() && k <= j + 3 && mots[k].proposition == mots[j].proposition;
              ++k)
             nie[k] = true;
@@ -89,15 +92,57 @@ void piecesCourtes(const std::vector<Mot>& mots, std::vector<Occurrence>& listes
     }
 }
 
+// Clauses are numbered in order, so the clauses that deny a quality are marked
+// once and each word looks its clause up: linear in the answer's length.
 void compteMots(Lecture& l) {
     l.compte.assign(l.mots.size(), true);
-    for (const auto& q : l.qualitesNiees)
-        for (size_t k = 0; k < l.mots.size(); ++k)
-            if (l.mots[k].proposition == l.mots[q.premier].proposition) l.compte[k] = false;
+    std::vector<bool> niee(l.mots.empty() ? 0 : static_cast<size_t>(l.mots.back().proposition) + 1, false);
+    for (const auto& q : l.qualitesNiees) niee[static_cast<size_t>(l.mots[q.premier].proposition)] = true;
+    for (size_t k = 0; k < l.mots.size(); ++k)
+        if (niee[static_cast<size_t>(l.mots[k].proposition)] || l.repete[k]) l.compte[k] = false;
     for (size_t k = 0; k < l.mots.size(); ++k) {
         l.motsDits += !l.mots[k].elide;
         l.motsComptes += l.compte[k] && !l.mots[k].elide;
     }
+}
+
+// A sentence said before, whole, or a run of kLongueurRepetee words said
+// before: hashed once each, so that the cost stays linear.
+constexpr size_t kLongueurRepetee = 6;
+
+std::vector<bool> Repetes(const std::vector<Mot>& mots, std::vector<Occurrence>& repetitions) {
+    std::vector<bool> repete(mots.size(), false);
+    const auto marque = [&](size_t debut, size_t fin) {
+        for (size_t k = debut; k < fin; ++k) repete[k] = true;
+        if (!repetitions.empty() && repetitions.back().fin >= debut)
+            repetitions.back().fin = std::max(repetitions.back().fin, fin);
+        else
+            repetitions.push_back({debut, fin});
+    };
+    // Sentences, then clauses of three words or more ("je reste calme, je reste calme").
+    std::unordered_set<std::string> phrases, propositions, suites;
+    for (size_t debut = 0; debut < mots.size();) {
+        size_t fin = debut;
+        std::string phrase;
+        while (fin < mots.size() && mots[fin].phrase == mots[debut].phrase) phrase += mots[fin++].plie + ' ';
+        if (fin - debut >= 3 && !phrases.insert(phrase).second) marque(debut, fin);
+        debut = fin;
+    }
+    for (size_t debut = 0; debut < mots.size();) {
+        size_t fin = debut;
+        std::string proposition;
+        while (fin < mots.size() && mots[fin].proposition == mots[debut].proposition)
+            proposition += mots[fin++].plie + ' ';
+        if (fin - debut >= 3 && !propositions.insert(proposition).second && !repete[debut])
+            marque(debut, fin);
+        debut = fin;
+    }
+    for (size_t i = 0; i + kLongueurRepetee <= mots.size(); ++i) {
+        std::string suite;
+        for (size_t k = i; k < i + kLongueurRepetee; ++k) suite += mots[k].plie + ' ';
+        if (!suites.insert(suite).second && !repete[i]) marque(i, i + kLongueurRepetee);
+    }
+    return repete;
 }
 
 void chercheListes(Lecture& l) {
@@ -109,16 +154,21 @@ void chercheListes(Lecture& l) {
 
 }  // namespace
 
-Lecture Lis(std::string_view texte, const Repertoire& repertoire, const Racineur& racineur) {
+Lecture Lis(std::string_view texte, const Repertoire& repertoire, const Racineur& racineur,
+            const MotsOutils& outils, const Lexique* lexique) {
     Lecture l;
     l.mots = Decoupe(texte, racineur);
+    l.etiquettes = Etiquette(l.mots, texte, outils, lexique);
+    l.repete = Repetes(l.mots, l.repetitions);
     l.trouves = repertoire.trouve(l.mots);
     const std::vector<bool> positive = marques(l.mots.size(), l[Liste::NegationsPositives]);
     l.nie = negations(l.mots, positive);
     for (const auto& q : l[Liste::Qualites])
         if (l.nie[q.premier] && !positive[q.premier]) l.qualitesNiees.push_back(q);
-    for (const auto& n : l[Liste::Negatif])
-        if (!l.nie[n.premier] && !positive[n.premier]) l.negatifs.push_back(n);
+    for (Liste liste : {Liste::Negatif, Liste::Critiques})
+        for (const auto& n : l[liste])
+            if (!l.nie[n.premier] && !positive[n.premier]) l.negatifs.push_back(n);
+    std::sort(l.negatifs.begin(), l.negatifs.end(), [](auto a, auto b) { return a.premier < b.premier; });
     l.neOmis = neOmis(l.mots, positive);
     compteMots(l);
     chercheListes(l);

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "coach/decoupage.h"
+#include "coach/grammaire.h"
 #include "coach/repertoire.h"
 
 // One answer as the coach reads it, before any point is given: its words, the
 // lists' entries found in it, and what negation does to them.
 struct Lecture {
     std::vector<Mot> mots;
+    std::vector<MotEtiquete> etiquettes;  // each word's part of speech in its sentence
+    // Words said again: a sentence said before, or a run of six words or more
+    // said before. They count once, for content and for length.
+    std::vector<bool> repete;
+    std::vector<Occurrence> repetitions;
     Occurrences trouves;
     // A word is denied when "pas", "jamais", "aucun", "sans", "ni", "peu"...
     // stands at most three words before it in its clause, outside a negation
@@ -22,7 +28,7 @@ struct Lecture {
     std::vector<Occurrence> negatifs;
     // "ne" left out of a negation: "j'ai pas", "c'est pas" (familiar).
     std::vector<Occurrence> neOmis;
-    // Words that count for the candidate: those of clauses that deny no quality.
+    // Words that count for the candidate: those of clauses that deny no quality, said once.
     std::vector<bool> compte;
     size_t motsComptes = 0;  // words that count, elided ones ("j'") left out
     size_t motsDits = 0;     // every word, elided ones left out
@@ -36,4 +42,6 @@ struct Lecture {
     bool valable(const Occurrence& o) const { return compte[o.premier] && !nie[o.premier]; }
 };
 
-Lecture Lis(std::string_view texte, const Repertoire& repertoire, const Racineur& racineur);
+// The dictionary may be missing: the grammar then reads by the closed classes alone.
+Lecture Lis(std::string_view texte, const Repertoire& repertoire, const Racineur& racineur,
+            const MotsOutils& outils, const Lexique* lexique);

@@ -8,6 +8,9 @@ constexpr const char* kFichiers[NombreListes] = {
     "remplissage.txt",         "hesitations.txt", "familier.txt",      "negatif.txt",
     "negations-positives.txt", "qualites.txt",    "verbes-action.txt", "verbes-changement.txt",
     "resultats.txt",           "situations.txt",  "nombres.txt",       "demandes-questions.txt",
+    "generiques.txt",          "locutions.txt",   "issues.txt",        "non-actions.txt",
+    "etiquettes.txt",          "marqueurs.txt",   "unites.txt",        "vantardises.txt",
+    "evaluatifs.txt",          "critiques.txt",   "formules.txt",
 };
 
 LineList lue(const LecteurListe& lis, const std::string& fichier, std::vector<std::string>* manquants) {
@@ -30,6 +33,8 @@ ListesCoach LitListes(const LecteurListe& lis, std::vector<std::string>* manquan
     for (size_t i = 0; i < NombreListes; ++i)
         listes.entrees[i] = lue(lis, FichierListe(static_cast<Liste>(i)), manquants);
     listes.motsCourants = lue(lis, ListeMotsCourants, manquants);
+    listes.motsOutils = lue(lis, ListeMotsOutils, manquants);
+    listes.intentions = lue(lis, ListeIntentions, manquants);
     listes.relances = LitRelances(lue(lis, ListeRelances, manquants));
     return listes;
 }

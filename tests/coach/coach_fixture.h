@@ -22,9 +22,16 @@ inline ListesCoach ListesDuDepot() {
     return listes;
 }
 
+// The French dictionary the package depends on, loaded once for every test (it takes most of a second).
+inline std::shared_ptr<const Lexique> LexiqueDuSysteme() {
+    static const std::shared_ptr<const Lexique> lexique = Lexique::ChargeSysteme();
+    EXPECT_TRUE(lexique) << "the French dictionary (hunspell-fr) is missing";
+    return lexique;
+}
+
 // One coach for every test: building it stems every list entry.
 inline const Coach& CoachDuDepot() {
-    static const Coach coach(ListesDuDepot());
+    static const Coach coach(ListesDuDepot(), LexiqueDuSysteme());
     return coach;
 }
 
