@@ -310,7 +310,9 @@ private:
     void classe(const Groupe& g) {
         if (!compte(g)) return;
         const Occurrence o{g.debut, g.tete + 1};
-        const bool moi = g.sujet == Groupe::Sujet::Je, nous = g.sujet == Groupe::Sujet::Nous;
+        // Spoken French says "on" for "nous": a team's action, not nobody's.
+        const bool moi = g.sujet == Groupe::Sujet::Je,
+                   nous = g.sujet == Groupe::Sujet::Nous || g.sujet == Groupe::Sujet::On;
         if (g.action && (moi || nous)) {
             if (!g.contenu)
                 c_.actionsVides.push_back(o);
