@@ -310,7 +310,9 @@ private:
     void classe(const Groupe& g) {
         if (!compte(g)) return;
         const Occurrence o{g.debut, g.tete + 1};
-        const bool moi = g.sujet == Groupe::Sujet::Je, nous = g.sujet == Groupe::Sujet::Nous;
+        // Spoken French says "on" for "nous": a team's action, not nobody's.
+        const bool moi = g.sujet == Groupe::Sujet::Je,
+                   nous = g.sujet == Groupe::Sujet::Nous || g.sujet == Groupe::Sujet::On;
         if (g.action && (moi || nous)) {
             if (!g.contenu)
                 c_.actionsVides.push_back(o);
@@ -393,7 +395,9 @@ private:
                 // What the outcome is about stands in its clause or after it, not before: "J'ai organisé
                 // une réunion et au final tout le monde était d'accord" has no outcome of anything named.
                 size_t debut = o.premier, fin = o.fin;
-                while (debut > 0 && memeProposition(debut - 1, o.premier)) --debut;
+                if (liste ==
+                    Liste::Issues)  // "l'erreur ne s'est pas reproduite": its subject stands before it
+                    while (debut > 0 && memeProposition(debut - 1, o.premier)) --debut;
                 while (fin < n() && memePhrase(fin, o.premier)) ++fin;
                 if (contenuDans(debut, fin) && !douteuxDans(debut, fin)) c_.issues.push_back({debut, fin});
             }

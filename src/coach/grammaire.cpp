@@ -143,7 +143,7 @@ private:
         if (a.est(Nature::Nombre)) return e.categorie = Categorie::Nombre, e;
         // After an auxiliary, a verb is its participle, typed with its accent or without ("j'ai analyse").
         if (apres(i, Categorie::Auxiliaire) &&
-            (a.est(Nature::Participe) || (!a.lemmeVerbe.empty() && sansAccent(i))))
+            (a.est(Nature::Participe) || ((!a.lemmeVerbe.empty() || !a.connu) && sansAccent(i))))
             return verbe(Categorie::Participe);
         if (sujetAvant && a.est(Nature::VerbeConjugue)) return verbe(Categorie::Verbe);
         if ((apres(i, Categorie::Modal) || precedente == Categorie::Preposition) && a.est(Nature::Infinitif))

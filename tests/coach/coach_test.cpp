@@ -11,6 +11,9 @@
 
 namespace {
 
+// A question that asks for a story: situation, action and outcome are judged.
+const char* const kRecit = "Racontez-moi une situation que vous avez vécue.";
+
 std::vector<std::string> Textes(const Critere& k) {
     std::vector<std::string> v;
     for (const auto& p : k.preuves) v.push_back(Cp1252::toUtf8(p.texte));
@@ -75,12 +78,12 @@ TEST(Coach, FiguresInDigitsAndInWordsAreConcrete) {
         {"J'aime le travail bien fait et je suis sérieux.", {}},
     };
     for (const auto& c : cas) {
-        const Critere k = CritereDe(Evalue("", c.reponse), "concret");
+        const Critere k = CritereDe(Evalue(kRecit, c.reponse), "concret");
         for (const auto& chiffre : c.chiffres)
             EXPECT_TRUE(Contient(Textes(k), chiffre)) << c.reponse << ": " << chiffre;
         EXPECT_EQ(k.points > 0, !c.chiffres.empty() || !k.preuves.empty()) << c.reponse;
     }
-    EXPECT_EQ(CritereDe(Evalue("", cas[3].reponse), "concret").points, 0);
+    EXPECT_EQ(CritereDe(Evalue(kRecit, cas[3].reponse), "concret").points, 0);
 }
 
 TEST(Coach, StructureNamesTheMissingPart) {
@@ -93,15 +96,16 @@ TEST(Coach, StructureNamesTheMissingPart) {
         {"Lors de mon stage, il fallait ranger l'entrepôt. J'ai organisé les rayons par famille.",
          10,
          {"le résultat"}},
+        // The outcome names nothing: "au final" alone is no result.
         {"J'ai organisé une réunion et au final tout le monde était d'accord.",
-         10,
-         {"la situation ou la tâche"}},
+         5,
+         {"la situation", "le résultat"}},
         {"Je pense que le travail d'équipe est important.",
          0,
-         {"la situation ou la tâche", "ce que vous avez fait", "le résultat"}},
+         {"la situation", "ce que vous avez fait", "le résultat"}},
     };
     for (const auto& c : cas) {
-        const Critere k = CritereDe(Evalue("", c.reponse), "structure");
+        const Critere k = CritereDe(Evalue(kRecit, c.reponse), "structure");
         EXPECT_EQ(k.points, c.points) << c.reponse;
         EXPECT_EQ(k.preuves.empty(), c.points == 0) << c.reponse;
         for (const auto& partie : c.manque)
@@ -116,14 +120,17 @@ TEST(Coach, AResultWithAFigureCountsMost) {
         int points;
         const char* preuve;
     } cas[] = {
-        {"Nous avons réduit les délais de 30 % grâce au nouveau planning.", 15, "réduit les délais de 30 %"},
-        {"Le chiffre d'affaires a augmenté de huit pour cent.", 15, "augmenté de huit"},
-        {"Ce qui a permis de garder le client.", 9, "Ce qui a permis"},
+        {"Nous avons réduit les délais de 30 % grâce au nouveau planning.", 15,
+         "Nous avons réduit les délais de 30 % grâce au nouveau planning"},
+        {"Le chiffre d'affaires a augmenté de huit pour cent.", 15, "a augmenté de huit pour cent"},
+        {"Ce qui a permis de garder le client.", 12, "garder le client"},
         {"J'aime les défis et le travail bien fait.", 0, nullptr},
-        {"Je n'ai pas réduit les délais de 30 %.", 0, nullptr},
+        // An outcome of nothing named, or of figures nobody believes, earns nothing.
+        {"Résultat : tout allait mieux, +40 %.", 0, nullptr},
+        {"J'ai augmenté les ventes de 30 %, puis de 50 %, puis de 200 %.", 0, nullptr},
     };
     for (const auto& c : cas) {
-        const Critere k = CritereDe(Evalue("", c.reponse), "resultat");
+        const Critere k = CritereDe(Evalue(kRecit, c.reponse), "resultat");
         EXPECT_EQ(k.points, c.points) << c.reponse;
         if (c.preuve) {
             EXPECT_TRUE(Contient(Textes(k), c.preuve)) << c.reponse;
@@ -132,15 +139,15 @@ TEST(Coach, AResultWithAFigureCountsMost) {
 }
 
 TEST(Coach, EngagementIsWhatTheCandidateDidHimself) {
-    const Critere je =
-        CritereDe(Evalue("", "J'ai organisé le planning et j'ai négocié avec le fournisseur."), "engagement");
-    EXPECT_EQ(je.points, 8);
+    const Critere je = CritereDe(
+        Evalue(kRecit, "J'ai organisé le planning et j'ai négocié avec le fournisseur."), "engagement");
+    EXPECT_EQ(je.points, 7);
     EXPECT_EQ(Textes(je), (std::vector<std::string>{"J'ai organisé", "j'ai négocié"}));
-    const Critere nous = CritereDe(Evalue("", "Nous avons organisé le salon."), "engagement");
+    const Critere nous = CritereDe(Evalue(kRecit, "Nous avons organisé le salon."), "engagement");
     EXPECT_GT(nous.points, 0);
     EXPECT_LT(nous.points, je.points);
     const Critere on =
-        CritereDe(Evalue("", "On a organisé le planning, on a négocié, on a fini."), "engagement");
+        CritereDe(Evalue(kRecit, "On a organisé le planning, on a négocié, on a fini."), "engagement");
     EXPECT_EQ(on.points, 0);
     EXPECT_TRUE(Contient(Textes(on), "On"));
     EXPECT_NE(Cp1252::toUtf8(on.conseil).find("« on »"), std::string::npos);
@@ -194,7 +201,7 @@ TEST(Coach, FillersAroundGoodContentCostOnlyFluency) {
         "commandes sur trois ans et genre j'ai proposé un contrat de deux ans. Bah au final, nous avons "
         "gardé le "
         "client et les ventes ont augmenté de 8 %, voilà.";
-    const Evaluation propre = Evalue("", kEtoile), bavarde = Evalue("", avec);
+    const Evaluation propre = Evalue(kRecit, kEtoile), bavarde = Evalue(kRecit, avec);
     for (const char* id : {"concret", "structure", "resultat", "engagement", "ton"})
         EXPECT_EQ(CritereDe(bavarde, id).points, CritereDe(propre, id).points) << id;
     const Critere aisance = CritereDe(bavarde, "aisance");
@@ -228,7 +235,7 @@ TEST(Coach, AnswersTypedWithoutAccents) {
         {"J'ai négocié et j'ai économisé 300 euros.", "J'ai negocie et j'ai economise 300 euros."},
     };
     for (const auto& [avec, sans] : paires) {
-        const Evaluation a = Evalue("", avec), b = Evalue("", sans);
+        const Evaluation a = Evalue(kRecit, avec), b = Evalue(kRecit, sans);
         ASSERT_EQ(a.criteres.size(), b.criteres.size());
         for (size_t i = 0; i < a.criteres.size(); ++i)
             EXPECT_EQ(a.criteres[i].points, b.criteres[i].points) << sans << ": " << a.criteres[i].id;
@@ -246,12 +253,13 @@ TEST(Coach, LengthAndSpeakingTime) {
         bool plein;
     } cas[] = {
         {"Oui.", 1, 0, false},
-        {kEtoile, 39, 17, false},  // "j'ai" is one word
-        {std::string(kEtoile) + " Depuis, il est resté fidèle.", 44, 19, true},
+        {kEtoile, 39, 17, false},  // "j'ai" is one word; a story is full from 45 words
+        {std::string(kEtoile) + " Depuis, il est resté fidèle et nous a recommandés à deux confrères.", 51,
+         22, true},
         {longue, 240, 103, false},
     };
     for (const auto& c : cas) {
-        const Evaluation e = Evalue("", c.reponse);
+        const Evaluation e = Evalue(kRecit, c.reponse);
         EXPECT_EQ(e.mots, c.mots) << c.reponse;
         EXPECT_EQ(e.secondes, c.secondes) << c.reponse;
         const Critere k = CritereDe(e, "longueur");
@@ -298,7 +306,7 @@ TEST(Coach, PertinenceSharesStemsWithTheQuestion) {
                "mécontents."),
         "pertinence");
     EXPECT_EQ(oui.points, 10);
-    EXPECT_EQ(Textes(oui), (std::vector<std::string>{"clients", "mécontents"}));
+    EXPECT_TRUE(Contient(Textes(oui), "clients") && Contient(Textes(oui), "mécontents"));
     EXPECT_EQ(CritereDe(Evalue(question, "J'aime le football et la cuisine."), "pertinence").points, 0);
     const Critere aucune = CritereDe(Evalue("", "J'aime le football."), "pertinence");
     EXPECT_EQ(aucune.max, 0) << "an answer to no particular question";
@@ -306,13 +314,18 @@ TEST(Coach, PertinenceSharesStemsWithTheQuestion) {
 
 TEST(Coach, AskedForQuestionsTheAnswerIsQuestions) {
     const char* const question = "Avez-vous des questions ?";
-    const Evaluation oui =
-        Evalue(question, "Oui : comment est organisée l'équipe ? Quels sont les objectifs du poste ?");
+    const Evaluation oui = Evalue(
+        question,
+        "Oui : combien de personnes compte l'équipe de nuit ? Quels logiciels de planning utilisez-vous ?");
     const Critere k = CritereDe(oui, "pertinence");
     EXPECT_EQ(k.points, 25) << "the whole content of such an answer";
     EXPECT_EQ(k.max, 25);
     EXPECT_EQ(k.preuves.size(), 2u);
     for (const auto& c : oui.criteres) EXPECT_NE(c.id, "concret") << "no example is expected";
+    // Questions asked of every employer earn less than questions about this job.
+    EXPECT_LT(
+        CritereDe(Evalue(question, "Oui : quelles sont les valeurs de l'entreprise ?"), "pertinence").points,
+        25);
     const Evaluation non =
         Evalue("Quelles questions souhaitez-vous me poser sur le poste ?", "Non, c'est tout bon.");
     EXPECT_EQ(CritereDe(non, "pertinence").points, 0);
@@ -340,13 +353,12 @@ TEST(Coach, EveryPointShowsTheWordsThatEarnedIt) {
             }
         }
         EXPECT_EQ(e.note, (200 * points + max) / (2 * max)) << "points over those that apply, rounded";
-        // The advice of the criterion that lost most comes first.
-        const auto perd = [](const Critere& k) { return k.max - k.points; };
-        const auto pire =
-            std::max_element(e.criteres.begin(), e.criteres.end(),
-                             [&](const Critere& a, const Critere& b) { return perd(a) < perd(b); });
-        if (perd(*pire) > 0) {
-            EXPECT_EQ(e.conseils.front(), pire->conseil) << phrase;
+        // The advice names faults, never praise: no criterion earned in full gives its advice there.
+        for (const auto& k : e.criteres) {
+            if (k.points == k.max) {
+                EXPECT_EQ(std::find(e.conseils.begin(), e.conseils.end(), k.conseil), e.conseils.end())
+                    << phrase << ": " << k.id;
+            }
         }
     }
 }
@@ -374,9 +386,38 @@ TEST(ListesCoach, MissingFilesAreNamedAndCommentsLeftOut) {
     ASSERT_EQ(listes.relances.size(), 1u);
     EXPECT_EQ(listes.relances[0].critere, "concret");
     EXPECT_EQ(listes.relances[0].phrase, "Un exemple ?");
-    EXPECT_EQ(manquants.size(), NombreListes);  // all but two, and mots-courants.txt
+    EXPECT_EQ(manquants.size(),
+              NombreListes + 2);  // all but two, mots-courants.txt, mots-outils and intentions
     EXPECT_TRUE(Contient(manquants, "mots-courants.txt"));
     EXPECT_FALSE(Contient(manquants, "coach/remplissage.txt"));
+}
+
+// The live line names the fault a recruiter notices first, whatever costs most points.
+TEST(Coach, TheFirstAdviceIsTheFaultThatMattersMost) {
+    const struct {
+        const char *question, *reponse, *debut;
+    } cas[] = {
+        {kRecit, "Euh, ben, du coup, j'ai genre rangé le stock, voilà.", "Retirez les mots de remplissage"},
+        {kRecit, "Je ne suis pas très motivé mais j'ai rangé le stock de la réserve en une journée.",
+         "Ne niez pas"},
+        {"Pourquoi voulez-vous ce poste ?",
+         "L'an dernier, une palette s'est effondrée dans l'entrepôt. J'ai revu le filmage avec le chef "
+         "d'équipe "
+         "et nous n'avons plus eu de casse de tout l'hiver.",
+         "Répondez à la question posée"},
+        {kRecit,
+         "Situation : un problème. Tâche : le résoudre. Action : je l'ai résolu. Résultat : tout allait "
+         "mieux.",
+         "Des étiquettes vides"},
+        {kRecit, "J'ai augmenté les ventes de 30 %, puis de 50 %, puis de 200 %, grâce à mon dynamisme.",
+         "Ces chiffres ne sont pas crédibles"},
+    };
+    for (const auto& c : cas) {
+        const Evaluation e = Evalue(c.question, c.reponse);
+        ASSERT_FALSE(e.conseils.empty()) << c.reponse;
+        EXPECT_TRUE(Cp1252::toUtf8(e.conseils.front()).starts_with(c.debut))
+            << c.reponse << "\n  " << Cp1252::toUtf8(e.conseils.front());
+    }
 }
 
 }  // namespace

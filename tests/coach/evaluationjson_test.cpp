@@ -15,6 +15,7 @@ TEST(EvaluationJson, StringsAreEscapedAndWrittenInUtf8) {
 // An assessment with evidence, a criterion without any, and its advice.
 Evaluation Exemple() {
     Evaluation e;
+    e.version = 2;
     e.note = 42;
     e.mots = 7;
     e.secondes = 3;
@@ -32,7 +33,7 @@ Evaluation Exemple() {
 
 TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
     EXPECT_EQ(EvaluationJson(Exemple()),
-              "{\"note\":42,\"mots\":7,\"secondes\":3,\"criteres\":["
+              "{\"version\":2,\"note\":42,\"mots\":7,\"secondes\":3,\"criteres\":["
               "{\"id\":\"concret\",\"nom\":\"Concret\",\"points\":6,\"max\":15,\"constat\":\"1 chiffre.\","
               "\"preuves\":[{\"debut\":3,\"longueur\":5,\"texte\":\"trois\"},"
               "{\"debut\":12,\"longueur\":4,\"texte\":\"20 %\"}],\"conseil\":\"Situez votre exemple.\"},"
@@ -40,7 +41,7 @@ TEST(EvaluationJson, OneObjectWithEveryCriterionAndItsEvidence) {
               "\"conseil\":\"Bien.\"}],"
               "\"conseils\":[\"Situez votre exemple.\"]}");
     EXPECT_EQ(EvaluationJson(Evaluation{}),
-              "{\"note\":0,\"mots\":0,\"secondes\":0,\"criteres\":[],\"conseils\":[]}");
+              "{\"version\":0,\"note\":0,\"mots\":0,\"secondes\":0,\"criteres\":[],\"conseils\":[]}");
 }
 
 // What the history keeps comes back whole; what it cannot trust is left out.
