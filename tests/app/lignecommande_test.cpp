@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "coach/bareme.h"
 #include "text/cp1252.h"
 #include "text/linelist.h"
 
@@ -238,7 +239,8 @@ TEST_F(LigneDeCommande, EvaluerGradesEachAnswer) {
         notes.push_back(o.value(QStringLiteral("note")).toInt(-1));
         EXPECT_GE(notes.back(), 0);
         EXPECT_LE(notes.back(), 100);
-        EXPECT_FALSE(o.value(QStringLiteral("conseils")).toArray().isEmpty()) << i;
+        EXPECT_TRUE(o.value(QStringLiteral("conseils")).isArray()) << i;
+        EXPECT_EQ(o.value(QStringLiteral("version")).toInt(), kVersionCoach) << i;
         for (const auto c : o.value(QStringLiteral("criteres")).toArray()) {
             const QJsonObject critere = c.toObject();
             EXPECT_LE(critere.value(QStringLiteral("points")).toInt(),

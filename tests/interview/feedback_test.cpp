@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+#include <algorithm>
 
 #include "interview/analysewindow.h"
 #include "interview/bilanwindow.h"
@@ -227,9 +228,12 @@ TEST_F(FeedbackTest, TheLineGivesTheCoachsNoteAndFirstAdviceAfterTheScore) {
         const QStringList vues = lignes(enfant<QLabel>(dial, "Retour").text());
         ASSERT_EQ(vues.size(), 2) << enfant<QLabel>(dial, "Retour").text().toStdString();
         EXPECT_TRUE(vues[0].startsWith(QString::fromUtf8("Réponse %1 : ").arg(notes.size() + 1)));
-        ASSERT_FALSE(e.conseils.empty()) << reponse;
-        EXPECT_EQ(vues[1],
-                  QString::fromUtf8("Coach : %1/100 – %2").arg(e.note).arg(toQString(e.conseils.front())));
+        // A strong answer may have no fault to name: the note stands alone.
+        EXPECT_EQ(
+            vues[1],
+            e.conseils.empty()
+                ? QString::fromUtf8("Coach : %1/100").arg(e.note)
+                : QString::fromUtf8("Coach : %1/100 – %2").arg(e.note).arg(toQString(e.conseils.front())));
         notes.push_back(e.note);
     }
     EXPECT_LT(notes[0], notes[1]);
@@ -410,9 +414,13 @@ TEST_F(FeedbackTest, TheSummaryGivesTheCoachsAdviceInTheCandidatesOwnWords) {
     for (int i = 0; i < 3; ++i) {
         const Evaluation e = coach.evalue(enfant<ModeleAnalyse>(dial, "Modele").ligne(i).question,
                                           Cp1252::fromUtf8(reponses[i]));
-        for (size_t k = 0; k < e.criteres.size(); ++k) {
-            if (pertes.size() <= k) pertes.emplace_back(toQString(e.criteres[k].nom), 0);
-            pertes[k].second += e.criteres[k].max - e.criteres[k].points;
+        // Answers of different kinds are judged on different criteria: each criterion by its name.
+        for (const auto& k : e.criteres) {
+            const QString nom = toQString(k.nom);
+            auto it =
+                std::find_if(pertes.begin(), pertes.end(), [&](const auto& p) { return p.first == nom; });
+            if (it == pertes.end()) it = pertes.insert(pertes.end(), {nom, 0});
+            it->second += k.max - k.points;
         }
     }
     // Each criterion that lost points is there, the one that lost most first.
