@@ -250,9 +250,3 @@ std::string Coach::relance(const Evaluation& evaluation) const {
             if (r.critere == k->id) return r.phrase;
     return {};
 }
-
-std::string Coach::trace(std::string_view, std::string_view reponse) const {
-    const Lecture r = lis(reponse);
-    const Contenu t = LisContenu(reponse, r, {nonActions_, issues_, nullptr});
-    return "gen" + std::to_string(t.generiques) + " pre" + std::to_string(t.choses.size()) + " ";
-}

@@ -41,7 +41,6 @@ public:
     // Whether a word is one of the common words (mots-courants.txt), case and accents ignored.
     bool courant(std::string_view mot) const;
     const Lexique* lexique() const { return lexique_.get(); }
-    std::string trace(std::string_view question, std::string_view reponse) const;
 
 private:
     Lecture lis(std::string_view texte) const;

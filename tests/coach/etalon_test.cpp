@@ -109,10 +109,6 @@ Mesure Mesure_(const char* nom, size_t auMoins) {
             std::string points;
             for (const auto& k : evaluation.criteres)
                 points += k.id.substr(0, 3) + std::to_string(k.points) + " ";
-            if (std::string(std::getenv("VOCAREL_ETALON_DETAIL")) == "2")
-                points +=
-                    CoachDuDepot().trace(e.question, e.reponse) +
-                    (evaluation.conseils.empty() ? "" : Cp1252::toUtf8(evaluation.conseils[0].substr(0, 30)));
             std::printf("%d\t%d\t%s\t%s\t%s\n", e.bande, evaluation.note, e.sorte.c_str(), points.c_str(),
                         Cp1252::toUtf8(e.reponse.substr(0, 70)).c_str());
         }
